@@ -1,0 +1,29 @@
+#include "engine/core/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+namespace engine {
+
+namespace {
+std::uint64_t nextInstanceId = 1;
+}
+
+Object::Object() : life(std::make_shared<detail::Life>()), instanceId(nextInstanceId++) {
+    life->object = this;
+}
+
+Object::~Object() { life->object = nullptr; }
+
+std::string Object::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace engine
