@@ -23,7 +23,9 @@ std::string Object::TypeName() const {
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
-    return name;
+    // Log lines name the class alone: "Sequencer", not "engine::(anonymous namespace)::Sequencer".
+    const auto scopeEnd = name.rfind("::", name.find('<'));
+    return scopeEnd == std::string::npos ? name : name.substr(scopeEnd + 2);
 }
 
 }  // namespace engine

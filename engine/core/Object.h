@@ -27,7 +27,7 @@ public:
     std::uint64_t InstanceId() const { return instanceId; }
     // True once Destroy has been asked for (the object itself goes at the end of the frame).
     bool IsDestroyPending() const { return destroyPending; }
-    // The dynamic type's readable name, for log lines.
+    // The dynamic type's class name without its namespaces, for log lines.
     std::string TypeName() const;
 
     const std::shared_ptr<detail::Life>& LifeToken() const { return life; }

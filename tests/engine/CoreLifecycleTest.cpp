@@ -1,0 +1,201 @@
+// Lifecycle order, activation, destruction and the step-boundary guard of the frame loop.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public Component {
+public:
+    std::string tag = "p";
+    void Awake() override { calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
+    void Start() override { calls.push_back(tag + ".Start"); }
+    void Update() override { calls.push_back(tag + ".Update"); }
+    void FixedUpdate() override { ++fixedSteps; }
+    void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+    int fixedSteps = 0;
+};
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("bad value"); }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class CoreLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calls.clear();
+        Log::ClearRecent();
+    }
+    Application app;
+    Scene& scene() { return app.Scenes().ActiveScene(); }
+};
+
+TEST_F(CoreLifecycle, AComponentOnAnActiveNodeWakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    scene().CreateNode("a").AddComponent<Probe>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    app.Step(1.0f / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(CoreLifecycle, InABatchEveryAwakeRunsAfterTheWiringAndBeforeAnyStart) {
+    {
+        ActivationBatch batch;
+        auto& a = scene().CreateNode("a").AddComponent<Probe>();
+        a.tag = "a";
+        auto& b = scene().CreateNode("b").AddComponent<Probe>();
+        b.tag = "b";
+        EXPECT_TRUE(calls.empty());
+    }
+    app.Step(0.01f);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 6),
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start"}));
+}
+
+TEST_F(CoreLifecycle, AnInactiveNodeWakesWhenItFirstBecomesActive) {
+    Node& node = scene().CreateNode("n");
+    node.SetActive(false);
+    auto& probe = node.AddComponent<Probe>();
+    probe.SetEnabled(false);
+    EXPECT_TRUE(calls.empty());
+    node.SetActive(true);
+    // Awake runs for a disabled component too, OnEnable does not.
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake"}));
+    probe.SetEnabled(true);
+    app.Step(0.01f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(CoreLifecycle, DeactivatingAParentDisablesTheWholeSubtree) {
+    Node& parent = scene().CreateNode("parent");
+    Node& child = parent.CreateChild("child");
+    auto& counter = child.AddComponent<Counter>();
+    app.Step(0.01f);
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    app.Step(0.01f);
+    EXPECT_EQ(counter.updates, 1);
+    parent.SetActive(true);
+    app.Step(0.01f);
+    EXPECT_EQ(counter.updates, 2);
+}
+
+TEST_F(CoreLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndClearsRefs) {
+    Node& node = scene().CreateNode("n");
+    auto& probe = node.AddComponent<Probe>();
+    Ref<Node> nodeRef(node);
+    Ref<Probe> probeRef(probe);
+    app.Step(0.01f);
+    Destroy(&node);
+    EXPECT_TRUE(nodeRef);
+    EXPECT_TRUE(probeRef);
+    calls.clear();
+    app.Step(0.01f);
+    EXPECT_FALSE(nodeRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_TRUE(scene().Roots().empty());
+}
+
+TEST_F(CoreLifecycle, DelayedDestroyWaitsForItsTime) {
+    Ref<Node> node(scene().CreateNode("n"));
+    Destroy(node.Get(), 0.5f);
+    app.Advance(0.4, 0.1f);
+    EXPECT_TRUE(node);
+    app.Advance(0.2, 0.1f);
+    EXPECT_FALSE(node);
+}
+
+TEST_F(CoreLifecycle, AnExceptionInOneStepIsLoggedAndTheFrameGoesOn) {
+    Log::SetEchoToStderr(false);
+    scene().CreateNode("bad").AddComponent<Thrower>();
+    auto& counter = scene().CreateNode("good").AddComponent<Counter>();
+    app.Step(0.01f);
+    app.Step(0.01f);
+    Log::SetEchoToStderr(true);
+    EXPECT_EQ(counter.updates, 2);
+    EXPECT_TRUE(Log::Contains("Thrower.Update on 'bad' failed: bad value"));
+}
+
+TEST_F(CoreLifecycle, ComponentsAddedDuringUpdateWaitForTheNextFrame) {
+    class Spawner : public Component {
+    public:
+        Counter* spawned = nullptr;
+        void Update() override {
+            if (!spawned) spawned = &GetNode().CreateChild("c").AddComponent<Counter>();
+        }
+    };
+    auto& spawner = scene().CreateNode("s").AddComponent<Spawner>();
+    app.Step(0.01f);
+    ASSERT_NE(spawner.spawned, nullptr);
+    EXPECT_EQ(spawner.spawned->updates, 0);
+    app.Step(0.01f);
+    EXPECT_EQ(spawner.spawned->updates, 1);
+}
+
+TEST_F(CoreLifecycle, PhysicsStepsFollowTheFrameTimeInFixedSteps) {
+    auto& probe = scene().CreateNode("n").AddComponent<Probe>();
+    app.Step(0.01f);  // Start runs; no step yet (0.01 s accumulated)
+    app.Step(0.05f);  // 0.06 s accumulated: three steps
+    EXPECT_EQ(probe.fixedSteps, 3);
+    // A long frame is capped at a third of a second, so it never runs away.
+    app.Step(10.0f);
+    EXPECT_LE(probe.fixedSteps, 3 + 17);
+    EXPECT_FLOAT_EQ(Time::deltaTime, Time::kMaxDeltaTime);
+}
+
+TEST_F(CoreLifecycle, PauseReachesLiveComponentsAndStopsFrames) {
+    class PauseProbe : public Counter {
+    public:
+        std::vector<bool> seen;
+        void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+    };
+    auto& probe = scene().CreateNode("n").AddComponent<PauseProbe>();
+    app.Step(0.01f);
+    app.SetPaused(true);
+    app.Step(0.01f);
+    app.SetPaused(false);
+    app.Step(0.01f);
+    EXPECT_EQ(probe.seen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(probe.updates, 2);
+}
+
+TEST_F(CoreLifecycle, ReparentingKeepsTheWorldTransform) {
+    Node& a = scene().CreateNode("a");
+    a.SetLocalPosition({10, 0, 0});
+    a.SetLocalRotation(Euler(0, 90, 0));
+    Node& b = scene().CreateNode("b");
+    b.SetPosition({1, 2, 3});
+    b.SetParent(&a, true);
+    const Vec3 p = b.Position();
+    EXPECT_NEAR(p.x, 1, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    EXPECT_NEAR(p.z, 3, 1e-4);
+    EXPECT_EQ(b.Path(), "a/b");
+    EXPECT_EQ(scene().Find("a/b"), &b);
+    // Moving the parent moves the child: the cached world transform is invalidated down the tree.
+    a.SetLocalPosition({11, 0, 0});
+    EXPECT_NEAR(b.Position().x, 2, 1e-4);
+}
+
+}  // namespace

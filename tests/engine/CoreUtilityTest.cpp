@@ -1,0 +1,66 @@
+// Events, the seeded generator, the clock offset and work posted from other threads.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+
+using namespace engine;
+
+TEST(Event, ListenersAddedOrRemovedWhileRaisingTakeEffectNextTime) {
+    Event<int> event;
+    std::vector<int> seen;
+    ListenerId second = 0;
+    event.Add([&](int v) {
+        seen.push_back(v);
+        event.Remove(second);
+        event.Add([&](int w) { seen.push_back(100 + w); });
+    });
+    second = event.Add([&](int v) { seen.push_back(-v); });
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 102}));
+}
+
+TEST(Random, TheSameSeedReplaysTheSameNumbersWithinTheirRanges) {
+    Random::SetSeed(42);
+    std::vector<int> first;
+    for (int i = 0; i < 100; ++i) first.push_back(Random::Range(121, 221));
+    Random::SetSeed(42);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(Random::Range(121, 221), first[i]);
+    for (int v : first) {
+        EXPECT_GE(v, 121);
+        EXPECT_LT(v, 221);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    for (int i = 0; i < 100; ++i) {
+        const float f = Random::Range(-1.0f, 1.0f);
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+}
+
+TEST(Clock, TheOffsetShiftsTheLocalTime) {
+    Clock::SetOffset(0);
+    const auto before = Clock::Now();
+    Clock::SetOffset(3600);
+    const auto shifted = Clock::Now();
+    Clock::SetOffset(0);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(shifted - before).count();
+    EXPECT_GE(seconds, 3599);
+    EXPECT_LE(seconds, 3601);
+}
+
+TEST(MainThread, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
+    Application app;
+    bool ranOnMain = false;
+    std::thread worker([&] { MainThread::Post([&] { ranOnMain = MainThread::IsMainThread(); }); });
+    worker.join();
+    EXPECT_FALSE(ranOnMain);
+    app.Step(0.01f);
+    EXPECT_TRUE(ranOnMain);
+}
