@@ -221,18 +221,22 @@ void Application::OnComponentAttached(Component& component) {
 }
 
 void Application::Awaken(Component& c) {
+    Ref<Component> self(c);  // Awake may destroy its own component (a second single instance does)
     if (!c.awoken) {
         c.awoken = true;
         Call(c, LifecycleStep::Awake);
+        if (!self) return;
     }
     if (c.enabled && !c.destroyPending && c.node->ActiveInHierarchy()) Enable(c);
 }
 
 void Application::Enable(Component& c) {
     if (c.liveIndex >= 0) return;
+    Ref<Component> self(c);
     c.liveIndex = static_cast<std::int32_t>(live.size());
     live.push_back(&c);
     Call(c, LifecycleStep::OnEnable);
+    if (!self) return;
     if (!c.started && !c.startQueued) {
         c.startQueued = true;
         pendingStarts.emplace_back(c);

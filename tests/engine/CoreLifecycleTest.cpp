@@ -199,3 +199,20 @@ TEST_F(CoreLifecycle, ReparentingKeepsTheWorldTransform) {
 }
 
 }  // namespace
+
+namespace {
+class SelfDestroying : public Component {
+public:
+    static inline int starts = 0;
+    void Awake() override { DestroyImmediate(this); }
+    void Start() override { ++starts; }
+};
+
+TEST_F(CoreLifecycle, AComponentMayDestroyItselfInItsOwnAwake) {
+    Node& node = scene().CreateNode("n");
+    node.AddComponent<SelfDestroying>();
+    EXPECT_EQ(node.GetComponent<SelfDestroying>(), nullptr);
+    app.Step(0.01f);
+    EXPECT_EQ(SelfDestroying::starts, 0);
+}
+}  // namespace
