@@ -1,0 +1,81 @@
+// SavingSystem<T>: keeps one object of type T as an indented JSON file in the data folder, named
+// after T's namespace-qualified name ("Pelora.CMP.TCData"), and reads it back.
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/JsonFile.h"
+
+namespace skyroutes {
+
+template <class T>
+class SavingSystem {
+public:
+    static const std::string& fileName() {
+        static const std::string name = QualifiedName();
+        return name;
+    }
+    static const std::filesystem::path& savePath() {
+        static const std::filesystem::path path = engine::DataFolder::Join(fileName());
+        return path;
+    }
+
+    static void SaveJsonData(const T& gameData) {
+        const nlohmann::json json = gameData;
+        std::string error;
+        if (!engine::JsonFile::WriteText(savePath(), json.dump(kIndent), &error))
+            engine::Log::Error("SavingSystem: cannot write " + savePath().string() + ": " + error);
+    }
+
+    // A missing file or a file holding JSON null gives a fresh T. A file that is not valid JSON
+    // throws, so the caller's step ends with a logged error and the file stays for inspection.
+    static T LoadJsonData() {
+        std::error_code ec;
+        if (!std::filesystem::exists(savePath(), ec)) {
+            engine::Log::Info("No save data to load");
+            return T();
+        }
+        std::string error;
+        const auto text = engine::JsonFile::ReadText(savePath(), &error);
+        if (!text) throw std::runtime_error("SavingSystem: cannot read " + savePath().string() + ": " + error);
+        engine::Log::Info("Loaded: " + *text);
+        const nlohmann::json json = Parse(*text);
+        if (json.is_null()) return T();
+        // Built from the file alone: collections are replaced, never merged with constructor defaults.
+        return json.template get<T>();
+    }
+
+private:
+    static constexpr int kIndent = 2;
+
+    static nlohmann::json Parse(const std::string& text) {
+        try {
+            return nlohmann::json::parse(text);
+        } catch (const nlohmann::json::parse_error& e) {
+            throw std::runtime_error("SavingSystem: " + savePath().string() + " is not valid JSON: " + e.what());
+        }
+    }
+
+    static std::string QualifiedName() {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+        std::string name = status == 0 && demangled ? demangled : typeid(T).name();
+        std::free(demangled);
+        // Written the way the type's namespaces read in the file name: Pelora::CMP::TCData -> Pelora.CMP.TCData.
+        for (auto pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1))
+            name.replace(pos, 2, ".");
+        return name;
+    }
+};
+
+}  // namespace skyroutes
