@@ -1,0 +1,366 @@
+// Store: the in-memory key-value map, its pending changes and their SQLite file.
+#include "engine/store/Store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kInt = 0;
+constexpr std::size_t kFloat = 1;
+constexpr std::size_t kString = 2;
+static_assert(std::is_same_v<std::variant_alternative_t<kInt, StoreValue>, int>);
+static_assert(std::is_same_v<std::variant_alternative_t<kFloat, StoreValue>, float>);
+static_assert(std::is_same_v<std::variant_alternative_t<kString, StoreValue>, std::string>);
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)";
+constexpr const char* kSelect = "SELECT key, type, value FROM kv";
+constexpr const char* kUpsert =
+    "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
+
+std::string Tag(const std::filesystem::path& file) { return "Store: [" + file.filename().string() + "] "; }
+
+template <class T>
+const T* Find(const std::unordered_map<std::string, StoreValue>& values, const std::string& key) {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+std::optional<std::string> ReadText(sqlite3_stmt* row, int column) {
+    if (sqlite3_column_type(row, column) != SQLITE_TEXT) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    const int size = sqlite3_column_bytes(row, column);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+std::optional<std::int64_t> ReadInteger(sqlite3_stmt* row, int column, std::int64_t min, std::int64_t max) {
+    if (sqlite3_column_type(row, column) != SQLITE_INTEGER) return std::nullopt;
+    const std::int64_t n = sqlite3_column_int64(row, column);
+    if (n < min || n > max) return std::nullopt;
+    return n;
+}
+
+// Floats are kept as their 32-bit pattern: a REAL column would widen them and turn NaN into NULL.
+std::optional<StoreValue> ReadValue(sqlite3_stmt* row) {
+    const auto type = ReadInteger(row, 1, kInt, kString);
+    if (!type) return std::nullopt;
+    if (*type == kString) return ReadText(row, 2);
+    if (*type == kInt) {
+        const auto n = ReadInteger(row, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (n) return StoreValue(std::in_place_index<kInt>, static_cast<int>(*n));
+        return std::nullopt;
+    }
+    const auto bits = ReadInteger(row, 2, 0, std::numeric_limits<std::uint32_t>::max());
+    if (bits) return StoreValue(std::in_place_index<kFloat>, std::bit_cast<float>(static_cast<std::uint32_t>(*bits)));
+    return std::nullopt;
+}
+
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
+    if (const int* n = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *n);
+    if (const float* f = std::get_if<float>(&value))
+        return sqlite3_bind_int64(statement, index, std::bit_cast<std::uint32_t>(*f));
+    return BindText(statement, index, std::get<std::string>(value));
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool Exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".damaged-" + Timestamp();
+    std::filesystem::path candidate = base;
+    for (int n = 2; Exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+}  // namespace
+
+std::string_view StoreValueTypeName(const StoreValue& value) {
+    switch (value.index()) {
+        case kInt: return "int";
+        case kFloat: return "float";
+        default: return "string";
+    }
+}
+
+Store::~Store() { Close(); }
+
+Store& Store::Main() {
+    // The log is touched first so that it outlives this store, whose closing save may log.
+    [[maybe_unused]] static const bool logFirst = (Log::Recent(), true);
+    static Store store;
+    return store;
+}
+
+bool Store::Open(const std::filesystem::path& file) {
+    Close();
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        Log::Error(Tag(file) + "cannot create its folder (" + ec.message() + "), keeping values in memory only");
+        return false;
+    }
+    ValueMap rows;
+    Attempt attempt = Attach(file, rows);
+    if (attempt.outcome == Outcome::Damaged) {
+        Detach();
+        if (!SetAside(file, attempt.reason)) return false;
+        rows.clear();
+        attempt = Attach(file, rows);
+    }
+    if (attempt.outcome != Outcome::Ok) {
+        Log::Error(Tag(file) + "cannot be opened (" + attempt.reason + "), keeping values in memory only");
+        Detach();
+        return false;
+    }
+    values = std::move(rows);
+    ApplyPending();
+    return true;
+}
+
+void Store::Close() {
+    if (db == nullptr) return;
+    Save();
+    Detach();
+}
+
+int Store::GetInt(const std::string& key, int def) const {
+    const int* value = Find<int>(values, key);
+    return value ? *value : def;
+}
+
+float Store::GetFloat(const std::string& key, float def) const {
+    const float* value = Find<float>(values, key);
+    return value ? *value : def;
+}
+
+std::string Store::GetString(const std::string& key, std::string def) const {
+    const std::string* value = Find<std::string>(values, key);
+    return value ? *value : def;
+}
+
+std::optional<StoreValue> Store::Get(const std::string& key) const {
+    auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+bool Store::Has(const std::string& key) const { return values.contains(key); }
+
+std::map<std::string, StoreValue> Store::Dump() const { return {values.begin(), values.end()}; }
+
+void Store::SetInt(const std::string& key, int value) { Set(key, value); }
+void Store::SetFloat(const std::string& key, float value) { Set(key, value); }
+void Store::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+void Store::Set(const std::string& key, StoreValue value) {
+    pending.insert_or_assign(key, value);
+    values.insert_or_assign(key, std::move(value));
+}
+
+// A delete is recorded even for a key not in memory: before Open the file's rows are not loaded yet.
+void Store::Delete(const std::string& key) {
+    values.erase(key);
+    pending.insert_or_assign(key, std::nullopt);
+}
+
+void Store::DeleteAll() {
+    values.clear();
+    pending.clear();
+    deleteAllPending = true;
+}
+
+void Store::ApplyPending() {
+    if (deleteAllPending) values.clear();
+    for (const auto& [key, change] : pending) {
+        if (change)
+            values.insert_or_assign(key, *change);
+        else
+            values.erase(key);
+    }
+}
+
+bool Store::Save() {
+    if (db == nullptr || !HasPendingChanges()) return true;
+    // A failed save waits a whole interval before Tick retries, so a broken disk cannot flood the log.
+    pendingSeconds = 0.0f;
+    if (!Commit()) {
+        Log::Error(Tag(path) + "save failed (" + sqlite3_errmsg(db) + "), changes kept for the next save");
+        if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
+        return false;
+    }
+    pending.clear();
+    deleteAllPending = false;
+    return true;
+}
+
+void Store::Tick(float unscaledSeconds) {
+    if (db == nullptr || !HasPendingChanges()) return;
+    if (!(unscaledSeconds > 0.0f)) return;
+    pendingSeconds += unscaledSeconds;
+    if (pendingSeconds < kAutoSaveSeconds) return;
+    Save();
+}
+
+bool Store::Commit() {
+    if (Exec("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    if (deleteAllPending && Exec("DELETE FROM kv") != SQLITE_OK) return false;
+    for (const auto& [key, change] : pending) {
+        const bool written = change ? WriteRow(key, *change) : DeleteRow(key);
+        if (!written) return false;
+    }
+    return Exec("COMMIT") == SQLITE_OK;
+}
+
+bool Store::WriteRow(const std::string& key, const StoreValue& value) {
+    sqlite3_stmt* statement = upsert.get();
+    sqlite3_reset(statement);
+    if (BindText(statement, 1, key) != SQLITE_OK) return false;
+    if (sqlite3_bind_int(statement, 2, static_cast<int>(value.index())) != SQLITE_OK) return false;
+    if (BindValue(statement, 3, value) != SQLITE_OK) return false;
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+bool Store::DeleteRow(const std::string& key) {
+    sqlite3_stmt* statement = erase.get();
+    sqlite3_reset(statement);
+    if (BindText(statement, 1, key) != SQLITE_OK) return false;
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+Store::Attempt Store::Attach(const std::filesystem::path& file, ValueMap& rows) {
+    path = file;
+    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return Fail(code);
+    if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Failed, "the file is read-only"};
+    Attempt attempt = Verify();
+    if (attempt.outcome == Outcome::Ok) attempt = Configure();
+    if (attempt.outcome == Outcome::Ok) attempt = LoadRows(rows);
+    return attempt;
+}
+
+// Everything that can find a file damaged runs before the first write to it (the journal switch
+// rewrites the header), so a damaged file is set aside exactly as it was found.
+Store::Attempt Store::Verify() {
+    std::string check;
+    if (const int code = QueryText("PRAGMA quick_check", check); code != SQLITE_OK) return Fail(code);
+    if (check != "ok") return {Outcome::Damaged, "damaged (" + check + ")"};
+    int code = Exec(kCreateTable);
+    if (code == SQLITE_OK) code = PrepareStatement(kUpsert, upsert);
+    if (code == SQLITE_OK) code = PrepareStatement(kDelete, erase);
+    return code == SQLITE_OK ? Attempt{} : Fail(code);
+}
+
+Store::Attempt Store::Configure() {
+    std::string mode;
+    if (const int code = QueryText("PRAGMA journal_mode=WAL", mode); code != SQLITE_OK) return Fail(code);
+    if (mode != "wal") Log::Warning(Tag(path) + "journal mode is " + mode + " instead of wal");
+    if (const int code = Exec("PRAGMA synchronous=FULL"); code != SQLITE_OK) return Fail(code);
+    return {};
+}
+
+Store::Attempt Store::LoadRows(ValueMap& rows) {
+    Statement select{nullptr, nullptr};
+    int code = PrepareStatement(kSelect, select);
+    if (code != SQLITE_OK) return Fail(code);
+    int unreadable = 0;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        auto key = ReadText(select.get(), 0);
+        auto value = ReadValue(select.get());
+        if (!key || !value) {
+            ++unreadable;
+            continue;
+        }
+        rows.insert_or_assign(std::move(*key), std::move(*value));
+    }
+    if (code != SQLITE_DONE) return Fail(code);
+    if (unreadable > 0) Log::Warning(Tag(path) + std::to_string(unreadable) + " unreadable rows ignored");
+    return {};
+}
+
+// Only a file SQLite cannot read as ours counts as damaged; anything else (permissions, a full
+// disk, a lock) leaves the file where it is.
+Store::Attempt Store::Fail(int code) const {
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    switch (code & 0xff) {
+        case SQLITE_NOTADB: return {Outcome::Damaged, "not a database"};
+        case SQLITE_CORRUPT: return {Outcome::Damaged, "damaged (" + message + ")"};
+        case SQLITE_ERROR: return {Outcome::Damaged, "unexpected table layout (" + message + ")"};
+        default: return {Outcome::Failed, message};
+    }
+}
+
+void Store::Detach() {
+    upsert.reset();
+    erase.reset();
+    if (sqlite3_close(db) != SQLITE_OK) Log::Error(Tag(path) + "close failed (" + sqlite3_errmsg(db) + ")");
+    db = nullptr;
+    path.clear();
+}
+
+// The log and index files belong to the damaged file: left behind they would be replayed into the
+// fresh one.
+bool Store::SetAside(const std::filesystem::path& file, const std::string& reason) {
+    const std::filesystem::path aside = AsideName(file);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        Log::Error(Tag(file) + reason + ", cannot set it aside (" + ec.message() + ")");
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::filesystem::path companion = file.string() + suffix;
+        if (Exists(companion)) std::filesystem::rename(companion, aside.string() + suffix, ec);
+    }
+    Log::Warning(Tag(file) + reason + ", set aside as " + aside.filename().string());
+    return true;
+}
+
+int Store::Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+int Store::PrepareStatement(const char* sql, Statement& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    statement = Statement(raw, sqlite3_finalize);
+    return code;
+}
+
+int Store::QueryText(const char* sql, std::string& answer) {
+    Statement statement{nullptr, nullptr};
+    int code = PrepareStatement(sql, statement);
+    if (code != SQLITE_OK) return code;
+    code = sqlite3_step(statement.get());
+    if (code == SQLITE_ROW) {
+        answer = ReadText(statement.get(), 0).value_or("");
+        return SQLITE_OK;
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// Store: the persistent key-value store. Values live in memory; changes are committed to an
+// SQLite file (WAL, synchronous=FULL) on Save(), on a short timer driven by Tick(), and on Close().
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The variant index is also the type code written to the file, so the order must not change.
+using StoreValue = std::variant<int, float, std::string>;
+
+// "int", "float" or "string".
+std::string_view StoreValueTypeName(const StoreValue& value);
+
+// Not thread-safe: it belongs to the frame loop; other threads hand their writes to it.
+class Store {
+public:
+    // Unflushed writes older than this are committed by Tick.
+    static constexpr float kAutoSaveSeconds = 2.0f;
+
+    Store() = default;
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // The process-wide store; it stays in memory until someone opens a file with it.
+    static Store& Main();
+
+    // Attaches the store to this file (created with its folder when missing) and loads every row.
+    // Writes made before are kept and committed to the file. A damaged file is set aside under a
+    // new name and a fresh one starts; false only when no file could be used at all.
+    bool Open(const std::filesystem::path& file);
+    // Saves and detaches; the values stay readable in memory.
+    void Close();
+    bool IsOpen() const { return db != nullptr; }
+
+    int GetInt(const std::string& key, int def = 0) const;
+    float GetFloat(const std::string& key, float def = 0.0f) const;
+    std::string GetString(const std::string& key, std::string def = "") const;
+    std::optional<StoreValue> Get(const std::string& key) const;
+    bool Has(const std::string& key) const;
+    std::map<std::string, StoreValue> Dump() const;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value);
+    void Delete(const std::string& key);
+    void DeleteAll();
+
+    // Commits every pending change in one transaction; durable when it returns true. On failure the
+    // changes stay pending for the next attempt. Without a file there is nothing to do.
+    bool Save();
+    bool HasPendingChanges() const { return deleteAllPending || !pending.empty(); }
+    // Called every frame with unscaled time; commits once the oldest unflushed write is old enough.
+    void Tick(float unscaledSeconds);
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+    using ValueMap = std::unordered_map<std::string, StoreValue>;
+    enum class Outcome { Ok, Damaged, Failed };
+    struct Attempt {
+        Outcome outcome = Outcome::Ok;
+        std::string reason;
+    };
+
+    void Set(const std::string& key, StoreValue value);
+    void ApplyPending();
+
+    Attempt Attach(const std::filesystem::path& file, ValueMap& rows);
+    Attempt Verify();
+    Attempt Configure();
+    Attempt LoadRows(ValueMap& rows);
+    Attempt Fail(int code) const;
+    void Detach();
+    bool SetAside(const std::filesystem::path& file, const std::string& reason);
+
+    bool Commit();
+    bool WriteRow(const std::string& key, const StoreValue& value);
+    bool DeleteRow(const std::string& key);
+    int Exec(const char* sql);
+    int PrepareStatement(const char* sql, Statement& statement);
+    int QueryText(const char* sql, std::string& answer);
+
+    ValueMap values;
+    // Changes not yet in the file: a value to write, or nullopt for a delete.
+    std::unordered_map<std::string, std::optional<StoreValue>> pending;
+    bool deleteAllPending = false;
+    float pendingSeconds = 0.0f;
+
+    sqlite3* db = nullptr;
+    std::filesystem::path path;
+    Statement upsert{nullptr, nullptr};
+    Statement erase{nullptr, nullptr};
+};
+
+}  // namespace engine

@@ -1,0 +1,378 @@
+// Tests of engine::Store: durability, recovery from damaged files, types, keys and the save timer.
+#include "engine/store/Store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, StoreValue>;
+
+// A fresh folder per test, removed with everything in it afterwards.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        static std::atomic<int> counter{0};
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');  // parameterised names carry a slash
+        path = fs::temp_directory_path() /
+               ("skyroutes-store-" + test + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+// Keeps the lines that tests provoke on purpose off the console, and starts the record afresh.
+struct QuietLog {
+    QuietLog() {
+        Log::SetEchoToStderr(false);
+        Log::ClearRecent();
+    }
+    ~QuietLog() { Log::SetEchoToStderr(true); }
+};
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What another process would find in the file now.
+Values OnDisk(const fs::path& file) {
+    Store reader;
+    EXPECT_TRUE(reader.Open(file));
+    return reader.Dump();
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.damaged-")) found.push_back(entry.path());
+    return found;
+}
+
+bool SameBits(const StoreValue& a, const StoreValue& b) {
+    const float* fa = std::get_if<float>(&a);
+    const float* fb = std::get_if<float>(&b);
+    if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+    return a == b;
+}
+
+TEST(Store, SavedValuesSurviveAKillRightAfterSave) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Store store;
+        if (!store.Open(file)) _exit(1);
+        store.SetInt("coins", 1234);
+        store.SetFloat("speed", 0.1f);
+        store.SetString("airline", "Skyroutes");
+        if (!store.Save()) _exit(2);
+        store.SetInt("unsaved", 1);
+        raise(SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with status " << status;
+    // The commit is still only in the write-ahead log: no close ever checkpointed it.
+    EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+
+    EXPECT_EQ(OnDisk(file), (Values{{"airline", "Skyroutes"}, {"coins", 1234}, {"speed", 0.1f}}));
+}
+
+TEST(Store, UnflushedWriteSurvivesANormalClose) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        store.SetInt("coins", 99);
+        ASSERT_TRUE(store.HasPendingChanges());
+    }
+    EXPECT_EQ(OnDisk(file), (Values{{"coins", 99}}));
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* reason;
+    std::string (*bytes)(const fs::path& dir);
+};
+
+std::string RandomBytes(const fs::path&) {
+    std::mt19937 random(20240611);
+    std::string bytes(8192, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+std::string TextFile(const fs::path&) { return "coins=1234\nairline=Skyroutes\n"; }
+
+std::string TruncatedStore(const fs::path& dir) {
+    const fs::path source = dir / "source.sqlite";
+    {
+        Store store;
+        EXPECT_TRUE(store.Open(source));
+        for (int i = 0; i < 300; ++i) store.SetString("city-" + std::to_string(i), std::string(200, 'a' + i % 26));
+    }
+    const std::string bytes = ReadFile(source);
+    return bytes.substr(0, bytes.size() / 2 + 123);
+}
+
+std::string ForeignTable(const fs::path& dir) {
+    const fs::path source = dir / "source.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open(source.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE kv(name TEXT, amount REAL); INSERT INTO kv VALUES('coins', 5.0);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    return ReadFile(source);
+}
+
+class DamagedFile : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedFile, IsSetAsideLoggedAndReplacedByAWorkingStore) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    const std::string bytes = GetParam().bytes(dir.path);
+    WriteFile(file, bytes);
+    QuietLog quiet;
+
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    const auto asides = AsideFiles(dir.path);
+    ASSERT_EQ(asides.size(), 1u);
+    EXPECT_TRUE(ReadFile(asides[0]) == bytes) << "the set-aside file differs from the damaged one";
+    EXPECT_TRUE(Log::Contains("Warning: Store: [prefs.sqlite] " + std::string(GetParam().reason)));
+    EXPECT_TRUE(Log::Contains(", set aside as " + asides[0].filename().string()));
+    EXPECT_TRUE(store.Dump().empty());
+
+    store.SetInt("coins", 5);
+    store.Close();
+    EXPECT_EQ(OnDisk(file), (Values{{"coins", 5}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, DamagedFile,
+                         testing::Values(DamagedCase{"RandomBytes", "not a database", RandomBytes},
+                                         DamagedCase{"TextFile", "not a database", TextFile},
+                                         DamagedCase{"TruncatedStore", "damaged", TruncatedStore},
+                                         DamagedCase{"ForeignTable", "unexpected table layout", ForeignTable}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Store, EachDamagedFileIsSetAsideUnderItsOwnName) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    QuietLog quiet;
+    for (const char* text : {"first", "second"}) {
+        WriteFile(file, text);
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+    }
+    std::multiset<std::string> kept;
+    for (const auto& aside : AsideFiles(dir.path)) kept.insert(ReadFile(aside));
+    EXPECT_EQ(kept, (std::multiset<std::string>{"first", "second"}));
+}
+
+TEST(Store, UnusableLocationLeavesAWorkingMemoryStoreAndTouchesNothing) {
+    TempDir dir;
+    WriteFile(dir.path / "plain-file", "x");
+    fs::create_directories(dir.path / "folder");
+    QuietLog quiet;
+    for (const fs::path& file : {dir.path / "plain-file" / "prefs.sqlite", dir.path / "folder"}) {
+        Store store;
+        EXPECT_FALSE(store.Open(file)) << file;
+        EXPECT_TRUE(Log::Contains("Error: Store: [" + file.filename().string() + "] cannot")) << file;
+        store.SetInt("coins", 3);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.GetInt("coins"), 3);
+    }
+    EXPECT_EQ(ReadFile(dir.path / "plain-file"), "x");
+    EXPECT_TRUE(fs::is_directory(dir.path / "folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
+}
+
+TEST(Store, TypeMismatchReadsAsTheDefaultAlsoAfterReopening) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store written;
+    ASSERT_TRUE(written.Open(file));
+    written.SetInt("i", 7);
+    written.SetFloat("f", 2.0f);
+    written.SetString("s", "9");
+    written.Close();
+    Store reopened;
+    ASSERT_TRUE(reopened.Open(file));
+
+    for (const Store* store : {&written, &reopened}) {
+        EXPECT_EQ(store->GetFloat("i", -1.5f), -1.5f);
+        EXPECT_EQ(store->GetString("i", "def"), "def");
+        EXPECT_EQ(store->GetInt("f", -3), -3);
+        EXPECT_EQ(store->GetString("f", "def"), "def");
+        EXPECT_EQ(store->GetInt("s", -3), -3);
+        EXPECT_EQ(store->GetFloat("s", -1.5f), -1.5f);
+        EXPECT_EQ(store->GetInt("i", -3), 7);
+        EXPECT_EQ(store->GetFloat("f", -1.5f), 2.0f);
+        EXPECT_EQ(store->GetString("s", "def"), "9");
+        EXPECT_EQ(StoreValueTypeName(*store->Get("i")), "int");
+        EXPECT_EQ(StoreValueTypeName(*store->Get("f")), "float");
+        EXPECT_EQ(StoreValueTypeName(*store->Get("s")), "string");
+    }
+}
+
+TEST(Store, ValuesAndUnusualKeysRoundTripBitExact) {
+    const std::vector<std::pair<std::string, StoreValue>> entries = {
+        {"plain", 1},
+        {"it's", std::numeric_limits<int>::min()},
+        {"say \"hi\"", std::numeric_limits<int>::max()},
+        {"'); DROP TABLE kv; --", -0.0f},
+        {"ключ ✈ 飛行機 🛫", std::numeric_limits<float>::denorm_min()},
+        {"", std::numeric_limits<float>::max()},
+        {std::string("nul\0inside", 10), -std::numeric_limits<float>::infinity()},
+        {"nul", std::bit_cast<float>(0x7fc01234u)},
+        {"%s %d ?1 :name", 0.1f},
+        {"back\\slash\nnew line", ""},
+        {"quoted value", "O'Hare \"JFK\" ; --"},
+        {"unicode value", "Zürich → 東京 🛬"},
+        {"nul value", std::string("a\0b", 3)},
+        {"long value", std::string(100000, 'x')},
+    };
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        for (const auto& [key, value] : entries) {
+            if (const int* n = std::get_if<int>(&value)) store.SetInt(key, *n);
+            if (const float* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
+            if (const std::string* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    Store reopened;
+    ASSERT_TRUE(reopened.Open(file));
+    EXPECT_EQ(reopened.Dump().size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto read = reopened.Get(entries[i].first);
+        ASSERT_TRUE(read.has_value()) << "entry " << i;
+        EXPECT_TRUE(SameBits(*read, entries[i].second)) << "entry " << i;
+    }
+}
+
+TEST(Store, DeletesReachTheFile) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.SetInt("c", 3);
+    ASSERT_TRUE(store.Save());
+
+    store.Delete("a");
+    store.SetInt("unsaved", 4);
+    store.Delete("unsaved");
+    store.Delete("c");
+    store.SetInt("c", 30);
+    EXPECT_FALSE(store.Has("a"));
+    EXPECT_FALSE(store.Get("a").has_value());
+    EXPECT_TRUE(store.Has("b"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(file), (Values{{"b", 2}, {"c", 30}}));
+
+    store.DeleteAll();
+    store.SetInt("after", 5);
+    EXPECT_EQ(store.Dump(), (Values{{"after", 5}}));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(file), (Values{{"after", 5}}));
+}
+
+TEST(Store, WritesMadeBeforeOpenOverrideTheFileAndAreSaved) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    {
+        Store earlier;
+        ASSERT_TRUE(earlier.Open(file));
+        earlier.SetInt("coins", 1);
+        earlier.SetInt("level", 3);
+        earlier.SetInt("gone", 1);
+    }
+    Store store;
+    store.SetInt("coins", 50);
+    store.Delete("gone");
+    EXPECT_TRUE(store.Save());
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_EQ(store.Dump(), (Values{{"coins", 50}, {"level", 3}}));
+    store.Close();
+    EXPECT_EQ(OnDisk(file), (Values{{"coins", 50}, {"level", 3}}));
+}
+
+TEST(Store, TickCommitsOnceTheOldestUnsavedWriteIsOldEnough) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    store.Tick(10.0f * Store::kAutoSaveSeconds);  // idle time must not count towards the next write
+
+    store.SetInt("coins", 1);
+    store.Tick(0.5f * Store::kAutoSaveSeconds);
+    store.SetInt("coins", 2);  // a later write must not restart the clock
+    store.Tick(0.4f * Store::kAutoSaveSeconds);
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(OnDisk(file).empty());
+
+    store.Tick(0.2f * Store::kAutoSaveSeconds);
+    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_EQ(OnDisk(file), (Values{{"coins", 2}}));
+}
+
+TEST(Store, FailedSaveKeepsItsChangesForTheNextSave) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("coins", 7);
+
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        QuietLog quiet;
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(Log::Contains("Error: Store: [prefs.sqlite] save failed"));
+    }
+    EXPECT_TRUE(store.HasPendingChanges());
+    sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(blocker);
+
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(file), (Values{{"coins", 7}}));
+}
+
+}  // namespace
+}  // namespace engine
