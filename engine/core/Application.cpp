@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/store/Store.h"
 
 namespace engine {
 
@@ -86,6 +87,7 @@ void Application::Step(float deltaSeconds) {
     routines.ResumeEndOfFrame();
     RunDeferredDestroys();
     CompactLive();
+    Store::Main().Tick(unscaled);
     RunHooks(FramePhase::FrameEnd);
     scenes.AdvanceLoads();
 }
@@ -191,6 +193,8 @@ void Application::SetPaused(bool value) {
     const std::size_t count = live.size();
     for (std::size_t i = 0; i < count; ++i)
         if (Component* c = live[i]) Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(value); });
+    // A phone may end a paused app without another word: what was written must be on disk.
+    if (value) Store::Main().Save();
     pauseChanged.Invoke(value);
 }
 
@@ -207,6 +211,7 @@ void Application::Quit() {
     for (std::size_t i = 0; i < count; ++i)
         if (Component* c = live[i]) Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     quitting.Invoke();
+    Store::Main().Save();
 }
 
 // --- lifecycle plumbing --------------------------------------------------------------------------
