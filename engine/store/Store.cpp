@@ -120,6 +120,11 @@ Store& Store::Main() {
 
 bool Store::Open(const std::filesystem::path& file) {
     Close();
+    // SQLite reads an empty name as a private temporary file, which would silently lose everything.
+    if (!file.has_filename()) {
+        Log::Error("Store: [" + file.string() + "] is not a file name, keeping values in memory only");
+        return false;
+    }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {

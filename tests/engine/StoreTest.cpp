@@ -204,10 +204,10 @@ TEST(Store, UnusableLocationLeavesAWorkingMemoryStoreAndTouchesNothing) {
     WriteFile(dir.path / "plain-file", "x");
     fs::create_directories(dir.path / "folder");
     QuietLog quiet;
-    for (const fs::path& file : {dir.path / "plain-file" / "prefs.sqlite", dir.path / "folder"}) {
+    for (const fs::path& file : {dir.path / "plain-file" / "prefs.sqlite", dir.path / "folder", fs::path()}) {
         Store store;
         EXPECT_FALSE(store.Open(file)) << file;
-        EXPECT_TRUE(Log::Contains("Error: Store: [" + file.filename().string() + "] cannot")) << file;
+        EXPECT_TRUE(Log::Contains("Error: Store: [" + file.filename().string() + "] ")) << file;
         store.SetInt("coins", 3);
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(store.GetInt("coins"), 3);
