@@ -1,5 +1,6 @@
 // SavingSystem<T>: keeps one object of type T as an indented JSON file in the data folder, named
-// after T's namespace-qualified name ("Pelora.CMP.TCData"), and reads it back.
+// after T's namespace-qualified name ("Pelora.CMP.TCData"), and reads it back. It knows no game,
+// so the game and the publisher services both keep their records through it.
 #pragma once
 
 #include <cxxabi.h>
@@ -16,7 +17,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 
-namespace skyroutes {
+namespace engine {
 
 template <class T>
 class SavingSystem {
@@ -26,15 +27,15 @@ public:
         return name;
     }
     static const std::filesystem::path& savePath() {
-        static const std::filesystem::path path = engine::DataFolder::Join(fileName());
+        static const std::filesystem::path path = DataFolder::Join(fileName());
         return path;
     }
 
     static void SaveJsonData(const T& gameData) {
         const nlohmann::json json = gameData;
         std::string error;
-        if (!engine::JsonFile::WriteText(savePath(), json.dump(kIndent), &error))
-            engine::Log::Error("SavingSystem: cannot write " + savePath().string() + ": " + error);
+        if (!JsonFile::WriteText(savePath(), json.dump(kIndent), &error))
+            Log::Error("SavingSystem: cannot write " + savePath().string() + ": " + error);
     }
 
     // A missing file or a file holding JSON null gives a fresh T. A file that is not valid JSON
@@ -42,13 +43,13 @@ public:
     static T LoadJsonData() {
         std::error_code ec;
         if (!std::filesystem::exists(savePath(), ec)) {
-            engine::Log::Info("No save data to load");
+            Log::Info("No save data to load");
             return T();
         }
         std::string error;
-        const auto text = engine::JsonFile::ReadText(savePath(), &error);
+        const auto text = JsonFile::ReadText(savePath(), &error);
         if (!text) throw std::runtime_error("SavingSystem: cannot read " + savePath().string() + ": " + error);
-        engine::Log::Info("Loaded: " + *text);
+        Log::Info("Loaded: " + *text);
         const nlohmann::json json = Parse(*text);
         if (json.is_null()) return T();
         // Built from the file alone: collections are replaced, never merged with constructor defaults.
@@ -78,4 +79,4 @@ private:
     }
 };
 
-}  // namespace skyroutes
+}  // namespace engine

@@ -1,6 +1,9 @@
 // The JSON save file: its name, its format, and what loading gives for each kind of file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -8,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/frame/SavingSystem.h"
-#include "GameTestScene.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/SavingSystem.h"
 
 namespace Sample::Records {
 struct Progress {
@@ -20,13 +23,28 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, items, name)
 }  // namespace Sample::Records
 
 using Sample::Records::Progress;
-using Saver = skyroutes::SavingSystem<Progress>;
+using Saver = engine::SavingSystem<Progress>;
 
 namespace {
 
-class SavingSystemFile : public skyroutes::test::GameTest {
+// The saving system fixes its path on first use, so the whole test process shares one folder.
+const std::filesystem::path& DataDir() {
+    static const std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() / ("skyroutes-saving-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        engine::DataFolder::Set(d);
+        return d;
+    }();
+    return dir;
+}
+
+class SavingSystemFile : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::remove(Saver::savePath()); }
+    void SetUp() override {
+        DataDir();
+        engine::Log::ClearRecent();
+        std::filesystem::remove(Saver::savePath());
+    }
     void TearDown() override { std::filesystem::remove(Saver::savePath()); }
     void WriteFile(const std::string& text) { std::ofstream(Saver::savePath(), std::ios::binary) << text; }
     std::string ReadFile() {
