@@ -20,21 +20,20 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd) : descriptor(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (descriptor >= 0) ::close(descriptor);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
+    int Get() const { return descriptor; }
     // Closes now so that a failed close (a late write error on some file systems) is seen.
     bool Close() {
-        int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
+        return ::close(std::exchange(descriptor, -1)) == 0;
     }
 
 private:
-    int fd_;
+    int descriptor;
 };
 
 std::string Quoted(const std::filesystem::path& path) { return "[" + path.string() + "]"; }
