@@ -36,7 +36,13 @@ private:
     int descriptor;
 };
 
-std::string Quoted(const std::filesystem::path& path) { return "[" + path.string() + "]"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string here.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted(1, '[');
+    quoted += path.string();
+    quoted += ']';
+    return quoted;
+}
 std::string LastError() { return std::strerror(errno); }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -66,8 +72,10 @@ bool ReadAll(int fd, std::size_t limit, std::string& out) {
 int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 16; ++attempt) {
-        tempPath = target.parent_path() / ("." + target.filename().string() + ".tmp-" +
-                                           std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::string name(1, '.');
+        name += target.filename().string();
+        name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        tempPath = target.parent_path() / name;
         int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

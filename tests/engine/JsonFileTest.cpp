@@ -68,7 +68,7 @@ TEST_F(JsonFileTest, EachKindOfBadFileGivesItsOwnErrorNamingTheFile) {
         std::string error;
 
         EXPECT_FALSE(JsonFile::ReadJson(path, &error).has_value());
-        EXPECT_NE(error.find("[" + path.string() + c.expected), std::string::npos) << error;
+        EXPECT_NE(error.find(path.string() + c.expected), std::string::npos) << error;
     }
 }
 
