@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -51,7 +53,8 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpOptions option
 void HttpClient::Poll() {
     if (active.empty()) return;
     int running = 0;
-    curl_multi_perform(multi, &running);
+    CURLMcode code = curl_multi_perform(multi, &running);
+    if (code != CURLM_OK) Log::Error(std::string("HttpClient: transfers stalled: ") + curl_multi_strerror(code));
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;

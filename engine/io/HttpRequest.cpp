@@ -26,7 +26,7 @@ long Milliseconds(float seconds) { return static_cast<long>(seconds * 1000.0f + 
 
 std::string FormatSeconds(float seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(seconds));
+    std::snprintf(text, sizeof text, "%g s", static_cast<double>(seconds));
     return text;
 }
 

@@ -20,24 +20,29 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd) : descriptor(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (descriptor >= 0) ::close(descriptor);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
+    int Get() const { return descriptor; }
     // Closes now so that a failed close (a late write error on some file systems) is seen.
     bool Close() {
-        int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
+        return ::close(std::exchange(descriptor, -1)) == 0;
     }
 
 private:
-    int fd_;
+    int descriptor;
 };
 
-std::string Quoted(const std::filesystem::path& path) { return "[" + path.string() + "]"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string here.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted(1, '[');
+    quoted += path.string();
+    quoted += ']';
+    return quoted;
+}
 std::string LastError() { return std::strerror(errno); }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -67,8 +72,10 @@ bool ReadAll(int fd, std::size_t limit, std::string& out) {
 int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 16; ++attempt) {
-        tempPath = target.parent_path() / ("." + target.filename().string() + ".tmp-" +
-                                           std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::string name(1, '.');
+        name += target.filename().string();
+        name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        tempPath = target.parent_path() / name;
         int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
