@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -127,7 +128,8 @@ private:
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<Component>> startBuffer;
     std::vector<PendingDestroy> pendingDestroys;
-    std::vector<Hook> hooks;
+    // A deque, so a hook that adds one (a service made on first use) is not moved while it runs.
+    std::deque<Hook> hooks;
     HookId lastHookId = 0;
     int batchDepth = 0;
     std::vector<Ref<Node>> batchNodes;
