@@ -86,7 +86,9 @@ Button& DriverUiCommands::ChooseButton(const DriverRequest& request) {
     const std::string handler = request.String("handler");
     const std::optional<std::string> text = request.OptionalString("text");
     std::vector<Button*> matches = ActiveInScenes<Button>();
-    std::erase_if(matches, [&](const Button* b) { return !BoundTo(*b, handler) || (text && !HasLabelContaining(Labels(*b), *text)); });
+    std::erase_if(matches, [&](const Button* button) {
+        return !BoundTo(*button, handler) || (text && !HasLabelContaining(Labels(*button), *text));
+    });
 
     std::string which = "bound to \"" + handler + "\"";
     if (text) which += " with a label containing \"" + *text + "\"";

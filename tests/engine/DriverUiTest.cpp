@@ -53,10 +53,13 @@ TEST_F(DriverUi, ButtonsListsEveryActiveEnabledButtonInSceneOrderWithItsHandlers
 
     EXPECT_EQ(SendText(R"({"cmd":"buttons"})"),
               R"({"ok":true,"buttons":[)"
-              R"({"handler":"Market.Buy","handlers":["Market.Buy","Sound.Click"],"path":"Canvas/Buy","interactable":true,"texts":["Buy","100"]},)"
-              R"({"handler":"Market.Sell","handlers":["Market.Sell"],"path":"Canvas/Greyed","interactable":false,"texts":[]},)"
+              R"({"handler":"Market.Buy","handlers":["Market.Buy","Sound.Click"],"path":"Canvas/Buy",)"
+              R"("interactable":true,"texts":["Buy","100"]},)"
+              R"({"handler":"Market.Sell","handlers":["Market.Sell"],"path":"Canvas/Greyed",)"
+              R"("interactable":false,"texts":[]},)"
               R"({"handler":null,"handlers":[],"path":"Later","interactable":true,"texts":[]},)"
-              R"({"handler":"Ads.Close","handlers":["Ads.Close"],"path":"Sdk/Close","interactable":true,"texts":[]}]})");
+              R"({"handler":"Ads.Close","handlers":["Ads.Close"],"path":"Sdk/Close",)"
+              R"("interactable":true,"texts":[]}]})");
 }
 
 struct ClickCase {
@@ -92,10 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{R"("handler":"ItemButton.StartGo","text":"Oslo")", "List/Oslo", ""},
         ClickCase{R"("handler":"ItemButton.StartGo","text":"Ro","index":1)", "List/Roskilde", ""},
         ClickCase{R"("handler":"Tutorial.Next")", "List/Roskilde", ""},
-        ClickCase{R"("handler":"ItemButton.StartGo")", "", "there are 3 active buttons bound to \"ItemButton.StartGo\"; pick one"},
-        ClickCase{R"("handler":"ItemButton.StartGo","text":"Ro")", "", "there are 2 active buttons bound to \"ItemButton.StartGo\" with a label containing \"Ro\""},
-        ClickCase{R"("handler":"ItemButton.StartGo","index":3)", "", "\"index\" is 3 but there are only 3 active buttons"},
-        ClickCase{R"("handler":"ItemButton.StartGo","text":"Paris")", "", "no active button bound to \"ItemButton.StartGo\" with a label containing \"Paris\""},
+        ClickCase{R"("handler":"ItemButton.StartGo")", "",
+                  R"(there are 3 active buttons bound to "ItemButton.StartGo"; pick one)"},
+        ClickCase{R"("handler":"ItemButton.StartGo","text":"Ro")", "",
+                  R"(there are 2 active buttons bound to "ItemButton.StartGo" with a label containing "Ro")"},
+        ClickCase{R"("handler":"ItemButton.StartGo","index":3)", "",
+                  R"("index" is 3 but there are only 3 active buttons)"},
+        ClickCase{R"("handler":"ItemButton.StartGo","text":"Paris")", "",
+                  R"(no active button bound to "ItemButton.StartGo" with a label containing "Paris")"},
         ClickCase{R"("handler":"ItemButton.Start")", "", "no active button bound to \"ItemButton.Start\""},
         ClickCase{R"("handler":"ItemButton.StartGo","index":-1)", "", "\"index\" must be a whole number"},
         ClickCase{R"("index":0)", "", "missing \"handler\""}));
