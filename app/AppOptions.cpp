@@ -22,11 +22,14 @@ bool ParseSeconds(std::string_view text, double& out) {
     return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
 }
 
-bool ParseSize(std::string_view text, int& width, int& height) {
+std::optional<AppOptions::PixelSize> ParseSize(std::string_view text) {
     const std::size_t x = text.find('x');
-    if (x == std::string_view::npos) return false;
-    return ParseWhole(text.substr(0, x), width) && ParseWhole(text.substr(x + 1), height) && width > 0 &&
-           height > 0 && width <= kMaxSide && height <= kMaxSide;
+    AppOptions::PixelSize size;
+    if (x == std::string_view::npos || !ParseWhole(text.substr(0, x), size.width) ||
+        !ParseWhole(text.substr(x + 1), size.height))
+        return std::nullopt;
+    if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide) return std::nullopt;
+    return size;
 }
 
 std::string Bad(std::string_view option, std::string_view value, std::string_view wanted) {
@@ -42,7 +45,7 @@ std::string AppOptions::Usage() {
            "  --seed N              seed the random generator (0 to 4294967295)\n"
            "  --clock-offset S      shift the wall clock by S seconds (may be negative)\n"
            "  --start-scene NAME    open this scene first\n"
-           "  --size WxH            window size in pixels (default 540x960)\n"
+           "  --size WxH            screen size in pixels (default 1080x1920)\n"
            "  --help                show this text\n";
 }
 
@@ -74,7 +77,7 @@ bool AppOptions::SetValue(std::string_view option, std::string_view value, std::
     } else if (option == "--start-scene") {
         if (value.empty()) error = "--start-scene needs a scene name";
         startScene = value;
-    } else if (!ParseSize(value, width, height)) {
+    } else if (!(screenSize = ParseSize(value))) {  // --size
         error = Bad(option, value, "WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide));
     }
     return error.empty();

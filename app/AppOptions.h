@@ -18,9 +18,13 @@ public:
     std::filesystem::path dataDir;        // empty: the user's data folder
     std::optional<std::uint32_t> seed;    // none: a fresh seed every run
     double clockOffsetSeconds = 0.0;
-    std::string startScene;               // empty: the build's first scene
-    int width = 540;
-    int height = 960;
+    struct PixelSize {
+        int width = 0;
+        int height = 0;
+    };
+
+    std::string startScene;               // empty: the placeholder scene
+    std::optional<PixelSize> screenSize;  // none: the screen's default
 
     // The options after the program name; nullopt with `error` set when one is unknown or bad.
     static std::optional<AppOptions> Parse(std::span<const std::string_view> args, std::string& error);

@@ -15,12 +15,14 @@
 #include "engine/io/DataFolder.h"
 #include "engine/platform/Product.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Screen.h"
 
 namespace skyroutes {
 
 int Launcher::Run() {
     PrepareFiles();
     SeedAndClock();
+    SizeScreen();
     engine::Application app;
     RegisterScenes(app);
     if (!LoadStartScene(app)) return 2;
@@ -37,6 +39,13 @@ void Launcher::PrepareFiles() const {
     engine::Log::SetFile(engine::DataFolder::Join("skyroutes.log"));
     if (!engine::Store::Main().Open(engine::DataFolder::Join("prefs.sqlite")))
         engine::Log::Error("Launcher: no store file could be used, values live in memory only");
+}
+
+// Headless runs have no window to ask, so the UI lays out against this size.
+void Launcher::SizeScreen() const {
+    if (!options.screenSize) return;
+    const AppOptions::PixelSize size = *options.screenSize;
+    engine::Screen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
 }
 
 void Launcher::SeedAndClock() const {

@@ -1,5 +1,5 @@
-// Launcher: the start-up of the executable (data folder, log file, store, seed, clock, scenes) and
-// its run: answering the automation interface, or driven frames when no one drives it.
+// Launcher: the start-up of the executable (data folder, log file, store, seed, clock, screen,
+// scenes) and its run: answering the automation interface, or driven frames when no one drives it.
 #pragma once
 
 #include <utility>
@@ -23,6 +23,7 @@ public:
 private:
     void PrepareFiles() const;
     void SeedAndClock() const;
+    void SizeScreen() const;
     static void RegisterScenes(engine::Application& app);
     // Queues the start scene and runs the frame that loads it; false when there is none so named.
     bool LoadStartScene(engine::Application& app) const;

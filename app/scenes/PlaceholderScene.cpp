@@ -1,9 +1,11 @@
-// PlaceholderScene: nodes, components and the button's binding; the behaviour is in TapCounter.
+// PlaceholderScene: nodes, components and the button's binding in reference-canvas units; the
+// behaviour is in TapCounter.
 #include "app/scenes/PlaceholderScene.h"
 
 #include "app/TapCounter.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace skyroutes {
@@ -19,17 +21,16 @@ engine::Node& PlaceholderScene::AddUiNode(engine::Node& parent, const char* name
 
 void PlaceholderScene::Build(engine::Scene& scene) {
     engine::Node& canvas = scene.CreateNode("Canvas");
-    engine::RectData& screen = canvas.EnsureRect();
-    screen.anchorMin = {0.0f, 0.0f};
-    screen.anchorMax = {1.0f, 1.0f};
-    screen.sizeDelta = {0.0f, 0.0f};
+    canvas.AddComponent<engine::Canvas>();
 
-    engine::Text& title = AddUiNode(canvas, "Title", {0.0f, 300.0f}, {480.0f, 80.0f}).AddComponent<engine::Text>();
+    engine::Text& title = AddUiNode(canvas, "Title", {0.0f, 400.0f}, {900.0f, 160.0f}).AddComponent<engine::Text>();
     title.SetText("Skyroutes");
+    title.fontSize = 96.0f;
     title.alignment = engine::TextAnchor::MiddleCenter;
 
-    engine::Node& tap = AddUiNode(canvas, "TapButton", {0.0f, 0.0f}, {320.0f, 120.0f});
-    engine::Text& label = AddUiNode(tap, "Label", {0.0f, 0.0f}, {320.0f, 120.0f}).AddComponent<engine::Text>();
+    engine::Node& tap = AddUiNode(canvas, "TapButton", {0.0f, 0.0f}, {600.0f, 200.0f});
+    engine::Text& label = AddUiNode(tap, "Label", {0.0f, 0.0f}, {600.0f, 200.0f}).AddComponent<engine::Text>();
+    label.fontSize = 64.0f;
     label.alignment = engine::TextAnchor::MiddleCenter;
     TapCounter& counter = tap.AddComponent<TapCounter>();
     counter.label = label;
