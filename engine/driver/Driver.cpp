@@ -103,6 +103,11 @@ void Driver::Run(std::istream& in, std::ostream& out) {
                                 ? Error("line longer than " + std::to_string(kMaxLineBytes) + " bytes")
                                 : Handle(line);
         out << Serialize(reply) << '\n' << std::flush;
+        if (!out) {
+            Log::Warning("Driver: output closed, quitting");
+            app.Quit();
+            return;
+        }
     }
 }
 
