@@ -32,7 +32,7 @@ PointerPhase ParsePhase(const std::string& phase) {
     throw DriverError("\"phase\" must be \"down\", \"move\" or \"up\"");
 }
 
-const AlphaTarget* FindAlphaTarget(const engine::Node& node) {
+const AlphaTarget* FindAlphaTarget(const Node& node) {
     for (const auto& component : node.Components())
         if (const auto* target = dynamic_cast<const AlphaTarget*>(component.get())) return target;
     return nullptr;
@@ -43,7 +43,7 @@ void DriverUiCommands::Register(Driver& driver) {
     driver.Register("buttons", Buttons);
     driver.Register("click", Click);
     driver.Register("texts", Texts);
-    driver.Register("node", Node);
+    driver.Register("node", NodeInfo);
     driver.Register("pointer", Pointer);
     driver.Register("key", Key);
 }
@@ -119,9 +119,9 @@ Driver::Reply DriverUiCommands::Texts(const DriverRequest&) {
     return {{"texts", list}};
 }
 
-Driver::Reply DriverUiCommands::Node(const DriverRequest& request) {
+Driver::Reply DriverUiCommands::NodeInfo(const DriverRequest& request) {
     const std::string path = request.String("path");
-    const engine::Node* node = Application::Current().Scenes().Find(path);
+    const Node* node = Application::Current().Scenes().Find(path);
     if (!node) throw DriverError("no node at \"" + path + "\"");
     const AlphaTarget* alpha = FindAlphaTarget(*node);
     const Text* text = node->GetComponent<Text>();

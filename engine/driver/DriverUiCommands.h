@@ -18,7 +18,7 @@ private:
     static Driver::Reply Buttons(const DriverRequest& request);
     static Driver::Reply Click(const DriverRequest& request);
     static Driver::Reply Texts(const DriverRequest& request);
-    static Driver::Reply Node(const DriverRequest& request);
+    static Driver::Reply NodeInfo(const DriverRequest& request);
     static Driver::Reply Pointer(const DriverRequest& request);
     static Driver::Reply Key(const DriverRequest& request);
 
