@@ -57,21 +57,26 @@ Vec3 CheckedSize(const char* shape, Vec3 size) {
             CheckedLength(shape, "depth", size.z)};
 }
 
-// Joins a lattice of `rows` x `columns` vertices, added row by row from `first`, where rows run
-// top to bottom and columns eastward as seen from the front. A collapsed row (a pole or an apex)
-// meets its neighbour in triangles instead of quads.
+// Joins rows of vertices added row by row from `first`, top to bottom, each running eastward as
+// seen from the front. A full row has columns + 1 vertices (the seam is doubled for the uvs); a
+// collapsed row (a pole or an apex) has one vertex per column and meets its neighbour in triangles.
 void AddBands(MeshData& data, std::uint32_t first, int rows, int columns, bool firstRowCollapsed,
               bool lastRowCollapsed) {
     const auto cols = static_cast<std::uint32_t>(columns);
+    std::uint32_t top = first;
     for (int row = 0; row + 1 < rows; ++row) {
-        for (std::uint32_t col = 0; col + 1 < cols; ++col) {
-            const std::uint32_t a = first + static_cast<std::uint32_t>(row) * cols + col;
+        const bool topCollapsed = row == 0 && firstRowCollapsed;
+        const bool bottomCollapsed = row + 2 == rows && lastRowCollapsed;
+        const std::uint32_t bottom = top + (topCollapsed ? cols : cols + 1);
+        for (std::uint32_t col = 0; col < cols && !(topCollapsed && bottomCollapsed); ++col) {
+            const std::uint32_t a = top + col;
             const std::uint32_t b = a + 1;
-            const std::uint32_t d = a + cols;
+            const std::uint32_t d = bottom + col;
             const std::uint32_t c = d + 1;
-            if (!(row == 0 && firstRowCollapsed)) data.AddTriangle(a, b, c);
-            if (!(row + 2 == rows && lastRowCollapsed)) data.AddTriangle(a, c, d);
+            if (!topCollapsed) data.AddTriangle(a, b, bottomCollapsed ? d : c);
+            if (!bottomCollapsed) data.AddTriangle(a, c, d);
         }
+        top = bottom;
     }
 }
 
@@ -130,15 +135,16 @@ std::shared_ptr<Mesh> Frustum(const char* shape, float bottomRadius, float topRa
     } rings[] = {{half, topRadius, 0.0f}, {-half, bottomRadius, 1.0f}};
     for (const auto& ring : rings) {
         // An apex gets one vertex per segment, at the segment's middle, so each face has its own uv.
-        const float shift = ring.radius == 0.0f ? 0.5f : 0.0f;
-        for (int col = 0; col <= segments; ++col) {
+        const bool apex = ring.radius == 0.0f;
+        const float shift = apex ? 0.5f : 0.0f;
+        for (int col = 0; col < segments + (apex ? 0 : 1); ++col) {
             const float u = (static_cast<float>(col) + shift) / static_cast<float>(segments);
             const Vec3 dir = Radial(Longitude(static_cast<float>(col) + shift, segments));
             const Vec3 normal = Normalize(dir * height + Vec3(0.0f, slope, 0.0f));
             data.AddVertex(dir * ring.radius + Vec3(0.0f, ring.y, 0.0f), normal, {u, ring.v});
         }
     }
-    AddBands(data, first, 2, segments + 1, topRadius == 0.0f, bottomRadius == 0.0f);
+    AddBands(data, first, 2, segments, topRadius == 0.0f, bottomRadius == 0.0f);
     if (topRadius > 0.0f) AddDisc(data, half, topRadius, segments, true);
     if (bottomRadius > 0.0f) AddDisc(data, -half, bottomRadius, segments, false);
     return data.Build(shape);
@@ -159,15 +165,16 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(int rings, int segments, float radius)
     for (int row = 0; row <= rings; ++row) {
         const float v = static_cast<float>(row) / static_cast<float>(rings);
         const float latitude = 90.0f - 180.0f * v;
-        // Pole vertices sit at their segment's middle, so each pole triangle has its own uv.
-        const float shift = (row == 0 || row == rings) ? 0.5f : 0.0f;
-        for (int col = 0; col <= segments; ++col) {
+        // One pole vertex per segment, at the segment's middle, so each pole triangle has its own uv.
+        const bool pole = row == 0 || row == rings;
+        const float shift = pole ? 0.5f : 0.0f;
+        for (int col = 0; col < segments + (pole ? 0 : 1); ++col) {
             const float u = (static_cast<float>(col) + shift) / static_cast<float>(segments);
             const Vec3 normal = SpherePoint(latitude, Longitude(static_cast<float>(col) + shift, segments), 1.0f);
             data.AddVertex(normal * radius, normal, {u, v});
         }
     }
-    AddBands(data, 0, rings + 1, segments + 1, true, true);
+    AddBands(data, 0, rings + 1, segments, true, true);
     return data.Build("Sphere");
 }
 
