@@ -46,6 +46,14 @@ void Mesh::RecalculateBounds() {
 }
 
 bool Mesh::IsValid() const {
+    if (checkedVersion != version) {
+        valid = CheckValid();
+        checkedVersion = version;
+    }
+    return valid;
+}
+
+bool Mesh::CheckValid() const {
     const std::size_t count = positions.size();
     const auto fits = [count](std::size_t size) { return size == 0 || size == count; };
     if (!fits(normals.size()) || !fits(uvs.size()) || !fits(colors.size())) return false;

@@ -42,11 +42,13 @@ public:
     std::uint64_t Version() const { return version; }
 
     // Every attribute array is empty or one entry per position, and the indices form whole
-    // triangles of existing vertices. Renderers skip a mesh that is not.
+    // triangles of existing vertices. Renderers skip a mesh that is not. Checked once per
+    // version, since renderers ask every frame.
     bool IsValid() const;
 
 private:
     void RecalculateBounds();
+    bool CheckValid() const;
 
     std::string name;
     std::vector<Vec3> positions;
@@ -56,6 +58,8 @@ private:
     std::vector<std::uint32_t> indices;
     Bounds bounds;
     std::uint64_t version = 0;
+    mutable std::uint64_t checkedVersion = ~std::uint64_t{0};
+    mutable bool valid = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ public:
 
     int layer = 0;  // 0 to 31; out-of-range values count as the nearest layer
 
+    // Register and unregister; a subclass that overrides them calls these first.
     void OnEnable() override;
     void OnDisable() override;
 
