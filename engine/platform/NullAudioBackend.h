@@ -39,7 +39,6 @@ public:
     void ClearRecorded() { recorded.clear(); }
     std::size_t ActiveVoiceCount() const { return voices.size(); }
     float MasterVolume() const { return masterVolume; }
-    bool MasterPaused() const { return masterPaused; }
 
 private:
     struct Voice {

@@ -12,10 +12,6 @@ struct Bounds {
     Vec3 Min() const { return center - extents; }
     Vec3 Max() const { return center + extents; }
     Vec3 Size() const { return extents * 2.0f; }
-    bool Contains(Vec3 point) const {
-        const Vec3 d = glm::abs(point - center);
-        return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
-    }
     static Bounds FromMinMax(Vec3 min, Vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
 };
 

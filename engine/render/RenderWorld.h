@@ -34,7 +34,6 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> replacement);
 
     // Enabled, in the order they were enabled.
-    std::span<Camera* const> Cameras() const { return cameras; }
     std::span<Renderer* const> Renderers() const { return renderers; }
     Camera* MainCamera() const;
 
