@@ -41,7 +41,7 @@ struct TempFolder {
 };
 
 std::vector<std::string> DriverArgs(const TempFolder& folder) {
-    return {"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7"};
+    return {"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7", "--start-scene", "Placeholder"};
 }
 
 std::vector<std::string> TextsOf(const json& reply) {
