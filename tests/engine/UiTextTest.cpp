@@ -113,9 +113,16 @@ TEST(UiText, ALargerSizeTagMakesItsLineTaller) {
     EXPECT_FLOAT_EQ(layout.Glyphs()[1].box.Width(), 40.0f);
 }
 
-class UiTextLinks : public UiTestScene {};
+class UiTextLabel : public UiTestScene {};
 
-TEST_F(UiTextLinks, ATapFindsTheLinkUnderItAndNothingBesideIt) {
+TEST_F(UiTextLabel, ItsPreferredHeightCountsTheLinesItWrapsInto) {
+    Text& text = Box(canvas, "label", {{0, 0}, {200, 10}}).AddComponent<Text>();
+    text.SetText("hello world again");
+    text.lineSpacing = 1.25f;
+    EXPECT_FLOAT_EQ(text.PreferredHeight(), 3 * 48.0f * 1.25f);
+}
+
+TEST_F(UiTextLabel, ATapFindsTheLinkUnderItAndNothingBesideIt) {
     Text& text = Box(canvas, "label", {{100, 100}, {500, 300}}).AddComponent<Text>();
     text.SetText("Fly to <link=\"paris\">Paris</link> now, or to <link=rome>Rome</link>");
     // 20 characters a line: "Fly to Paris now, or" then "to Rome", lines 48 tall from y=300.
