@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -92,6 +91,7 @@ private:
         HookId id;
         FramePhase phase;
         std::function<void()> run;
+        bool removed;
     };
     struct PendingDestroy {
         Ref<Object> object;
@@ -100,6 +100,7 @@ private:
     enum class LifecycleStep { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy };
 
     void RunHooks(FramePhase phase);
+    void SettleHooks();
     void RunOnLive(LifecycleStep step);
     void RunPendingStarts();
     void RunDeferredDestroys();
@@ -128,8 +129,9 @@ private:
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<Component>> startBuffer;
     std::vector<PendingDestroy> pendingDestroys;
-    // A deque, so a hook that adds one (a service made on first use) is not moved while it runs.
-    std::deque<Hook> hooks;
+    std::vector<Hook> hooks;
+    std::vector<Hook> addedHooks;
+    int hookWalks = 0;
     HookId lastHookId = 0;
     int batchDepth = 0;
     std::vector<Ref<Node>> batchNodes;
