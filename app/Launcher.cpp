@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/driver/Driver.h"
 #include "engine/io/DataFolder.h"
+#include "engine/platform/NullOpenUrlBackend.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Screen.h"
@@ -24,6 +27,8 @@
 namespace skyroutes {
 
 int Launcher::Run() {
+    // A scripted or headless run never opens a real browser; the null backend records the URL.
+    if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     PrepareFiles();
     SeedAndClock();
     SizeScreen();
