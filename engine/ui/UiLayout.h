@@ -1,0 +1,48 @@
+// UiLayout: where UI nodes are, in canvas units. A node's rect follows from its RectData and its
+// parent's rect the way a RectTransform's does: the anchors pick points of the parent's rect, the
+// size is the anchors' span plus sizeDelta, and the pivot sits anchoredPosition away from the
+// anchors' reference point. Local scale then scales the rect about its pivot, as it scales what is
+// drawn and what a tap can hit; rotation is not taken into account.
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/core/RectData.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class Canvas;
+
+class UiLayout {
+public:
+    // The rect of `rect` inside a parent occupying `parentRect` (no scale).
+    static UiRect RectInParent(const RectData& rect, const UiRect& parentRect);
+    // The size `rect` takes inside a parent of `parentSize`.
+    static Vec2 Size(const RectData& rect, Vec2 parentSize);
+
+    // The node's rect in its canvas's units. A canvas spans the screen; a node without rect data
+    // takes its parent's rect; a tree without a canvas is laid out against an empty rect at 0.
+    static UiRect WorldRect(const Node& node);
+    // The node's rect size in its own units, before any scale (RectTransform.rect.size).
+    static Vec2 LocalSize(const Node& node);
+    // The product of the local scales from the canvas down to `node`.
+    static Vec2 CanvasScale(const Node& node) { return Place(node).scale; }
+    static bool Contains(const Node& node, Vec2 canvasPoint) { return WorldRect(node).Contains(canvasPoint); }
+    // Screen pixels to the canvas units of the canvas holding `node`, and back.
+    static Vec2 ScreenToCanvas(const Node& node, Vec2 screenPixels);
+    static Vec2 CanvasToScreen(const Node& node, Vec2 canvasPoint);
+
+    // Places `rect` at `offset` from its parent's top-left corner (x right, y down) with `size`,
+    // anchored to that corner, as layout groups place their children.
+    static void SetFromParentTopLeft(RectData& rect, Vec2 offset, Vec2 size);
+
+private:
+    struct Placement {
+        UiRect rect;
+        Vec2 scale{1.0f};  // accumulated local scale, which also scales the child offsets
+    };
+    static Placement Place(const Node& node);
+    static const Canvas* RootCanvasAt(const Node& node);
+};
+
+}  // namespace engine

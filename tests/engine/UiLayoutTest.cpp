@@ -1,0 +1,127 @@
+// Tests of UI layout: rects from anchors, pivots and sizes, nesting with scale, and canvas scaling.
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+namespace {
+
+::testing::AssertionResult SameRect(const UiRect& actual, const UiRect& expected) {
+    const float tolerance = 1e-3f;
+    if (glm::all(glm::lessThan(glm::abs(actual.min - expected.min), Vec2(tolerance))) &&
+        glm::all(glm::lessThan(glm::abs(actual.max - expected.max), Vec2(tolerance))))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << actual.min.x << "," << actual.min.y << ")-(" << actual.max.x
+                                         << "," << actual.max.y << "), want (" << expected.min.x << ","
+                                         << expected.min.y << ")-(" << expected.max.x << "," << expected.max.y << ")";
+}
+
+RectData MakeRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
+    RectData rect;
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.pivot = pivot;
+    rect.anchoredPosition = anchoredPosition;
+    rect.sizeDelta = sizeDelta;
+    return rect;
+}
+
+TEST(UiLayout, RectsFollowAnchorsPivotsAndSizesLikeARectTransform) {
+    const UiRect screen{{0, 0}, {1000, 2000}};
+    const UiRect offsetParent{{100, 200}, {300, 600}};
+    const struct {
+        const char* name;
+        RectData rect;
+        UiRect parent;
+        UiRect expected;
+    } cases[] = {
+        {"centred", MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}), screen, {{450, 950}, {550, 1050}}},
+        {"full stretch", MakeRect({0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}), screen, screen},
+        {"stretch with insets and offset", MakeRect({0, 0}, {1, 1}, {.5f, .5f}, {10, -20}, {-40, -100}), screen,
+         {{30, 30}, {990, 1930}}},
+        {"top-left corner", MakeRect({0, 1}, {0, 1}, {0, 1}, {20, -30}, {200, 100}), screen, {{20, 1870}, {220, 1970}}},
+        {"bottom-right corner", MakeRect({1, 0}, {1, 0}, {1, 0}, {-10, 10}, {50, 50}), screen, {{940, 10}, {990, 60}}},
+        {"top bar", MakeRect({0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 150}), screen, {{0, 1850}, {1000, 2000}}},
+        {"pivot off centre", MakeRect({.5f, .5f}, {.5f, .5f}, {.25f, .75f}, {0, 0}, {100, 40}), screen,
+         {{475, 970}, {575, 1010}}},
+        {"parent away from the origin", MakeRect({.5f, 0}, {1, .5f}, {.5f, .5f}, {0, 0}, {0, 0}), offsetParent,
+         {{200, 200}, {300, 400}}},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(SameRect(UiLayout::RectInParent(c.rect, c.parent), c.expected)) << c.name;
+}
+
+class UiLayoutTree : public ::testing::Test {
+protected:
+    ~UiLayoutTree() override { Screen::SetSize(Screen::kDefaultSize); }
+    Application app;
+    Node& canvasNode = [this]() -> Node& {
+        Node& node = app.Scenes().ActiveScene().CreateNode("Canvas");
+        node.AddComponent<Canvas>();
+        return node;
+    }();
+};
+
+TEST_F(UiLayoutTree, NestedNodesTakeTheirParentsRectAndScale) {
+    Node& panel = canvasNode.CreateChild("panel");
+    panel.EnsureRect().sizeDelta = {200, 200};
+    panel.SetLocalScale({2, 2, 1});
+    Node& child = panel.CreateChild("child");
+    child.EnsureRect() = MakeRect({0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 50});
+    Node& plain = child.CreateChild("plain");  // no rect data: takes its parent's rect
+    Node& leaf = plain.CreateChild("leaf");
+    leaf.EnsureRect() = MakeRect({0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-10, -10});
+
+    EXPECT_TRUE(SameRect(UiLayout::WorldRect(canvasNode), {{0, 0}, {1080, 1920}}));
+    EXPECT_TRUE(SameRect(UiLayout::WorldRect(panel), {{340, 760}, {740, 1160}}));
+    EXPECT_TRUE(SameRect(UiLayout::WorldRect(child), {{360, 1040}, {460, 1140}}));
+    EXPECT_TRUE(SameRect(UiLayout::WorldRect(plain), {{360, 1040}, {460, 1140}}));
+    EXPECT_TRUE(SameRect(UiLayout::WorldRect(leaf), {{370, 1050}, {450, 1130}}));
+}
+
+TEST_F(UiLayoutTree, TheCanvasScalesToTheScreenByItsMatchRule) {
+    const struct {
+        Vec2 screen;
+        CanvasScaleMode mode;
+        ScreenMatchMode match;
+        float matchWidthOrHeight;
+        float scale;
+        Vec2 canvasSize;
+    } cases[] = {
+        {{1080, 1920}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 1.0f, {1080, 1920}},
+        {{540, 960}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 0.5f, {1080, 1920}},
+        {{1080, 2400}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 1.0f, {1080, 2400}},
+        {{1536, 2048}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 2048.0f / 1920, {1440, 1920}},
+        {{1080, 2400}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Shrink, 0, 1.25f, {864, 1920}},
+        {{2160, 1920}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.41421356f,
+         {2160 / 1.41421356f, 1920 / 1.41421356f}},
+        {{2160, 1920}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1, 1.0f, {2160, 1920}},
+        {{800, 600}, CanvasScaleMode::ConstantPixelSize, ScreenMatchMode::Expand, 0, 2.0f, {400, 300}},
+    };
+    Canvas& canvas = *canvasNode.GetComponent<Canvas>();
+    canvas.constantScaleFactor = 2.0f;
+    for (const auto& c : cases) {
+        Screen::SetSize(c.screen);
+        canvas.scaleMode = c.mode;
+        canvas.screenMatchMode = c.match;
+        canvas.matchWidthOrHeight = c.matchWidthOrHeight;
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_TRUE(SameRect(UiLayout::WorldRect(canvasNode), {{0, 0}, c.canvasSize}));
+        EXPECT_LT(glm::distance(canvas.CanvasToScreen(c.canvasSize), c.screen), 1e-2f);
+    }
+}
+
+TEST_F(UiLayoutTree, ScreenPointsMapIntoTheCanvasOfTheNode) {
+    Screen::SetSize({540, 960});
+    Node& button = canvasNode.CreateChild("button");
+    button.EnsureRect() = MakeRect({0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100});
+    // The button spans (100,100)-(300,200) canvas units, half that in pixels.
+    EXPECT_TRUE(UiLayout::Contains(button, UiLayout::ScreenToCanvas(button, {51, 51})));
+    EXPECT_FALSE(UiLayout::Contains(button, UiLayout::ScreenToCanvas(button, {151, 51})));
+    EXPECT_EQ(UiLayout::CanvasToScreen(button, {300, 200}), Vec2(150, 100));
+}
+
+}  // namespace
+}  // namespace engine
