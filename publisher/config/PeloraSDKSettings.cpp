@@ -89,7 +89,6 @@ bool Matches(const json& value, const std::string&) { return value.is_string(); 
 
 const char* KindName(const bool&) { return "a boolean"; }
 const char* KindName(const double&) { return "a number"; }
-const char* KindName(const float&) { return "a number"; }
 const char* KindName(const std::string&) { return "a string"; }
 
 // An entry of one custom list, or nothing (logged) when it is not {valueName, defaultValue}.
