@@ -3,6 +3,8 @@
 // tests fill it themselves.
 #pragma once
 
+#include <utility>
+
 #include "engine/store/StoreKey.h"
 
 namespace publisher {
@@ -10,11 +12,14 @@ namespace publisher {
 struct PublisherKeys {
     engine::StoreKey<float> sessionNumber;  // launch count, a float holding a whole number
 
-    static const PublisherKeys& Current() { return current; }
-    static void Set(PublisherKeys keys) { current = std::move(keys); }
+    static const PublisherKeys& Current() { return Storage(); }
+    static void Set(PublisherKeys keys) { Storage() = std::move(keys); }
 
 private:
-    static inline PublisherKeys current;
+    static PublisherKeys& Storage() {
+        static PublisherKeys keys;
+        return keys;
+    }
 };
 
 }  // namespace publisher
