@@ -21,6 +21,8 @@ std::string NewToken() {
 }  // namespace
 
 engine::ListenerId SimulatedMessaging::AddTokenReceived(std::function<void(const std::string& token)> handler) {
+    // A handler that comes after the token still hears it, at the next tick.
+    if (!token.empty()) scheduler.After(0, [this, handler] { handler(token); });
     const engine::ListenerId id = tokenReceived.Add(std::move(handler));
     if (!tokenRequested) scheduler.After(0, [this] { IssueToken(); });
     tokenRequested = true;

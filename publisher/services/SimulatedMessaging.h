@@ -1,6 +1,6 @@
 // SimulatedMessaging: the in-process push-messaging service. It issues a device token once the
-// first token handler is attached, as the real kind does after registering, and delivers the
-// messages tests or tools hand it.
+// first token handler is attached, as the real kind does after registering, gives it again to
+// handlers that come later, and delivers the messages tests or tools hand it.
 #pragma once
 
 #include <string>
