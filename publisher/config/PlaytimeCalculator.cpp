@@ -16,6 +16,7 @@ void PlaytimeCalculator::Start() {
     sessionNumber = engine::TruncToInt(key.Read());
     settings = PeloraSDKSettings::LoadOrOff();
     if (!settings->AttributionBasic) {
+        isCalculatingTimer = false;  // the component goes at the end of the frame; its Update still comes
         engine::Destroy(this);
         return;
     }
