@@ -1,7 +1,8 @@
 // AdvertisementManager: the façade operations, the readiness queries and the pacing timer.
 #include "publisher/ads/AdvertisementManager.h"
 
-#include "engine/core/Random.h"
+#include <random>
+
 #include "engine/core/Time.h"
 #include "publisher/config/RemoteConfigManager.h"
 #include "publisher/config/RemoteConfigValues.h"
@@ -33,8 +34,13 @@ bool AdvertisementManager::IsRewardedAdReady() {
 }
 
 std::string AdvertisementManager::GenerateUserID() {
+    // Not the game's seeded generator: a replayed seed must not give every start the same id, and
+    // the id's draws must not shift the game's own random sequence.
+    std::random_device device;
+    std::mt19937_64 generator(device());
+    std::uniform_int_distribution<int> digits(0, 9);
     std::string id(64, '0');
-    for (char& digit : id) digit = static_cast<char>('0' + engine::Random::Range(0, 10));
+    for (char& digit : id) digit = static_cast<char>('0' + digits(generator));
     return id;
 }
 
