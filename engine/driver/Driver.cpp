@@ -10,6 +10,7 @@
 #include "engine/driver/DriverFrameCommands.h"
 #include "engine/driver/DriverOutputCommands.h"
 #include "engine/driver/DriverStoreCommands.h"
+#include "engine/driver/DriverUiCommands.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ Driver& Driver::Current() { return Application::Current().GetService<Driver>(); 
 
 void Driver::RegisterBuiltIns() {
     DriverFrameCommands::Register(*this);
+    DriverUiCommands::Register(*this);
     DriverStoreCommands::Register(*this);
     DriverOutputCommands::Register(*this);
 }
@@ -101,6 +103,11 @@ void Driver::Run(std::istream& in, std::ostream& out) {
                                 ? Error("line longer than " + std::to_string(kMaxLineBytes) + " bytes")
                                 : Handle(line);
         out << Serialize(reply) << '\n' << std::flush;
+        if (!out) {
+            Log::Warning("Driver: output closed, quitting");
+            app.Quit();
+            return;
+        }
     }
 }
 

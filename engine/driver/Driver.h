@@ -43,8 +43,8 @@ public:
 
     // The reply to one request line.
     Reply Handle(std::string_view line);
-    // Answers lines from `in` on `out` (flushed after each) until "quit", a quit from elsewhere or
-    // the end of the input, which quits too. The app has quit when this returns.
+    // Answers lines from `in` on `out` (flushed after each) until "quit", a quit from elsewhere, the
+    // end of the input or a failed write, which quit too. The app has quit when this returns.
     void Run(std::istream& in, std::ostream& out);
 
     void SetScreenshotProvider(ScreenshotProvider provider) { screenshotProvider = std::move(provider); }

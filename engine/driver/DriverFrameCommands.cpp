@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/driver/DriverError.h"
+#include "engine/driver/DriverJson.h"
 
 namespace engine {
 
@@ -34,7 +35,8 @@ float DriverFrameCommands::FrameSeconds(const DriverRequest& request) {
 Driver::Reply DriverFrameCommands::RunFrames(std::int64_t count, float dt) {
     Application& app = Application::Current();
     for (std::int64_t i = 0; i < count && !app.QuitRequested(); ++i) app.Step(dt);
-    return {{"time", Time::preciseUnscaledTime}, {"frame", Time::frameCount}};
+    // The float clock game code reads, so 60 frames of 1/60 s say 1.0.
+    return {{"time", DriverJson::Number(Time::unscaledTime)}, {"frame", Time::frameCount}};
 }
 
 Driver::Reply DriverFrameCommands::Advance(const DriverRequest& request) {

@@ -16,8 +16,6 @@ double DriverJson::Number(float value) {
     return shortest;
 }
 
-nlohmann::ordered_json DriverJson::Vector(Vec2 value) { return {Number(value.x), Number(value.y)}; }
-
 nlohmann::ordered_json DriverJson::Vector(Vec3 value) {
     return {Number(value.x), Number(value.y), Number(value.z)};
 }

@@ -40,7 +40,8 @@ void ServiceCalls::Append(State& s, const nlohmann::json& call) {
     // A service name from outside may carry bad UTF-8; the line must still be written.
     file << call.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
     if (file.good()) return;
-    if (!s.warned) Log::Warning("ServiceCalls: [" + target.string() + "] cannot be written, calls are kept in memory only");
+    if (!s.warned)
+        Log::Warning("ServiceCalls: [" + target.string() + "] cannot be written, calls are kept in memory only");
     s.warned = true;
 }
 

@@ -6,10 +6,6 @@ namespace engine {
 
 namespace {
 
-// 0 for left or top, 0.5 for centre, 1 for right or bottom.
-float HorizontalFraction(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
-float VerticalFraction(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
-
 bool TakesPart(const Node& child) { return child.ActiveSelf() && child.Rect(); }
 
 }  // namespace

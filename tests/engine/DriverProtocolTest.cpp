@@ -98,6 +98,19 @@ TEST_F(DriverProtocol, TheEndOfTheInputQuitsTheApp) {
     EXPECT_TRUE(app.QuitRequested());
 }
 
+TEST_F(DriverProtocol, AnOutputThatCanNoLongerBeWrittenQuitsTheApp) {
+    int runs = 0;
+    driver.Register("count", [&runs](const DriverRequest&) -> Driver::Reply {
+        ++runs;
+        return nullptr;
+    });
+    std::istringstream in("{\"cmd\":\"count\"}\n{\"cmd\":\"count\"}\n");
+    std::ostream closed(nullptr);
+    driver.Run(in, closed);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(app.QuitRequested());
+}
+
 TEST_F(DriverProtocol, AnOverlongLineIsRefusedAndTheNextOneIsStillAnswered) {
     const std::string huge = "{\"cmd\":\"scene\",\"pad\":\"" + std::string(Driver::kMaxLineBytes, 'x') + "\"}";
     const auto replies = RunLines(huge + "\n{\"cmd\":\"scene\"}\n");

@@ -1,0 +1,116 @@
+// AppOptions: "--name value" and "--name=value" forms, each value checked before start-up.
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace skyroutes {
+
+namespace {
+constexpr int kMaxSide = 16384;
+
+template <class T>
+bool ParseWhole(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
+}
+
+std::optional<AppOptions::PixelSize> ParseSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    AppOptions::PixelSize size;
+    if (x == std::string_view::npos || !ParseWhole(text.substr(0, x), size.width) ||
+        !ParseWhole(text.substr(x + 1), size.height))
+        return std::nullopt;
+    if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide) return std::nullopt;
+    return size;
+}
+
+std::string Bad(std::string_view option, std::string_view value, std::string_view wanted) {
+    return std::string(option) + " needs " + std::string(wanted) + ", not \"" + std::string(value) + "\"";
+}
+}  // namespace
+
+std::string AppOptions::Usage() {
+    return "Usage: skyroutes [options]\n"
+           "  --driver              answer JSON commands, one a line, on stdin/stdout\n"
+           "  --headless            run without a window; time moves only as driven\n"
+           "  --data-dir DIR        keep the store, logs and records in DIR\n"
+           "  --seed N              seed the random generator (0 to 4294967295)\n"
+           "  --clock-offset S      shift the wall clock by S seconds (may be negative)\n"
+           "  --start-scene NAME    open this scene first\n"
+           "  --size WxH            screen size in pixels (default 1080x1920)\n"
+           "  --help                show this text\n";
+}
+
+void AppOptions::SetFlag(std::string_view option) {
+    if (option == "--driver") driver = true;
+    if (option == "--headless") headless = true;
+    if (option == "--help" || option == "-h") help = true;
+}
+
+bool AppOptions::IsFlag(std::string_view option) {
+    return option == "--driver" || option == "--headless" || option == "--help" || option == "-h";
+}
+
+bool AppOptions::TakesValue(std::string_view option) {
+    return option == "--data-dir" || option == "--seed" || option == "--clock-offset" || option == "--start-scene" ||
+           option == "--size";
+}
+
+bool AppOptions::SetValue(std::string_view option, std::string_view value, std::string& error) {
+    if (option == "--data-dir") {
+        if (value.empty()) error = "--data-dir needs a folder";
+        dataDir = value;
+    } else if (option == "--seed") {
+        std::uint32_t parsed = 0;
+        if (!ParseWhole(value, parsed)) error = Bad(option, value, "a whole number from 0 to 4294967295");
+        seed = parsed;
+    } else if (option == "--clock-offset") {
+        if (!ParseSeconds(value, clockOffsetSeconds)) error = Bad(option, value, "a number of seconds");
+    } else if (option == "--start-scene") {
+        if (value.empty()) error = "--start-scene needs a scene name";
+        startScene = value;
+    } else if (!(screenSize = ParseSize(value))) {  // --size
+        error = Bad(option, value, "WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide));
+    }
+    return error.empty();
+}
+
+std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, std::string& error) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view option = args[i];
+        std::optional<std::string_view> value;
+        if (const std::size_t eq = option.find('='); option.starts_with("--") && eq != std::string_view::npos) {
+            value = option.substr(eq + 1);
+            option = option.substr(0, eq);
+        }
+        if (IsFlag(option) && !value) {
+            options.SetFlag(option);
+            continue;
+        }
+        if (!TakesValue(option)) {
+            error = IsFlag(option) ? std::string(option) + " takes no value"
+                                   : "unknown option \"" + std::string(option) + "\"";
+            return std::nullopt;
+        }
+        if (!value) {
+            if (i + 1 == args.size()) {
+                error = std::string(option) + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!options.SetValue(option, *value, error)) return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace skyroutes

@@ -1,0 +1,41 @@
+// AppOptions: the command line of the skyroutes executable.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace skyroutes {
+
+class AppOptions {
+public:
+    bool driver = false;
+    bool headless = false;
+    bool help = false;
+    std::filesystem::path dataDir;        // empty: the user's data folder
+    std::optional<std::uint32_t> seed;    // none: a fresh seed every run
+    double clockOffsetSeconds = 0.0;
+    struct PixelSize {
+        int width = 0;
+        int height = 0;
+    };
+
+    std::string startScene;               // empty: the placeholder scene
+    std::optional<PixelSize> screenSize;  // none: the screen's default
+
+    // The options after the program name; nullopt with `error` set when one is unknown or bad.
+    static std::optional<AppOptions> Parse(std::span<const std::string_view> args, std::string& error);
+    static std::string Usage();
+
+private:
+    // Reads the value of one option that takes one; false with `error` set when it is bad.
+    bool SetValue(std::string_view option, std::string_view value, std::string& error);
+    void SetFlag(std::string_view option);
+    static bool IsFlag(std::string_view option);
+    static bool TakesValue(std::string_view option);
+};
+
+}  // namespace skyroutes

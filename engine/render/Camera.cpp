@@ -1,0 +1,67 @@
+// Camera: view and projection matrices and the conversions between world, screen and rays.
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+namespace {
+constexpr float kMinNearPlane = 1e-4f;
+constexpr float kMinDepthRange = 1e-3f;
+constexpr float kMinW = 1e-6f;
+}  // namespace
+
+Camera* Camera::Main() { return RenderWorld::Current().MainCamera(); }
+
+void Camera::OnEnable() { RenderWorld::Current().Add(*this); }
+void Camera::OnDisable() { RenderWorld::Current().Remove(*this); }
+
+float Camera::Aspect() const {
+    const Vec2 screen = RenderWorld::Current().ScreenSize();
+    return screen.x / screen.y;
+}
+
+float Camera::ClampedFieldOfView() const { return Clamp(fieldOfView, 1.0f, 179.0f); }
+
+Mat4 Camera::ViewMatrix() const {
+    const Node& node = GetNode();
+    return glm::mat4_cast(Inverse(node.Rotation())) * glm::translate(Mat4(1.0f), -node.Position());
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    const float nearPlane = std::max(nearClipPlane, kMinNearPlane);
+    const float farPlane = std::max(farClipPlane, nearPlane + kMinDepthRange);
+    return glm::perspectiveLH_NO(ClampedFieldOfView() * kDeg2Rad, Aspect(), nearPlane, farPlane);
+}
+
+CameraPass Camera::Pass() const {
+    const Node& node = GetNode();
+    return {ViewMatrix(), ProjectionMatrix(), node.Position(), node.Rotation(), backgroundColor, clearFlags};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
+    const Vec4 clip = ProjectionMatrix() * view;
+    // A point in the camera's own plane has no screen position; keep the numbers finite.
+    const float w = std::abs(clip.w) < kMinW ? std::copysign(kMinW, clip.w) : clip.w;
+    const Vec2 screen = RenderWorld::Current().ScreenSize();
+    return {(clip.x / w * 0.5f + 0.5f) * screen.x, (clip.y / w * 0.5f + 0.5f) * screen.y, view.z};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Vec2 screen = RenderWorld::Current().ScreenSize();
+    const Vec2 ndc = point / screen * 2.0f - 1.0f;
+    const float tanHalf = std::tan(ClampedFieldOfView() * 0.5f * kDeg2Rad);
+    const Vec3 local{ndc.x * tanHalf * Aspect(), ndc.y * tanHalf, 1.0f};
+    const Node& node = GetNode();
+    const Quat rotation = node.Rotation();
+    const float nearPlane = std::max(nearClipPlane, kMinNearPlane);
+    return {node.Position() + rotation * (local * nearPlane), Normalize(rotation * local)};
+}
+
+}  // namespace engine

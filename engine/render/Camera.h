@@ -1,0 +1,51 @@
+// Camera: a perspective view of the world from its node, looking along the node's forward (+Z)
+// with +X right and +Y up (the engine's left-handed convention). Its aspect follows the screen.
+// Screen points are pixels from the bottom-left corner of the screen.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/render/Ray.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Color backgroundColor = Color::Black();
+    CameraClear clearFlags = CameraClear::SolidColor;
+    float depth = 0.0f;                      // cameras draw from the lowest depth up
+    std::uint32_t cullingMask = kAllLayers;  // bit n: draws renderers on layer n
+    bool taggedMain = false;                 // Main() chooses among these
+
+    // The first enabled camera tagged main, in the order they were enabled; null when none.
+    static Camera* Main();
+
+    float Aspect() const;
+    Mat4 ViewMatrix() const;
+    // Maps view depth from nearClipPlane to farClipPlane onto -1 to 1, as OpenGL expects.
+    Mat4 ProjectionMatrix() const;
+    CameraPass Pass() const;
+
+    // Pixels from the bottom-left corner in x and y; z is the distance in front of the camera
+    // (negative behind it).
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    // From the near plane through a screen point, in world space.
+    Ray ScreenPointToRay(Vec2 screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float ClampedFieldOfView() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// RenderBackend: what the render world hands a drawing implementation each frame. A frame is
+// BeginFrame, then per camera (lowest depth first) BeginCamera and that camera's draw calls in
+// order (opaque queues first, blended ones farthest first), then EndFrame.
+#pragma once
+
+#include <span>
+
+#include "engine/core/Color.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Mesh;
+class Material;
+class SpriteRenderer;
+class TrailRenderer;
+class ParticleSystem;
+
+enum class CameraClear {
+    SolidColor,  // colour and depth
+    DepthOnly,   // draws over what earlier cameras drew
+    Nothing,
+};
+
+// One camera's view of the frame.
+struct CameraPass {
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Vec3 position{0.0f};
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Color clearColor = Color::Black();
+    CameraClear clear = CameraClear::SolidColor;
+};
+
+// A directional light, shining along `direction`.
+struct LightData {
+    Vec3 direction{0.0f, 0.0f, 1.0f};
+    Color color = Color::White();
+    float intensity = 1.0f;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual void BeginFrame(Vec2 screenSize) = 0;
+    virtual void BeginCamera(const CameraPass& pass, std::span<const LightData> lights) = 0;
+    virtual void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) = 0;
+    // The sprite's unit quad (MeshBuilder::Quad of size 1) placed by `localToWorld`, which
+    // already holds its size and, for billboards, the camera's rotation.
+    virtual void DrawSprite(const SpriteRenderer& sprite, const Mat4& localToWorld) = 0;
+    // Points in world space; the strip runs on from the newest point to the trail's node.
+    virtual void DrawTrail(const TrailRenderer& trail) = 0;
+    // Particles in world space.
+    virtual void DrawParticles(const ParticleSystem& particles) = 0;
+    virtual void EndFrame() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// RenderWorld: registration, the per-frame advance and the draw walk over cameras and queues.
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+// Keeps the order of the rest: cameras choose Main by it and draws stay deterministic.
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T& item) {
+    std::erase(list, &item);
+}
+
+bool DrawsBefore(const auto& a, const auto& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue >= Material::kFirstBlendedQueue && a.depth != b.depth) return a.depth > b.depth;
+    return a.order < b.order;
+}
+}  // namespace
+
+RenderWorld::RenderWorld() : backend(std::make_unique<NullRenderBackend>()) {
+    Application& app = Application::Current();
+    app.AddHook(FramePhase::AfterLateUpdate, [this] { AdvanceRenderers(); });
+    app.AddHook(FramePhase::Draw, [this] { Draw(); });
+}
+
+RenderWorld& RenderWorld::Current() { return Application::Current().GetService<RenderWorld>(); }
+
+void RenderWorld::SetScreenSize(Vec2 size) {
+    if (!(size.x > 0.0f && size.y > 0.0f && std::isfinite(size.x) && std::isfinite(size.y))) {
+        Log::Warning("RenderWorld: screen size " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                     " ignored, keeping " + std::to_string(screenSize.x) + "x" + std::to_string(screenSize.y));
+        return;
+    }
+    screenSize = size;
+}
+
+void RenderWorld::SetBackend(std::unique_ptr<RenderBackend> replacement) {
+    backend = replacement ? std::move(replacement) : std::make_unique<NullRenderBackend>();
+}
+
+Camera* RenderWorld::MainCamera() const {
+    for (Camera* camera : cameras)
+        if (camera->taggedMain) return camera;
+    return nullptr;
+}
+
+void RenderWorld::Add(Renderer& renderer) { AddOnce(renderers, renderer); }
+void RenderWorld::Remove(Renderer& renderer) { RemoveFrom(renderers, renderer); }
+void RenderWorld::Add(Camera& camera) { AddOnce(cameras, camera); }
+void RenderWorld::Remove(Camera& camera) { RemoveFrom(cameras, camera); }
+void RenderWorld::Add(Light& light) { AddOnce(lights, light); }
+void RenderWorld::Remove(Light& light) { RemoveFrom(lights, light); }
+
+void RenderWorld::AdvanceRenderers() {
+    for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->AdvanceFrame();
+}
+
+void RenderWorld::Draw() {
+    backend->BeginFrame(screenSize);
+    lightData.clear();
+    for (const Light* light : lights) lightData.push_back(light->Data());
+    SortCameras();
+    for (const Camera* camera : cameraOrder) DrawCamera(*camera);
+    backend->EndFrame();
+}
+
+void RenderWorld::SortCameras() {
+    // Insertion sort: stable for equal depths without the buffer std::stable_sort allocates.
+    cameraOrder.assign(cameras.begin(), cameras.end());
+    for (std::size_t i = 1; i < cameraOrder.size(); ++i) {
+        Camera* camera = cameraOrder[i];
+        std::size_t j = i;
+        for (; j > 0 && cameraOrder[j - 1]->depth > camera->depth; --j) cameraOrder[j] = cameraOrder[j - 1];
+        cameraOrder[j] = camera;
+    }
+}
+
+void RenderWorld::DrawCamera(const Camera& camera) {
+    const CameraPass pass = camera.Pass();
+    const Vec3 forward = camera.GetNode().Forward();
+    drawItems.clear();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        const Renderer* renderer = renderers[i];
+        if ((camera.cullingMask & renderer->LayerBit()) == 0) continue;
+        const float depth = glm::dot(renderer->GetNode().Position() - pass.position, forward);
+        drawItems.push_back({renderer, renderer->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(drawItems.begin(), drawItems.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); });
+    backend->BeginCamera(pass, lightData);
+    for (const DrawItem& item : drawItems) item.renderer->Submit(*backend, pass);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// RenderWorld: the application's register of enabled renderers, cameras and lights. After
+// LateUpdate it advances the renderers (trails, particles); at the Draw phase it hands the frame
+// to the current backend, camera by camera. A steady frame allocates nothing: its lists are kept.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/math/Math.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class Renderer;
+
+class RenderWorld : public Service {
+public:
+    static constexpr Vec2 kDefaultScreenSize{1080.0f, 1920.0f};
+
+    RenderWorld();
+    static RenderWorld& Current();
+
+    Vec2 ScreenSize() const { return screenSize; }
+    // A size that is not positive in both directions is logged and ignored.
+    void SetScreenSize(Vec2 size);
+
+    RenderBackend& Backend() { return *backend; }
+    // Null restores a NullRenderBackend.
+    void SetBackend(std::unique_ptr<RenderBackend> replacement);
+
+    // Enabled, in the order they were enabled.
+    std::span<Renderer* const> Renderers() const { return renderers; }
+    Camera* MainCamera() const;
+
+private:
+    friend class Renderer;
+    friend class Camera;
+    friend class Light;
+
+    struct DrawItem {
+        const Renderer* renderer;
+        int queue;
+        float depth;          // along the camera's forward
+        std::uint32_t order;  // registration order, so equal keys keep a stable order
+    };
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(Light& light);
+    void Remove(Light& light);
+
+    void AdvanceRenderers();
+    void Draw();
+    void SortCameras();
+    void DrawCamera(const Camera& camera);
+
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    // Per-frame scratch, kept between frames.
+    std::vector<Camera*> cameraOrder;
+    std::vector<LightData> lightData;
+    std::vector<DrawItem> drawItems;
+
+    std::unique_ptr<RenderBackend> backend;
+    Vec2 screenSize = kDefaultScreenSize;
+};
+
+}  // namespace engine
