@@ -3,7 +3,6 @@
 #include "publisher/services/PublisherServices.h"
 
 #include "engine/core/Time.h"
-#include "engine/io/HttpClient.h"
 #include "publisher/config/PeloraSDKSettings.h"
 #include "publisher/services/SimulatedAdBidding.h"
 #include "publisher/services/SimulatedAdMediation.h"
@@ -28,14 +27,11 @@ PublisherServices::PublisherServices() {
     social = std::make_unique<SimulatedSocial>(scheduler);
 
     engine::Application& app = engine::Application::Current();
-    // The frame loop does not move the shared HTTP client by itself.
-    httpHook = app.AddHook(engine::FramePhase::Input, [] { engine::HttpClient::Main().Poll(); });
     tickHook = app.AddHook(engine::FramePhase::Input, [this] { scheduler.Tick(engine::Time::unscaledDeltaTime); });
 }
 
 PublisherServices::~PublisherServices() {
     engine::Application& app = engine::Application::Current();
-    app.RemoveHook(httpHook);
     app.RemoveHook(tickHook);
 }
 

@@ -45,7 +45,6 @@ private:
     std::unique_ptr<AttributionService> attribution;
     std::unique_ptr<ProgressionAnalyticsService> progressionAnalytics;
     std::unique_ptr<SocialService> social;
-    engine::Application::HookId httpHook = 0;
     engine::Application::HookId tickHook = 0;
 };
 
