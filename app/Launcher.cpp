@@ -23,6 +23,8 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
+#include "publisher/PublisherKeys.h"
 
 namespace skyroutes {
 
@@ -30,6 +32,7 @@ int Launcher::Run() {
     // A scripted or headless run never opens a real browser; the null backend records the URL.
     if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     PrepareFiles();
+    publisher::PublisherKeys::Set({keys::sessionNumber});
     SeedAndClock();
     SizeScreen();
     engine::Application app;
