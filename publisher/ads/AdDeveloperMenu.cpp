@@ -3,16 +3,25 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/math/Numbers.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Screen.h"
+#include "publisher/config/PeloraSDKSettings.h"
 #include "publisher/WhileAlive.h"
 
 namespace publisher {
 
 namespace {
 constexpr const char* kNobodyListening = "No ad manager is listening (ads are off)";
+}
+
+void AdDeveloperMenu::Start() {
+    // All the menu can do is ask for ads; with mediation off nothing would answer.
+    if (PeloraSDKSettings::LoadOrOff()->Mediation) return;
+    if (panel) engine::Destroy(panel.Get());
+    engine::Destroy(this);
 }
 
 void AdDeveloperMenu::Open() {

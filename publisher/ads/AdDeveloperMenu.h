@@ -1,7 +1,8 @@
 // AdDeveloperMenu: a hidden menu on the SDK object that lets a developer raise the ad façade's
 // show requests in the running game. F9 or a long press in the top-left corner opens it; its
 // buttons ask for an interstitial, a rewarded video or the banner, and a status area says what
-// the ad manager answered. It only raises the façade's events, like a game would.
+// the ad manager answered. It only raises the façade's events, like a game would, and goes with
+// its panel when the settings switch mediation off.
 #pragma once
 
 #include <deque>
@@ -40,6 +41,7 @@ public:
     void ShowBanner();
     void HideBanner();
 
+    void Start() override;
     void Update() override;
 
     // Whether a screen point lies in the corner that takes the long press.

@@ -22,7 +22,8 @@ using engine::Vec2;
 class DeveloperMenu : public AdsTest {
 protected:
     // The menu on a kept-across-loads SDK node, as the start-up leaves it.
-    AdDeveloperMenu& BuildMenu(bool withAdManager) {
+    AdDeveloperMenu& BuildMenu(bool withAdManager, const PeloraSDKSettings& settings = AdSettings()) {
+        Prepare(settings);
         engine::Node& sdk = scene().CreateNode("SDK");
         engine::KeepAcrossLoads(sdk);
         if (withAdManager) sdk.AddComponent<AdMediationManager>();
@@ -59,6 +60,17 @@ TEST_F(DeveloperMenu, F9OpensAndClosesTheMenuAndSoDoesItsCloseButton) {
     EXPECT_TRUE(menu.IsOpen());
     PressKey("F9");
     EXPECT_FALSE(menu.IsOpen());
+}
+
+TEST_F(DeveloperMenu, WithMediationOffTheMenuAndItsPanelGo) {
+    PeloraSDKSettings settings = AdSettings();
+    settings.Mediation = false;
+    BuildMenu(false, settings);
+    PressKey("F9");
+    engine::Node* sdk = app.Scenes().Find("SDK");
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_EQ(sdk->GetComponent<AdDeveloperMenu>(), nullptr);
+    EXPECT_EQ(sdk->ChildCount(), 0u);
 }
 
 struct PressCase {
@@ -133,7 +145,6 @@ TEST_F(DeveloperMenu, EachButtonRaisesItsFacadeEventAndShowsWhatCameBack) {
 }
 
 TEST_F(DeveloperMenu, TheInterstitialItAsksForAppearsAboveItAndClosesThroughTheAdManager) {
-    Prepare(AdSettings());
     AdDeveloperMenu& menu = BuildMenu(true);
     PressKey("F9");
     ASSERT_TRUE(Tap("AdDeveloperMenu.ShowInterstitial"));
@@ -153,7 +164,6 @@ TEST_F(DeveloperMenu, TheInterstitialItAsksForAppearsAboveItAndClosesThroughTheA
 }
 
 TEST_F(DeveloperMenu, TheRewardedVideoAndTheBannerItAsksForAppearThroughTheAdManager) {
-    Prepare(AdSettings());
     AdDeveloperMenu& menu = BuildMenu(true);
     PressKey("F9");
     ASSERT_TRUE(Tap("AdDeveloperMenu.ShowRewarded"));
