@@ -158,6 +158,15 @@ TEST_F(RemoteConfig, MissingDependenciesAreLoggedByStatusAndNothingFollows) {
     EXPECT_TRUE(AnalyticsEvents().empty());
 }
 
+TEST_F(RemoteConfig, AManagerRemovedBeforeItsDependencyCheckHandsOverFetchesNothing) {
+    RemoteConfigManager& manager = StartManager(WithRemote(json::object()));
+    engine::DestroyImmediate(&manager);  // waits for the check, whose hand-over then finds no manager
+    Advance(1);
+    EXPECT_EQ(Calls("remoteConfig", "SetDefaults").size(), 1u);
+    EXPECT_TRUE(Calls("remoteConfig", "FetchAsync").empty());
+    EXPECT_FALSE(Logged("Fetching data..."));
+}
+
 TEST_F(RemoteConfig, WithAnalyticsOffTheManagerGoesButStillSubscribesToMessaging) {
     PeloraSDKSettings settings = Off();
     settings.isCloudMessagingEnabled = true;
