@@ -14,7 +14,7 @@
 namespace publisher {
 
 namespace {
-constexpr const char* kNobodyListening = "No ad manager is listening (ads are off)";
+constexpr const char* kNobodyListening = "No ad manager is listening";
 }
 
 void AdDeveloperMenu::Start() {

@@ -115,7 +115,7 @@ TEST_F(DeveloperMenu, EachButtonRaisesItsFacadeEventAndShowsWhatCameBack) {
     AdDeveloperMenu& menu = BuildMenu(false);
     PressKey("F9");
     ASSERT_TRUE(Tap("AdDeveloperMenu.ShowBanner"));
-    EXPECT_EQ(Status(menu), "No ad manager is listening (ads are off)");
+    EXPECT_EQ(Status(menu), "No ad manager is listening");
 
     // Stand-in listeners that answer each request the way a manager can.
     using Callback = AdvertisementManager::AdCallback;
@@ -136,7 +136,7 @@ TEST_F(DeveloperMenu, EachButtonRaisesItsFacadeEventAndShowsWhatCameBack) {
     AdvertisementManager::InterstitialTimer = 12.3;
 
     ASSERT_TRUE(Tap("AdDeveloperMenu.ShowInterstitial"));
-    EXPECT_EQ(Status(menu), "No ad manager is listening (ads are off)\nInterstitial held back: 13 s of cooldown left");
+    EXPECT_EQ(Status(menu), "No ad manager is listening\nInterstitial held back: 13 s of cooldown left");
     ASSERT_TRUE(Tap("AdDeveloperMenu.ShowRewarded"));
     EXPECT_EQ(Status(menu), "Interstitial held back: 13 s of cooldown left\nRewarded video showing\nReward earned\nRewarded video closed");
     ASSERT_TRUE(Tap("AdDeveloperMenu.ShowBanner"));
