@@ -33,15 +33,18 @@ void GamePanel::Start() {
         button->AddListener("GamePanel.OnClickRestartButton", [self = engine::Ref<GamePanel>(this)] {
             if (self) self->OnClickRestartButton();
         });
-    levelText->SetText("Level " + FormatInt(GameManager::instance->level));
+    if (levelText && GameManager::instance) levelText->SetText("Level " + FormatInt(GameManager::instance->level));
     keys::barval.Delete();
 }
 
+// A panel without its labels (a bare panel being faded) simply shows nothing.
 void GamePanel::Update() {
-    ShowMoney(static_cast<float>(GameManager::instance->money));
-    if (engine::Input::GetKeyDown("M")) GameManager::instance->AddMoney(kDebugKeyMoney);
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return;
+    ShowMoney(static_cast<float>(game->money));
+    if (engine::Input::GetKeyDown("M")) game->AddMoney(kDebugKeyMoney);
     const LevelContainer* world = LevelContainer::instance.Get();
-    if (!world) return;
+    if (!world || !totaltext) return;
     totaltext->SetText(FormatInt(static_cast<int>(world->Planes.size())) + " / " + FormatInt(world->levelCount));
 }
 
