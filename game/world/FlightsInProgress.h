@@ -9,9 +9,10 @@ namespace skyroutes {
 class FlightsInProgress {
 public:
     virtual ~FlightsInProgress() = default;
-    // The purchase number of the plane of each flight in progress, in record order.
-    virtual const std::vector<int>& PlaneOrder2() const = 0;
-    // Resumes the flight at position `a` of the record.
+    // The purchase number of the plane of each flight in progress as the record was loaded at
+    // launch (the record's `PlaneOrder2`), in record order.
+    virtual const std::vector<int>& LoadedPlaneOrder() const = 0;
+    // Resumes the flight at position `a` of the loaded record.
     virtual void StartingHalfFlight(int a) = 0;
 
     // The record of the running scene, or null; the record clears it when it goes.

@@ -8,17 +8,18 @@ namespace skyroutes {
 class GuidedTutorial {
 public:
     virtual ~GuidedTutorial() = default;
-    virtual bool tutorial() const = 0;         // the purchase-and-flight stage runs
-    virtual bool tutorialupgrade() const = 0;  // the hangar upgrade stage runs
-    virtual bool cameralocked() const = 0;     // the globe and camera stand still
+    // The tutorial's flags `tutorial`, `tutorialupgrade` and `cameralocked`.
+    virtual bool IsTutorial() const = 0;         // the purchase-and-flight stage runs
+    virtual bool IsTutorialUpgrade() const = 0;  // the hangar upgrade stage runs
+    virtual bool IsCameraLocked() const = 0;     // the globe and camera stand still
     virtual void OpenBuyPanel() = 0;
 
     // The tutorial of the running scene, or null; the tutorial clears it when it goes.
     static inline GuidedTutorial* instance = nullptr;
 
-    static bool Running() { return instance && instance->tutorial(); }
-    static bool UpgradeRunning() { return instance && instance->tutorialupgrade(); }
-    static bool CameraLocked() { return instance && instance->cameralocked(); }
+    static bool Running() { return instance && instance->IsTutorial(); }
+    static bool UpgradeRunning() { return instance && instance->IsTutorialUpgrade(); }
+    static bool CameraLocked() { return instance && instance->IsCameraLocked(); }
 };
 
 }  // namespace skyroutes

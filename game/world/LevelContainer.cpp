@@ -116,11 +116,11 @@ void LevelContainer::OrderMix() {
 engine::Routine LevelContainer::Respawn() {
     const int count = static_cast<int>(AirP.size());
     for (int p = 1; p <= count; ++p) {
-        for (std::size_t a = 0; FlightsInProgress::instance && a < FlightsInProgress::instance->PlaneOrder2().size(); ++a) {
-            if (FlightsInProgress::instance->PlaneOrder2()[a] != p) continue;
+        for (std::size_t a = 0; FlightsInProgress::instance && a < FlightsInProgress::instance->LoadedPlaneOrder().size(); ++a) {
+            if (FlightsInProgress::instance->LoadedPlaneOrder()[a] != p) continue;
             co_await engine::WaitForSeconds(kResumeGap);
             // The record may have changed or gone while this waited.
-            if (!FlightsInProgress::instance || a >= FlightsInProgress::instance->PlaneOrder2().size()) break;
+            if (!FlightsInProgress::instance || a >= FlightsInProgress::instance->LoadedPlaneOrder().size()) break;
             FlightsInProgress::instance->StartingHalfFlight(static_cast<int>(a));
         }
         for (const engine::Ref<AirPort>& airport : AirP)

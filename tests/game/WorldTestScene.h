@@ -58,7 +58,7 @@ public:
     EventLog* events = nullptr;
     RecordStandIn() { instance = this; }
     ~RecordStandIn() override { instance = nullptr; }
-    const std::vector<int>& PlaneOrder2() const override { return planeOrder; }
+    const std::vector<int>& LoadedPlaneOrder() const override { return planeOrder; }
     void StartingHalfFlight(int a) override {
         events->push_back({"resume " + std::to_string(planeOrder[static_cast<std::size_t>(a)]), engine::Time::time});
     }
@@ -71,9 +71,9 @@ public:
     int buyPanelOpenings = 0;
     TutorialStandIn() { instance = this; }
     ~TutorialStandIn() override { instance = nullptr; }
-    bool tutorial() const override { return running; }
-    bool tutorialupgrade() const override { return upgrading; }
-    bool cameralocked() const override { return locked; }
+    bool IsTutorial() const override { return running; }
+    bool IsTutorialUpgrade() const override { return upgrading; }
+    bool IsCameraLocked() const override { return locked; }
     void OpenBuyPanel() override { ++buyPanelOpenings; }
 };
 
