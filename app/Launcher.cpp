@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -16,15 +17,22 @@
 #include "engine/core/Random.h"
 #include "engine/driver/Driver.h"
 #include "engine/io/DataFolder.h"
+#include "engine/platform/NullOpenUrlBackend.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
+#include "publisher/PublisherKeys.h"
 
 namespace skyroutes {
 
 int Launcher::Run() {
+    // A scripted or headless run never opens a real browser; the null backend records the URL.
+    if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     PrepareFiles();
+    publisher::PublisherKeys::Set({keys::sessionNumber});
     SeedAndClock();
     SizeScreen();
     engine::Application app;
