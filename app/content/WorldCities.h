@@ -14,8 +14,8 @@ public:
     // on both sides of the 1.5 and 1.75 unit price thresholds.
     static constexpr float kGlobeRadius = 5.0f;
     // The globe is turned so that this point faces the camera at start: the first cities.
-    static constexpr float kFacingLatitude = 30.0f;
-    static constexpr float kFacingLongitude = 8.0f;
+    static constexpr float kFacingLatitude = 40.0f;
+    static constexpr float kFacingLongitude = 6.0f;
 
     static std::span<const City> All();
     // The highest city index that can be unlocked; the one after it stays the caption's next city.

@@ -11,7 +11,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/flights/AirPort.h"
 #include "game/world/CameraManager.h"
@@ -31,6 +30,7 @@ constexpr float kSlotHeight = 0.1f;
 constexpr float kLabelHeight = 0.22f;
 constexpr int kSphereRings = 48;
 constexpr int kSphereSegments = 96;
+constexpr float kSkyDistance = 40.0f;
 
 engine::MeshRenderer& AddMesh(Node& node, std::shared_ptr<engine::Mesh> mesh, engine::Material material) {
     return node.AddComponent<engine::MeshRenderer>(std::move(mesh), std::make_shared<engine::Material>(std::move(material)));
@@ -75,14 +75,13 @@ Node& BuildAirport(Node& parent, const content::City& city, int number, std::sha
     return airport;
 }
 
-void BuildStar(Node& sky, const char* name, Vec3 at, float size, bool side) {
+// Far behind the globe's edge, drawn as opaque meshes so that the globe hides them whatever look it wears.
+Node& BuildSpinner(Node& sky, const char* name, Vec3 direction, float size, engine::Color color) {
     Node& node = sky.CreateChild(name);
-    node.SetLocalPosition(at);
-    engine::SpriteRenderer& sprite = node.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = "rounded";
-    sprite.color = palette::kGold;
-    sprite.size = {size, size};
-    node.AddComponent<star>().side = side;
+    node.SetLocalPosition(engine::Normalize(direction) * kSkyDistance);
+    node.SetLocalRotation(engine::LookRotation(direction, engine::kUp));  // the quad faces back toward the globe
+    AddMesh(node, engine::MeshBuilder::Quad({size, size}), engine::Material(name, color, engine::MaterialKind::Unlit));
+    return node;
 }
 
 }  // namespace
@@ -137,25 +136,25 @@ Node& GlobeBuilder::BuildCamera(engine::Scene& scene, Node& globe) {
     return node;
 }
 
-// Decoration: a light from the upper left, a spinning sun far behind the globe and a few stars.
+// Decoration: a light from the upper left, a spinning sun just past the globe's upper-left edge as
+// the camera first sees it, and stars all round.
 void GlobeBuilder::BuildSky(engine::Scene& scene) {
-    Node& sun = scene.CreateNode("Sun");
-    sun.SetRotation(engine::Euler(35.0f, 25.0f, 0.0f));
-    sun.AddComponent<engine::Light>().intensity = 1.1f;
-    Node& disc = sun.CreateChild("SunDisc");
-    disc.SetPosition({-16.0f, 11.0f, 30.0f});
-    disc.SetRotation(engine::kIdentity);
-    engine::SpriteRenderer& glow = disc.AddComponent<engine::SpriteRenderer>();
-    glow.sprite = "rounded";
-    glow.color = palette::kGold;
-    glow.size = {4.0f, 4.0f};
-    disc.AddComponent<RotatorSun>();
+    Node& light = scene.CreateNode("Light");
+    light.SetRotation(engine::Euler(35.0f, 25.0f, 0.0f));
+    light.AddComponent<engine::Light>().intensity = 1.1f;
 
-    Node& sky = scene.CreateNode("Stars");
-    BuildStar(sky, "Star-1", {9.0f, 12.0f, 26.0f}, 0.7f, true);
-    BuildStar(sky, "Star-2", {-11.0f, -9.0f, 24.0f}, 0.5f, false);
-    BuildStar(sky, "Star-3", {13.0f, -13.0f, 28.0f}, 0.6f, true);
-    BuildStar(sky, "Star-4", {-6.0f, 16.0f, 30.0f}, 0.4f, false);
+    Node& sky = scene.CreateNode("Sky");
+    BuildSpinner(sky, "Sun", {-0.2f, 0.45f, 1.0f}, 4.0f, palette::kGold).AddComponent<RotatorSun>();
+    const struct {
+        const char* name;
+        Vec3 direction;
+        bool side;
+    } stars[] = {{"Star-1", {0.25f, 0.5f, 1.0f}, true},   {"Star-2", {-0.3f, -0.5f, 1.0f}, false},
+                 {"Star-3", {0.3f, -0.45f, 1.0f}, true},   {"Star-4", {1.0f, 0.6f, 0.2f}, false},
+                 {"Star-5", {-1.0f, 0.3f, -0.4f}, true},   {"Star-6", {0.2f, 1.0f, -0.6f}, false},
+                 {"Star-7", {-0.4f, -1.0f, -0.3f}, true},  {"Star-8", {0.6f, -0.2f, -1.0f}, false}};
+    for (const auto& s : stars)
+        BuildSpinner(sky, s.name, s.direction, 1.2f, engine::Color::White()).AddComponent<star>().side = s.side;
 }
 
 }  // namespace skyroutes

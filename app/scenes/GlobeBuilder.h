@@ -18,7 +18,7 @@ struct GlobeNodes {
 };
 
 struct GlobeBuilder {
-    static constexpr float kCameraFieldOfView = 45.0f;
+    static constexpr float kCameraFieldOfView = 50.0f;
 
     static GlobeNodes Build(engine::Scene& scene);
 

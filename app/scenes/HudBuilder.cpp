@@ -101,9 +101,12 @@ void HudBuilder::BuildInputArea(Node& canvas) {
 }
 
 // Money at the left, then the level, the restart button and the settings slot; the city bar with
-// its caption below them.
+// its caption below them; all on a dimmed strip, so that white text stays readable over ice and
+// clouds.
 void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& root = panel.GetNode();
+    Node& strip = kit::UiNode(root, "TopStrip", {0.0f, -170.0f}, {1080.0f, 340.0f}, kTop);
+    kit::AddImage(strip, palette::kNight.WithAlpha(0.55f), "").raycastTarget = false;
     Node& coins = kit::UiNode(root, "CoinPanel", {230.0f, -100.0f}, {380.0f, 110.0f}, kTopLeft);
     Node& coin = kit::UiNode(coins, "Coin", {-145.0f, 0.0f}, {90.0f, 90.0f});
     kit::AddImage(coin, palette::kGold, "circle");
