@@ -14,6 +14,14 @@ public:
     virtual const std::vector<int>& LoadedPlaneOrder() const = 0;
     // Resumes the flight at position `a` of the loaded record.
     virtual void StartingHalfFlight(int a) = 0;
+    // A trip has left: appends it to the record and stores the record. A world without a record
+    // (tests of the world alone) keeps no trips.
+    virtual void AppendTrip(int planeType, int startAirport, int endAirport, int planeOrder) {
+        (void)planeType, (void)startAirport, (void)endAirport, (void)planeOrder;
+    }
+    // A trip has landed: removes the first entry from `startAirport` to `endAirport`, if any, and
+    // stores the record.
+    virtual void RemoveTrip(int startAirport, int endAirport) { (void)startAirport, (void)endAirport; }
 
     // The record of the running scene, or null; the record clears it when it goes.
     static inline FlightsInProgress* instance = nullptr;

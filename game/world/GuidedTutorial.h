@@ -13,6 +13,11 @@ public:
     virtual bool IsTutorialUpgrade() const = 0;  // the hangar upgrade stage runs
     virtual bool IsCameraLocked() const = 0;     // the globe and camera stand still
     virtual void OpenBuyPanel() = 0;
+    // The trip steps: a plane was sent (`GOTARGET`), a plane landed (`TARGETFINISH`), a tier-1
+    // plane was bought (`CloseBuyPanel`). A tutorial that does not follow them keeps these.
+    virtual void GoTarget() {}
+    virtual void TargetFinish() {}
+    virtual void CloseBuyPanel() {}
 
     // The tutorial of the running scene, or null; the tutorial clears it when it goes.
     static inline GuidedTutorial* instance = nullptr;
