@@ -7,7 +7,10 @@
 #include <random>
 #include <string>
 
+#include "app/scenes/GameScene.h"
+#include "app/scenes/LoadingScene.h"
 #include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/StartScene.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +19,7 @@
 #include "engine/platform/Product.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Screen.h"
+#include "game/frame/SceneNames.h"
 
 namespace skyroutes {
 
@@ -56,14 +60,27 @@ void Launcher::SeedAndClock() const {
                       engine::DataFolder::Path().string() + "], seed " + std::to_string(seed));
 }
 
+// Build order: the start scene hands over to index 1, the loading scene, which opens "Game".
 void Launcher::RegisterScenes(engine::Application& app) {
+    app.Scenes().Register(scenes::kStart, StartScene::Build);
+    app.Scenes().Register(scenes::kLoading, LoadingScene::Build);
+    app.Scenes().Register(scenes::kGame, GameScene::Build);
     app.Scenes().Register(PlaceholderScene::kName, PlaceholderScene::Build);
 }
 
+namespace {
+std::string SceneList(engine::Application& app) {
+    std::string names;
+    for (int i = 0; i < app.Scenes().SceneCountInBuild(); ++i)
+        names += (i ? ", " : "") + app.Scenes().NameAt(i);
+    return names;
+}
+}  // namespace
+
 bool Launcher::LoadStartScene(engine::Application& app) const {
-    const std::string name = options.startScene.empty() ? PlaceholderScene::kName : options.startScene;
+    const std::string name = options.startScene.empty() ? scenes::kStart : options.startScene;
     if (app.Scenes().BuildIndexOf(name) < 0) {
-        std::cerr << "skyroutes: no scene named \"" << name << "\" (scenes: " << PlaceholderScene::kName << ")\n";
+        std::cerr << "skyroutes: no scene named \"" << name << "\" (scenes: " << SceneList(app) << ")\n";
         return false;
     }
     app.Scenes().LoadScene(name);

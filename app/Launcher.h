@@ -19,12 +19,13 @@ public:
 
     // The process's exit code: 0 after a normal end, 2 when the start scene is unknown.
     int Run();
+    // Every scene of the build, in build order.
+    static void RegisterScenes(engine::Application& app);
 
 private:
     void PrepareFiles() const;
     void SeedAndClock() const;
     void SizeScreen() const;
-    static void RegisterScenes(engine::Application& app);
     // Queues the start scene and runs the frame that loads it; false when there is none so named.
     bool LoadStartScene(engine::Application& app) const;
     static void RunDriver();

@@ -91,6 +91,7 @@ private:
         HookId id;
         FramePhase phase;
         std::function<void()> run;
+        bool removed;
     };
     struct PendingDestroy {
         Ref<Object> object;
@@ -99,6 +100,7 @@ private:
     enum class LifecycleStep { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy };
 
     void RunHooks(FramePhase phase);
+    void SettleHooks();
     void RunOnLive(LifecycleStep step);
     void RunPendingStarts();
     void RunDeferredDestroys();
@@ -128,6 +130,8 @@ private:
     std::vector<Ref<Component>> startBuffer;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<Hook> hooks;
+    std::vector<Hook> addedHooks;
+    int hookWalks = 0;
     HookId lastHookId = 0;
     int batchDepth = 0;
     std::vector<Ref<Node>> batchNodes;
