@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -30,7 +31,10 @@ Canvas* Canvas::RootOf(const Node& node) {
     return root;
 }
 
-void Canvas::OnEnable() { CanvasRegistry::Current().Add(*this); }
+void Canvas::OnEnable() {
+    CanvasRegistry::Current().Add(*this);
+    EventSystem::Current();  // a UI on screen is a UI the pointer reaches
+}
 void Canvas::OnDisable() { CanvasRegistry::Current().Remove(*this); }
 
 }  // namespace engine

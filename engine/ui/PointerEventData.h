@@ -19,6 +19,7 @@ struct PointerEventData {
     Ref<Node> pointerDrag;     // the node that takes drag events
     bool eligibleForClick = false;
     bool dragging = false;
+    bool useDragThreshold = true;  // a pointer-down handler clears it to take drags at once (sliders)
 };
 
 }  // namespace engine

@@ -1,7 +1,54 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiLayout.h"
+
 namespace engine {
 
-void Text::SetText(std::string value) { text = std::move(value); }
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    runsStale = true;
+}
+
+const std::vector<TextRun>& Text::Runs() const {
+    if (!runsStale && runsRich == richText) return runs;
+    if (richText) {
+        runs = RichText::Parse(text);
+    } else {
+        runs.clear();
+        if (!text.empty()) runs.emplace_back().text = text;
+    }
+    runsStale = false;
+    runsRich = richText;
+    return runs;
+}
+
+std::string Text::PlainText() const {
+    std::string plain;
+    for (const TextRun& run : Runs()) plain += run.text;
+    return plain;
+}
+
+TextLayout Text::Layout() const { return TextLayout::Build(Runs(), Settings(), UiLayout::LocalSize(GetNode())); }
+
+float Text::PreferredHeight() const {
+    float height = 0.0f;
+    for (const TextLayout::Line& line : Layout().Lines()) height += line.height;
+    return height;
+}
+
+std::string Text::LinkAt(Vec2 canvasPoint) const {
+    const UiRect rect = UiLayout::WorldRect(GetNode());
+    const Vec2 scale = UiLayout::CanvasScale(GetNode());
+    if (scale.x == 0.0f || scale.y == 0.0f) return {};
+    const TextLayout layout = Layout();
+    const TextLayout::Glyph* glyph = layout.GlyphAt((canvasPoint - rect.min) / scale);
+    return glyph ? Runs()[glyph->run].link : std::string();
+}
+
+std::string Text::LinkAtScreen(Vec2 screenPixels) const {
+    return LinkAt(UiLayout::ScreenToCanvas(GetNode(), screenPixels));
+}
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 // Text: a label drawn inside its node's rect. The string may carry rich-text tags (<b>, <i>,
-// <color=#RRGGBB>, <size=N>, <link="id">...</link>); GetText gives it back as it was set.
+// <color=#RRGGBB>, <size=N>, <link="id">...</link>, see RichText); GetText gives it back as it was
+// set. Layout wraps words inside the rect with the default FontMetrics, and LinkAt finds which
+// link lies under a tap.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/TextRun.h"
 
 namespace engine {
 
@@ -20,8 +25,25 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
 
+    // The styled runs of the text (one plain run when rich text is off).
+    const std::vector<TextRun>& Runs() const;
+    // The text as shown, without tags.
+    std::string PlainText() const;
+    TextSettings Settings() const { return {fontSize, alignment, wrap, lineSpacing}; }
+    // The characters placed in the node's rect, in its own units from its bottom-left corner.
+    TextLayout Layout() const;
+    // The height the text takes at the rect's width.
+    float PreferredHeight() const;
+
+    // The id of the link under a point in canvas units (or screen pixels); empty when none.
+    std::string LinkAt(Vec2 canvasPoint) const;
+    std::string LinkAtScreen(Vec2 screenPixels) const;
+
 private:
     std::string text;
+    mutable std::vector<TextRun> runs;
+    mutable bool runsStale = true;
+    mutable bool runsRich = true;  // richText as it was when runs were parsed
 };
 
 }  // namespace engine

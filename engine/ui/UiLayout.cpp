@@ -17,11 +17,15 @@ UiRect UiLayout::RectInParent(const RectData& rect, const UiRect& parentRect) {
     return UiRect::FromPositionSize(pivotPoint - rect.pivot * size, size);
 }
 
+// Only the outermost canvas spans the screen; a nested one is laid out like any UI node.
+const Canvas* UiLayout::RootCanvasAt(const Node& node) {
+    const auto* canvas = node.GetComponent<Canvas>();
+    return canvas && (!node.Parent() || !Canvas::RootOf(*node.Parent())) ? canvas : nullptr;
+}
+
 UiLayout::Placement UiLayout::Place(const Node& node) {
     const Vec2 ownScale(node.LocalScale().x, node.LocalScale().y);
-    // Only the outermost canvas spans the screen; a nested one is laid out like any UI node.
-    const auto* canvas = node.GetComponent<Canvas>();
-    if (canvas && (!node.Parent() || !Canvas::RootOf(*node.Parent()))) return {canvas->Rect(), Vec2(1.0f)};
+    if (const Canvas* canvas = RootCanvasAt(node)) return {canvas->Rect(), Vec2(1.0f)};
     const Placement parent = node.Parent() ? Place(*node.Parent()) : Placement{};
     const RectData* rect = node.Rect();
     if (!rect) return parent;
@@ -38,6 +42,13 @@ UiLayout::Placement UiLayout::Place(const Node& node) {
 }
 
 UiRect UiLayout::WorldRect(const Node& node) { return Place(node).rect; }
+
+Vec2 UiLayout::LocalSize(const Node& node) {
+    if (const Canvas* canvas = RootCanvasAt(node)) return canvas->Rect().Size();
+    const Vec2 parentSize = node.Parent() ? LocalSize(*node.Parent()) : Vec2(0.0f);
+    const RectData* rect = node.Rect();
+    return rect ? Size(*rect, parentSize) : parentSize;
+}
 
 Vec2 UiLayout::ScreenToCanvas(const Node& node, Vec2 screenPixels) {
     const Canvas* canvas = Canvas::RootOf(node);

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class UiLayout {
 public:
     // The rect of `rect` inside a parent occupying `parentRect` (no scale).
@@ -21,6 +23,10 @@ public:
     // The node's rect in its canvas's units. A canvas spans the screen; a node without rect data
     // takes its parent's rect; a tree without a canvas is laid out against an empty rect at 0.
     static UiRect WorldRect(const Node& node);
+    // The node's rect size in its own units, before any scale (RectTransform.rect.size).
+    static Vec2 LocalSize(const Node& node);
+    // The product of the local scales from the canvas down to `node`.
+    static Vec2 CanvasScale(const Node& node) { return Place(node).scale; }
     static bool Contains(const Node& node, Vec2 canvasPoint) { return WorldRect(node).Contains(canvasPoint); }
     // Screen pixels to the canvas units of the canvas holding `node`, and back.
     static Vec2 ScreenToCanvas(const Node& node, Vec2 screenPixels);
@@ -36,6 +42,7 @@ private:
         Vec2 scale{1.0f};  // accumulated local scale, which also scales the child offsets
     };
     static Placement Place(const Node& node);
+    static const Canvas* RootCanvasAt(const Node& node);
 };
 
 }  // namespace engine

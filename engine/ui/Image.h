@@ -1,0 +1,30 @@
+// Image: a coloured shape or picture filling its rect. The sprite names what the drawer puts
+// there: empty for a plain rectangle, "rounded" or "circle" for the built-in shapes, anything else
+// a texture. A filled image shows only the fillAmount part of itself (progress bars, timers).
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Graphic {
+public:
+    std::string sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool preserveAspect = false;
+
+    float FillAmount() const { return fillAmount; }
+    // Clamped to [0, 1]; what lies outside means nothing to a fill.
+    void SetFillAmount(float amount);
+
+private:
+    float fillAmount = 1.0f;
+};
+
+}  // namespace engine
