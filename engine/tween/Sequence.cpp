@@ -1,0 +1,41 @@
+#include "engine/tween/Sequence.h"
+
+#include <utility>
+
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+Sequence Sequence::Create() { return Sequence(TweenManager::Current().CreateSequence()); }
+
+Sequence Sequence::Append(Tween tween) {
+    if (const TweenRecord* record = Record()) TweenManager::Current().Insert(id, record->duration, tween.Id());
+    return *this;
+}
+
+Sequence Sequence::Join(Tween tween) {
+    if (const TweenRecord* record = Record()) TweenManager::Current().Insert(id, record->lastInsertTime, tween.Id());
+    return *this;
+}
+
+Sequence Sequence::Insert(float atTime, Tween tween) {
+    if (Record()) TweenManager::Current().Insert(id, atTime, tween.Id());
+    return *this;
+}
+
+Sequence Sequence::AppendInterval(float seconds) {
+    if (Record()) TweenManager::Current().AppendInterval(id, seconds);
+    return *this;
+}
+
+Sequence Sequence::AppendCallback(std::function<void()> callback) {
+    if (const TweenRecord* record = Record()) TweenManager::Current().InsertCallback(id, record->duration, std::move(callback));
+    return *this;
+}
+
+Sequence Sequence::InsertCallback(float atTime, std::function<void()> callback) {
+    if (Record()) TweenManager::Current().InsertCallback(id, atTime, std::move(callback));
+    return *this;
+}
+
+}  // namespace engine

@@ -1,0 +1,397 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Shared by every manager, so a handle kept from an earlier application never matches a new tween.
+std::uint32_t lastGeneration = 0;
+
+std::uint32_t NextGeneration() {
+    if (++lastGeneration == 0) ++lastGeneration;
+    return lastGeneration;
+}
+
+// Marks an update or callback in progress: dead slots are only wiped once none is.
+class BusyScope {
+public:
+    explicit BusyScope(int& depth) : depth(depth) { ++depth; }
+    ~BusyScope() { --depth; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    int& depth;
+};
+
+// A frame that ends this close to a tween's end reaches it: float frame times summed (1/60 s
+// sixty times) land a hair short as often as past, and must not cost an extra frame.
+constexpr double kEndTolerance = 1e-5;
+
+double NonNegative(double seconds) { return seconds > 0.0 ? seconds : 0.0; }
+}  // namespace
+
+TweenManager::TweenManager() : app(Application::Current()) {
+    hook = app.AddHook(FramePhase::Tweens, [this] { Update(Time::deltaTime, Time::unscaledDeltaTime); });
+}
+
+TweenManager::~TweenManager() { app.RemoveHook(hook); }
+
+TweenManager& TweenManager::Current() { return Application::Current().GetService<TweenManager>(); }
+
+// --- pool ------------------------------------------------------------------------------------------
+
+TweenId TweenManager::Allocate() {
+    std::uint32_t slot = 0;
+    if (!freeSlots.empty()) {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        if (slotCount % kChunkSize == 0) chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+        slot = slotCount++;
+    }
+    TweenRecord& record = At(slot);
+    record.generation = NextGeneration();
+    const TweenId id{slot, record.generation};
+    running.push_back(id);
+    return id;
+}
+
+TweenRecord* TweenManager::Find(TweenId id) {
+    if (!id.Valid() || id.slot >= slotCount) return nullptr;
+    TweenRecord& record = At(id.slot);
+    return record.generation == id.generation ? &record : nullptr;
+}
+
+void TweenManager::Release(TweenId id) {
+    TweenRecord* record = Find(id);
+    if (!record) return;
+    record->generation = 0;
+    released.push_back(id.slot);
+    runningHasHoles = true;
+    for (const SequenceChild& child : record->children) Release(child.id);
+}
+
+void TweenManager::RecycleWhenIdle() {
+    if (busy > 0) return;
+    if (runningHasHoles) {
+        std::erase_if(running, [this](TweenId id) {
+            const TweenRecord* record = Find(id);
+            return !record || record->InSequence();
+        });
+        runningHasHoles = false;
+    }
+    for (std::uint32_t slot : released) {
+        At(slot).Clear();
+        freeSlots.push_back(slot);
+    }
+    released.clear();
+}
+
+std::size_t TweenManager::ActiveCount() const {
+    auto* self = const_cast<TweenManager*>(this);
+    return static_cast<std::size_t>(std::count_if(running.begin(), running.end(), [self](TweenId id) {
+        const TweenRecord* record = self->Find(id);
+        return record && !record->InSequence();
+    }));
+}
+
+void TweenManager::Invoke(const std::function<void()>& callback) {
+    BusyScope scope(busy);
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Tween: a callback failed: ") + e.what());
+    } catch (...) {
+        Log::Error("Tween: a callback failed");
+    }
+}
+
+// --- creating and killing --------------------------------------------------------------------------
+
+TweenId TweenManager::CreateTween(TweenTarget target, const Vec4& to, float duration) {
+    const TweenId id = Allocate();
+    TweenRecord& record = At(id.slot);
+    record.target = std::move(target);
+    record.to = to;
+    record.duration = duration > 0.0f ? duration : 0.0f;
+    return id;
+}
+
+TweenId TweenManager::CreateSequence() {
+    const TweenId id = Allocate();
+    At(id.slot).isSequence = true;
+    return id;
+}
+
+void TweenManager::Kill(TweenId id, bool complete) {
+    TweenRecord* record = Find(id);
+    if (!record) return;
+    if (record->InSequence()) {
+        Log::Warning("Tween: a tween inside a sequence is only killed with its sequence");
+        return;
+    }
+    {
+        BusyScope scope(busy);
+        KillNow(id, *record, complete);
+    }
+    RecycleWhenIdle();
+}
+
+int TweenManager::KillTarget(const Object& target, bool complete) {
+    int killed = 0;
+    {
+        BusyScope scope(busy);
+        // Tweens that completion callbacks start on the same target are left running.
+        const std::size_t count = running.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const TweenId id = running[i];
+            TweenRecord* record = Find(id);
+            if (!record || record->InSequence() || !record->target.BelongsTo(target)) continue;
+            ++killed;
+            KillNow(id, *record, complete);
+        }
+    }
+    RecycleWhenIdle();
+    return killed;
+}
+
+void TweenManager::KillNow(TweenId id, TweenRecord& record, bool complete) {
+    if (complete && JumpToEnd(record))
+        Finish(id);
+    else
+        Release(id);
+}
+
+void TweenManager::Finish(TweenId id) {
+    TweenRecord* record = Find(id);
+    if (!record) return;
+    // Dead before its callback runs, so the callback sees it inactive; the slot waits until it returns.
+    Release(id);
+    if (record->onComplete) Invoke(record->onComplete);
+}
+
+bool TweenManager::JumpToEnd(TweenRecord& record) {
+    if (!record.target.Alive()) return false;
+    const double end = record.EndPosition();
+    if (!record.isSequence) return Render(record, end);
+    const std::int64_t lastLoop = record.LoopAt(record.Endless() ? record.position : end);
+    record.position = end;
+    return SettleChildren(record, record.LoopIsBackward(lastLoop));
+}
+
+// --- the frame -------------------------------------------------------------------------------------
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    {
+        BusyScope scope(busy);
+        // Tweens started by callbacks during this walk begin moving next frame.
+        const std::size_t count = running.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const TweenId id = running[i];
+            TweenRecord* record = Find(id);
+            if (!record || !record->playing || record->InSequence()) continue;
+            Advance(id, *record, record->unscaled ? unscaledDeltaTime : deltaTime);
+        }
+    }
+    RecycleWhenIdle();
+}
+
+void TweenManager::Advance(TweenId id, TweenRecord& record, double delta) {
+    if (!record.target.Alive()) {
+        Release(id);
+        return;
+    }
+    const double full = record.FullDuration();
+    double to = record.position + NonNegative(delta);
+    if (to >= full - kEndTolerance) to = full;
+    if (record.isSequence) {
+        if (!PlaySequence(id, record, to)) return;
+    } else if (!Render(record, to)) {
+        Release(id);
+        return;
+    }
+    if (record.onUpdate && to >= record.delay) {
+        Invoke(record.onUpdate);
+        if (!Find(id)) return;
+    }
+    if (to >= full) Finish(id);
+}
+
+bool TweenManager::Render(TweenRecord& tween, double at) {
+    tween.position = at;
+    if (!tween.started && at < tween.delay) return true;
+    if (!tween.target.Alive()) return false;
+    if (!tween.started) {
+        if (!tween.fromSet) tween.from = tween.target.Read();
+        tween.started = true;
+    }
+    tween.target.Write(tween.from, tween.to, Evaluate(tween.ease, tween.FractionAt(at)));
+    return true;
+}
+
+bool TweenManager::RenderStart(TweenRecord& tween) {
+    if (!tween.started) return true;
+    if (!tween.target.Alive()) return false;
+    tween.target.Write(tween.from, tween.to, 0.0f);
+    return true;
+}
+
+// --- sequences -------------------------------------------------------------------------------------
+
+TweenRecord* TweenManager::Editable(TweenId sequence) {
+    TweenRecord* record = Find(sequence);
+    if (!record || !record->isSequence) return nullptr;
+    if (record->position > 0.0 || record->loop > 0) {
+        Log::Warning("Sequence: a sequence is fixed once it has begun playing; nothing added");
+        return nullptr;
+    }
+    return record;
+}
+
+void TweenManager::Insert(TweenId sequenceId, double atTime, TweenId tweenId) {
+    TweenRecord* sequence = Editable(sequenceId);
+    TweenRecord* tween = Find(tweenId);
+    if (!sequence || !tween) return;
+    if (tween->isSequence || tween->InSequence() || tween->position > 0.0) {
+        Log::Warning("Sequence: a tween joins one sequence, before it has begun playing; this one is left as it is");
+        return;
+    }
+    if (tween->Endless()) {
+        Log::Warning("Sequence: a tween looping for ever plays its loop once inside a sequence");
+        tween->loops = 1;
+    }
+    atTime = NonNegative(atTime);
+    tween->parent = sequenceId;
+    tween->position = TweenRecord::kNotReached;
+    runningHasHoles = true;
+    auto& children = sequence->children;
+    const auto place = std::upper_bound(children.begin(), children.end(), atTime,
+                                        [](double at, const SequenceChild& child) { return at < child.start; });
+    children.insert(place, SequenceChild{tweenId, atTime});
+    sequence->duration = std::max(sequence->duration, static_cast<float>(atTime + tween->FullDuration()));
+    sequence->lastInsertTime = atTime;
+}
+
+void TweenManager::AppendInterval(TweenId sequenceId, float seconds) {
+    TweenRecord* sequence = Editable(sequenceId);
+    if (!sequence) return;
+    sequence->lastInsertTime = sequence->duration;
+    sequence->duration += static_cast<float>(NonNegative(seconds));
+}
+
+void TweenManager::InsertCallback(TweenId sequenceId, double atTime, std::function<void()> callback) {
+    if (!Editable(sequenceId)) return;
+    const TweenId id = CreateTween(TweenTarget(), Vec4(0.0f), 0.0f);
+    At(id.slot).onComplete = std::move(callback);
+    Insert(sequenceId, atTime, id);
+}
+
+bool TweenManager::PlaySequence(TweenId id, TweenRecord& sequence, double to) {
+    const double span = sequence.duration;
+    for (;;) {
+        const double loopStart = sequence.delay + span * static_cast<double>(sequence.loop);
+        if (to < loopStart) {
+            sequence.position = to;
+            return true;
+        }
+        const double loopEnd = loopStart + span;
+        const double reached = std::min(to, loopEnd);
+        const double local = reached - loopStart;
+        const bool backward = sequence.LoopIsBackward(sequence.loop);
+        if (!(backward ? PlayBackward(id, sequence, span - local) : PlayForward(id, sequence, local))) return false;
+        sequence.position = reached;
+        const bool lastLoop = !(span > 0.0) || (!sequence.Endless() && sequence.loop + 1 >= sequence.loops);
+        if (to < loopEnd || lastLoop) return true;
+        ++sequence.loop;
+        if (sequence.loopType == LoopType::Restart && !SettleChildren(sequence, true)) {
+            Release(id);
+            return false;
+        }
+    }
+}
+
+bool TweenManager::PlayForward(TweenId id, TweenRecord& sequence, double at) {
+    // Children are in start order, so each one overrides what an earlier one wrote.
+    for (std::size_t i = 0; i < sequence.children.size(); ++i) {
+        const SequenceChild entry = sequence.children[i];
+        const double local = at - entry.start;
+        if (local < 0.0) break;
+        TweenRecord* child = Find(entry.id);
+        if (!child) continue;
+        const double full = child->FullDuration();
+        if (child->position >= full) continue;
+        if (!Render(*child, std::min(local, full))) {
+            Release(id);
+            return false;
+        }
+        if (!NotifyChild(id, *child, local >= full)) return false;
+    }
+    return true;
+}
+
+bool TweenManager::PlayBackward(TweenId id, TweenRecord& sequence, double at) {
+    // Latest first, so where two children share a value the earlier one has the last word.
+    for (std::size_t i = sequence.children.size(); i-- > 0;) {
+        const SequenceChild entry = sequence.children[i];
+        TweenRecord* child = Find(entry.id);
+        if (!child) continue;
+        const double local = at - entry.start;
+        if (local <= 0.0) {
+            if (child->position == TweenRecord::kNotReached) continue;
+            if (!RenderStart(*child)) {
+                Release(id);
+                return false;
+            }
+            child->position = TweenRecord::kNotReached;
+            continue;
+        }
+        const double childAt = std::min(local, child->FullDuration());
+        if (childAt == child->position) continue;
+        if (!Render(*child, childAt)) {
+            Release(id);
+            return false;
+        }
+        if (!NotifyChild(id, *child, false)) return false;
+    }
+    return true;
+}
+
+bool TweenManager::NotifyChild(TweenId sequence, TweenRecord& child, bool completed) {
+    if (child.onUpdate && child.started) {
+        Invoke(child.onUpdate);
+        if (!Find(sequence)) return false;
+    }
+    if (completed && child.onComplete) {
+        Invoke(child.onComplete);
+        if (!Find(sequence)) return false;
+    }
+    return true;
+}
+
+bool TweenManager::SettleChildren(TweenRecord& sequence, bool atStart) {
+    const std::size_t count = sequence.children.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        // Latest first towards the start, earliest first towards the end: the child nearest that end
+        // writes last.
+        const SequenceChild entry = sequence.children[atStart ? count - 1 - n : n];
+        TweenRecord* child = Find(entry.id);
+        if (!child) continue;
+        if (atStart) {
+            if (!RenderStart(*child)) return false;
+            child->position = TweenRecord::kNotReached;
+        } else if (!Render(*child, child->FullDuration())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// TweenManager: the per-application home of every tween and sequence. Records live in a pool of
+// fixed chunks (addresses stay put while callbacks create more), slots are reused once their tween
+// has died, and the frame loop advances everything once a frame in FramePhase::Tweens, so a steady
+// frame with running tweens allocates nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/tween/TweenId.h"
+#include "engine/tween/TweenRecord.h"
+#include "engine/tween/TweenTarget.h"
+
+namespace engine {
+
+class TweenManager : public Service {
+public:
+    TweenManager();
+    ~TweenManager() override;
+
+    static TweenManager& Current();
+
+    TweenId CreateTween(TweenTarget target, const Vec4& to, float duration);
+    TweenId CreateSequence();
+    // The live record behind a handle, or null for a stale or empty one.
+    TweenRecord* Find(TweenId id);
+
+    // complete: jump to the end value first and run OnComplete (sequences skip the callbacks
+    // they hold on the way). A tween inside a sequence goes only with its sequence.
+    void Kill(TweenId id, bool complete);
+    // Kills the tweens and sequences written to or linked to `target`; returns how many.
+    int KillTarget(const Object& target, bool complete);
+
+    // Puts `tween` into `sequence` at `atTime` seconds into its loop (before it begins playing).
+    void Insert(TweenId sequence, double atTime, TweenId tween);
+    void AppendInterval(TweenId sequence, float seconds);
+    void InsertCallback(TweenId sequence, double atTime, std::function<void()> callback);
+
+    // One frame: scaled tweens move by deltaTime, those asked to ignore the time scale by unscaled.
+    void Update(float deltaTime, float unscaledDeltaTime);
+
+    // Live tweens and sequences outside any sequence.
+    std::size_t ActiveCount() const;
+
+private:
+    static constexpr std::uint32_t kChunkSize = 256;
+
+    TweenRecord& At(std::uint32_t slot) { return chunks[slot / kChunkSize][slot % kChunkSize]; }
+    TweenId Allocate();
+    // The tween (and a sequence's children) dies at once; its slot is wiped when no callback runs.
+    void Release(TweenId id);
+    void RecycleWhenIdle();
+    void Invoke(const std::function<void()>& callback);
+    TweenRecord* Editable(TweenId sequence);
+
+    void KillNow(TweenId id, TweenRecord& record, bool complete);
+    void Finish(TweenId id);
+    // False when the target has gone, which makes completing a silent death.
+    bool JumpToEnd(TweenRecord& record);
+    void Advance(TweenId id, TweenRecord& record, double delta);
+    // Writes a tween's value at `at` (taking its start value first if it has none); false when its
+    // target has gone.
+    bool Render(TweenRecord& tween, double at);
+    bool RenderStart(TweenRecord& tween);
+
+    // Sequence playback; each returns false when the sequence died on the way.
+    bool PlaySequence(TweenId id, TweenRecord& sequence, double to);
+    bool PlayForward(TweenId id, TweenRecord& sequence, double at);
+    bool PlayBackward(TweenId id, TweenRecord& sequence, double at);
+    bool NotifyChild(TweenId sequence, TweenRecord& child, bool completed);
+    // Every child to its start (a restart, a yoyo ending backwards) or to its end.
+    bool SettleChildren(TweenRecord& sequence, bool atStart);
+
+    Application& app;
+    Application::HookId hook = 0;
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks;
+    std::uint32_t slotCount = 0;
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<std::uint32_t> released;  // dead slots waiting until no callback can still be running
+    std::vector<TweenId> running;         // tweens and sequences outside sequences, in creation order
+    bool runningHasHoles = false;
+    int busy = 0;  // depth of updates and callbacks in progress
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/tween/TweenTarget.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+Vec4 FromQuat(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+Quat ToQuat(const Vec4& v) { return {v.w, v.x, v.y, v.z}; }
+Vec3 Xyz(const Vec4& v) { return {v.x, v.y, v.z}; }
+}  // namespace
+
+TweenTarget::TweenTarget(Node& target, TweenProperty kind)
+    : property(kind), hasSubject(true), subject(target), node(&target) {}
+
+TweenTarget::TweenTarget(AlphaTarget& target) : property(TweenProperty::Alpha), alpha(&target) {
+    if (auto* object = dynamic_cast<Object*>(&target)) {
+        hasSubject = true;
+        subject = Ref<Object>(object);
+    }
+}
+
+TweenTarget::TweenTarget(Getter get, Setter set)
+    : property(TweenProperty::Value), getter(std::move(get)), setter(std::move(set)) {}
+
+void TweenTarget::Link(Object& object) {
+    hasLink = true;
+    link = Ref<Object>(object);
+}
+
+Vec4 TweenTarget::Read() const {
+    switch (property) {
+        case TweenProperty::None: return Vec4(0.0f);
+        case TweenProperty::Position: return Vec4(node->Position(), 0.0f);
+        case TweenProperty::LocalPosition: return Vec4(node->LocalPosition(), 0.0f);
+        case TweenProperty::Rotation: return FromQuat(node->Rotation());
+        case TweenProperty::LocalRotation: return FromQuat(node->LocalRotation());
+        case TweenProperty::EulerRotation: return Vec4(node->EulerAnglesWorld(), 0.0f);
+        case TweenProperty::LocalEulerRotation: return Vec4(node->LocalEulerAngles(), 0.0f);
+        case TweenProperty::LocalScale: return Vec4(node->LocalScale(), 0.0f);
+        case TweenProperty::Alpha: return Vec4(alpha->GetAlpha(), 0.0f, 0.0f, 0.0f);
+        case TweenProperty::AnchoredPosition: return Vec4(node->EnsureRect().anchoredPosition, 0.0f, 0.0f);
+        case TweenProperty::Value: return getter ? getter() : Vec4(0.0f);
+    }
+    return Vec4(0.0f);
+}
+
+void TweenTarget::Write(const Vec4& from, const Vec4& to, float t) const {
+    if (IsQuaternion()) {
+        const Quat q = SlerpUnclamped(ToQuat(from), ToQuat(to), t);
+        property == TweenProperty::Rotation ? node->SetRotation(q) : node->SetLocalRotation(q);
+        return;
+    }
+    const Vec4 v = glm::mix(from, to, t);
+    switch (property) {
+        case TweenProperty::Position: node->SetPosition(Xyz(v)); break;
+        case TweenProperty::LocalPosition: node->SetLocalPosition(Xyz(v)); break;
+        case TweenProperty::EulerRotation: node->SetRotation(Euler(Xyz(v))); break;
+        case TweenProperty::LocalEulerRotation: node->SetLocalRotation(Euler(Xyz(v))); break;
+        case TweenProperty::LocalScale: node->SetLocalScale(Xyz(v)); break;
+        case TweenProperty::Alpha: alpha->SetAlpha(v.x); break;
+        case TweenProperty::AnchoredPosition: node->EnsureRect().anchoredPosition = Vec2(v.x, v.y); break;
+        case TweenProperty::Value:
+            if (setter) setter(v);
+            break;
+        default: break;
+    }
+}
+
+Vec4 TweenTarget::Encode(float value) const {
+    if (property == TweenProperty::LocalScale) return Vec4(Vec3(value), 0.0f);
+    return Vec4(value, 0.0f, 0.0f, 0.0f);
+}
+
+Vec4 TweenTarget::Encode(Vec2 value) const { return Vec4(value, 0.0f, 0.0f); }
+
+Vec4 TweenTarget::Encode(Vec3 value) const {
+    if (IsQuaternion()) return FromQuat(Euler(value));
+    return Vec4(value, 0.0f);
+}
+
+Vec4 TweenTarget::Encode(Quat value) const {
+    if (IsQuaternion()) return FromQuat(value);
+    return Vec4(EulerAngles(value), 0.0f);
+}
+
+}  // namespace engine

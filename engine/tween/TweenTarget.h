@@ -1,0 +1,73 @@
+// TweenTarget: what a tween writes to (a node's transform, an alpha, a rect's anchored position,
+// or a getter/setter pair) and the objects whose lives it hangs on. Every value travels as a Vec4:
+// a float in x, a vector in xyz, a rotation as a quaternion's x, y, z, w.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/AlphaTarget.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+enum class TweenProperty : std::uint8_t {
+    None,                // intervals and callbacks inside a sequence
+    Position,
+    LocalPosition,
+    Rotation,            // quaternions, the shortest way round
+    LocalRotation,
+    EulerRotation,       // Euler angles degree by degree, so 0 to 720 turns twice
+    LocalEulerRotation,
+    LocalScale,
+    Alpha,
+    AnchoredPosition,
+    Value,               // through a getter and a setter
+};
+
+class TweenTarget {
+public:
+    using Getter = std::function<Vec4()>;
+    using Setter = std::function<void(const Vec4&)>;
+
+    TweenTarget() = default;
+    TweenTarget(Node& node, TweenProperty property);
+    // Tied to the target's life when it is a scene object; otherwise it must outlive the tween,
+    // or the tween must be linked to an object that dies with it.
+    explicit TweenTarget(AlphaTarget& target);
+    TweenTarget(Getter getter, Setter setter);
+
+    TweenProperty Property() const { return property; }
+    // False once the written object, or the object linked with Link, has been destroyed.
+    bool Alive() const { return (!hasSubject || subject) && (!hasLink || link); }
+    // Whether killing tweens by `object` reaches this one.
+    bool BelongsTo(const Object& object) const { return subject == &object || link == &object; }
+    void Link(Object& object);
+
+    Vec4 Read() const;
+    // Writes the value a fraction `t` of the way from `from` to `to` (t may leave [0, 1]).
+    void Write(const Vec4& from, const Vec4& to, float t) const;
+
+    // A value given by the caller, in the form this property stores.
+    Vec4 Encode(float value) const;
+    Vec4 Encode(Vec2 value) const;
+    Vec4 Encode(Vec3 value) const;
+    Vec4 Encode(Quat value) const;
+
+private:
+    bool IsQuaternion() const { return property == TweenProperty::Rotation || property == TweenProperty::LocalRotation; }
+
+    TweenProperty property = TweenProperty::None;
+    bool hasSubject = false;
+    bool hasLink = false;
+    Ref<Object> subject;  // the object the raw pointers below live in
+    Ref<Object> link;
+    Node* node = nullptr;
+    AlphaTarget* alpha = nullptr;
+    Getter getter;
+    Setter setter;
+};
+
+}  // namespace engine
