@@ -1,6 +1,8 @@
 // Launcher: every start-up step in the order the rest relies on, then the chosen run.
 #include "app/Launcher.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdint>
 #include <iostream>
@@ -14,27 +16,52 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/driver/Driver.h"
 #include "engine/io/DataFolder.h"
+#include "engine/platform/AudioSystem.h"
 #include "engine/platform/Product.h"
+#include "engine/platform/sdl/ClearRenderBackend.h"
+#include "engine/platform/sdl/DriverLink.h"
+#include "engine/platform/sdl/SdlFrameLoop.h"
+#include "engine/platform/sdl/SdlMixerAudioBackend.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
 
 namespace skyroutes {
 
+namespace {
+std::string SceneList(engine::Application& app) {
+    std::string names;
+    for (int i = 0; i < app.Scenes().SceneCountInBuild(); ++i)
+        names += (i ? ", " : "") + app.Scenes().NameAt(i);
+    return names;
+}
+}  // namespace
+
+Launcher::Launcher(AppOptions options) : options(std::move(options)) {}
+
+Launcher::~Launcher() = default;
+
 int Launcher::Run() {
     PrepareFiles();
     SeedAndClock();
-    SizeScreen();
     engine::Application app;
     RegisterScenes(app);
-    if (!LoadStartScene(app)) return 2;
-    if (options.driver)
-        RunDriver();
-    else
-        RunHeadless(app);
-    return 0;
+    if (app.Scenes().BuildIndexOf(StartSceneName()) < 0) {
+        std::cerr << "skyroutes: no scene named \"" << StartSceneName() << "\" (scenes: " << SceneList(app) << ")\n";
+        return kExitBadStart;
+    }
+    if (options.headless) {
+        SizeScreen();
+        LoadStartScene(app);
+        return RunHeadless(app);
+    }
+    if (!OpenWindow()) return kExitFailure;
+    return RunWindowed(app);
 }
 
 // The log file first, so that a store set aside at open is logged there too.
@@ -68,25 +95,63 @@ void Launcher::RegisterScenes(engine::Application& app) {
     app.Scenes().Register(PlaceholderScene::kName, PlaceholderScene::Build);
 }
 
-namespace {
-std::string SceneList(engine::Application& app) {
-    std::string names;
-    for (int i = 0; i < app.Scenes().SceneCountInBuild(); ++i)
-        names += (i ? ", " : "") + app.Scenes().NameAt(i);
-    return names;
+std::string Launcher::StartSceneName() const {
+    return options.startScene.empty() ? scenes::kStart : options.startScene;
 }
-}  // namespace
 
-bool Launcher::LoadStartScene(engine::Application& app) const {
-    const std::string name = options.startScene.empty() ? scenes::kStart : options.startScene;
-    if (app.Scenes().BuildIndexOf(name) < 0) {
-        std::cerr << "skyroutes: no scene named \"" << name << "\" (scenes: " << SceneList(app) << ")\n";
-        return false;
-    }
-    app.Scenes().LoadScene(name);
+void Launcher::LoadStartScene(engine::Application& app) const {
+    app.Scenes().LoadScene(StartSceneName());
     // An empty frame: the scene is built at its end, and its first real frame is the caller's.
     app.Step(0.0f);
-    return true;
+}
+
+bool Launcher::OpenWindow() {
+    engine::SdlWindow::Options windowOptions;
+    windowOptions.title = engine::Product::Name();
+    if (options.screenSize) {
+        windowOptions.width = options.screenSize->width;
+        windowOptions.height = options.screenSize->height;
+    }
+    std::string error;
+    window = engine::SdlWindow::Open(windowOptions, error);
+    if (window) return true;
+    engine::Log::Error("Launcher: no window (" + error + ")");
+    std::cerr << "skyroutes: no display found (" << error
+              << "); run with --headless, or under a virtual display such as xvfb-run\n";
+    return false;
+}
+
+int Launcher::RunWindowed(engine::Application& app) {
+    if (auto audio = engine::SdlMixerAudioBackend::Open()) engine::AudioSystem::Current().SetBackend(std::move(audio));
+    engine::RenderWorld::Current().SetBackend(std::make_unique<engine::ClearRenderBackend>());
+    engine::SdlFrameLoop loop(*window);
+    LoadStartScene(app);
+    if (options.driver) {
+        std::signal(SIGPIPE, SIG_IGN);
+        engine::DriverLink link(STDIN_FILENO, std::cout, engine::SdlFrameLoop::Wake);
+        loop.RunDriven();
+        return 0;
+    }
+    if (options.screenshot.empty()) {
+        loop.RunOnWallClock();
+        return 0;
+    }
+    loop.RunOnWallClock([this] { return engine::Time::preciseUnscaledTime >= options.screenshotAfterSeconds; });
+    const int code = WriteScreenshot();
+    app.Quit();
+    return code;
+}
+
+int Launcher::RunHeadless(engine::Application& app) const {
+    if (options.driver) {
+        RunDriver();
+        return 0;
+    }
+    const double seconds = options.screenshot.empty() ? kHeadlessSeconds : options.screenshotAfterSeconds;
+    app.Advance(seconds, kFrameSeconds);
+    const int code = options.screenshot.empty() ? 0 : WriteScreenshot();
+    app.Quit();
+    return code;
 }
 
 void Launcher::RunDriver() {
@@ -96,10 +161,15 @@ void Launcher::RunDriver() {
     engine::Driver::Current().Run(std::cin, std::cout);
 }
 
-void Launcher::RunHeadless(engine::Application& app) const {
-    if (!options.headless) std::cout << "skyroutes: the windowed game comes with the renderer; running headless\n";
-    app.Advance(kHeadlessSeconds, kFrameSeconds);
-    app.Quit();
+int Launcher::WriteScreenshot() const {
+    const engine::Driver::ScreenshotProvider& provider = engine::Driver::Current().GetScreenshotProvider();
+    std::string error = provider ? "" : "this run draws no frames";
+    if (provider && provider(options.screenshot, error)) {
+        engine::Log::Info("Launcher: screenshot written to [" + options.screenshot.string() + "]");
+        return 0;
+    }
+    std::cerr << "skyroutes: no screenshot (" << (error.empty() ? "the frame could not be captured" : error) << ")\n";
+    return kExitFailure;
 }
 
 }  // namespace skyroutes
