@@ -1,8 +1,8 @@
 // Font: stb_truetype, compiled here and nowhere else.
 #include "engine/render/Font.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -18,9 +18,12 @@ struct Font::Face {
 };
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     auto face = std::make_unique<Face>();
-    if (in) face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    face->data.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(face->data.data()), size)) face->data.clear();
     if (face->data.empty()) {
         Log::Warning("Font: [" + file.string() + "] could not be read");
         return nullptr;
