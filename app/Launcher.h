@@ -4,6 +4,7 @@
 // drives it); with --screenshot, until the picture is written.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/core/Application.h"
 
 namespace engine {
+class GlesOffscreenContext;
 class SdlWindow;
 }
 
@@ -45,12 +47,16 @@ private:
     void LoadStartScene(engine::Application& app) const;
     int RunWindowed(engine::Application& app);
     int RunHeadless(engine::Application& app) const;
+    // The screenshot provider of headless runs.
+    bool DrawOffscreenPicture(const std::filesystem::path& file, std::string& error);
+    bool StartOffscreenDrawing(std::string& error);
     static void RunDriver();
     // Writes the --screenshot file through the driver's screenshot provider; the exit code.
     int WriteScreenshot() const;
 
     AppOptions options;
     std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::GlesOffscreenContext> offscreen;  // outlives the application drawing into it
 };
 
 }  // namespace skyroutes
