@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "engine/driver/Driver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/AudioSystem.h"
+#include "engine/platform/NullOpenUrlBackend.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
 #include "engine/platform/sdl/ClearRenderBackend.h"
 #include "engine/platform/sdl/DriverLink.h"
@@ -34,6 +37,8 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
+#include "publisher/PublisherKeys.h"
 
 namespace skyroutes {
 
@@ -51,7 +56,10 @@ Launcher::Launcher(AppOptions options) : options(std::move(options)) {}
 Launcher::~Launcher() = default;
 
 int Launcher::Run() {
+    // A scripted or headless run never opens a real browser; the null backend records the URL.
+    if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     PrepareFiles();
+    publisher::PublisherKeys::Set({keys::sessionNumber});
     SeedAndClock();
     // Text lays out with the font it is drawn in, whether or not this run draws.
     engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());

@@ -4,6 +4,12 @@
 
 namespace skyroutes {
 
-void StartHandover::Start() { engine::Application::Current().Scenes().LoadScene(kLoadingSceneIndex); }
+void StartHandover::Start() {
+    if (sdkObject) {
+        engine::KeepAcrossLoads(*sdkObject);
+        sdkObject->SetActive(true);
+    }
+    engine::Application::Current().Scenes().LoadScene(kLoadingSceneIndex);
+}
 
 }  // namespace skyroutes

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/io/HttpClient.h"
 #include "engine/store/Store.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ void Application::Step(float deltaSeconds) {
     ++Time::frameCount;
 
     MainThread::Drain();
+    HttpClient& http = HttpClient::Main();
+    if (http.HasActiveRequests()) http.Poll();
     RunHooks(FramePhase::Input);
 
     fixedAccumulator += Time::deltaTime;

@@ -1,5 +1,5 @@
 // Application: owns the scenes, the routines and the engine services, and runs the frame loop.
-// One frame, in order: posted work and input; 0..n physics steps of 0.02 s; pending Starts;
+// One frame, in order: posted work, HTTP transfers and input; 0..n physics steps of 0.02 s; pending Starts;
 // Update; routines waiting for a frame or for seconds; tweens; LateUpdate; drawing; routines
 // waiting for the end of the frame; deferred destroys; the store's timed save; a pending scene load.
 // The store is also saved when the app is paused and when it quits.

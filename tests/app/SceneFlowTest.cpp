@@ -53,6 +53,10 @@ TEST_F(SceneFlow, AFreshStartReachesTheGameAbout19SecondsAfterTheLoadingSceneOpe
     EXPECT_GE(loading, 1.9);
     EXPECT_LE(loading, 1.95);
     ASSERT_TRUE(DataManager::instance);
+    // The publisher's SDK object was started at the hand-over and lives on beside the game.
+    engine::Node* sdk = app.Scenes().PersistentScene().Find("PeloraSDK");
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_TRUE(sdk->ActiveInHierarchy());
     EXPECT_EQ(GameManager::instance->level, 1);
     app.Step(0.01f);
     EXPECT_TRUE(UIManager::instance->gamePanel->GetNode().ActiveInHierarchy());
