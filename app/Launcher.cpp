@@ -6,10 +6,14 @@
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
+#include "app/scenes/GameScene.h"
+#include "app/scenes/LoadingScene.h"
 #include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/StartScene.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +21,8 @@
 #include "engine/driver/Driver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/AudioSystem.h"
+#include "engine/platform/NullOpenUrlBackend.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
 #include "engine/platform/sdl/ClearRenderBackend.h"
 #include "engine/platform/sdl/DriverLink.h"
@@ -26,21 +32,35 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Screen.h"
+#include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
+#include "publisher/PublisherKeys.h"
 
 namespace skyroutes {
+
+namespace {
+std::string SceneList(engine::Application& app) {
+    std::string names;
+    for (int i = 0; i < app.Scenes().SceneCountInBuild(); ++i)
+        names += (i ? ", " : "") + app.Scenes().NameAt(i);
+    return names;
+}
+}  // namespace
 
 Launcher::Launcher(AppOptions options) : options(std::move(options)) {}
 
 Launcher::~Launcher() = default;
 
 int Launcher::Run() {
+    // A scripted or headless run never opens a real browser; the null backend records the URL.
+    if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     PrepareFiles();
+    publisher::PublisherKeys::Set({keys::sessionNumber});
     SeedAndClock();
     engine::Application app;
     RegisterScenes(app);
     if (app.Scenes().BuildIndexOf(StartSceneName()) < 0) {
-        std::cerr << "skyroutes: no scene named \"" << StartSceneName() << "\" (scenes: " << PlaceholderScene::kName
-                  << ")\n";
+        std::cerr << "skyroutes: no scene named \"" << StartSceneName() << "\" (scenes: " << SceneList(app) << ")\n";
         return kExitBadStart;
     }
     if (options.headless) {
@@ -75,12 +95,16 @@ void Launcher::SeedAndClock() const {
                       engine::DataFolder::Path().string() + "], seed " + std::to_string(seed));
 }
 
+// Build order: the start scene hands over to index 1, the loading scene, which opens "Game".
 void Launcher::RegisterScenes(engine::Application& app) {
+    app.Scenes().Register(scenes::kStart, StartScene::Build);
+    app.Scenes().Register(scenes::kLoading, LoadingScene::Build);
+    app.Scenes().Register(scenes::kGame, GameScene::Build);
     app.Scenes().Register(PlaceholderScene::kName, PlaceholderScene::Build);
 }
 
 std::string Launcher::StartSceneName() const {
-    return options.startScene.empty() ? PlaceholderScene::kName : options.startScene;
+    return options.startScene.empty() ? scenes::kStart : options.startScene;
 }
 
 void Launcher::LoadStartScene(engine::Application& app) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/AppOptions.h"
@@ -30,12 +31,13 @@ public:
 
     // The process's exit code: 0 after a normal end.
     int Run();
+    // Every scene of the build, in build order.
+    static void RegisterScenes(engine::Application& app);
 
 private:
     void PrepareFiles() const;
     void SeedAndClock() const;
     void SizeScreen() const;
-    static void RegisterScenes(engine::Application& app);
     std::string StartSceneName() const;
     // False, with the reason printed, when there is no display to open a window on.
     bool OpenWindow();

@@ -1,5 +1,5 @@
-// PlaceholderScene: the scene the build opens until the game's own scenes exist: a canvas with a
-// title and one button that counts taps.
+// PlaceholderScene: a bare scene for checking the automation interface end to end: a canvas with
+// a title and one button that counts taps in the store.
 #pragma once
 
 #include "engine/core/Scene.h"
@@ -13,9 +13,6 @@ public:
 
     static void Build(engine::Scene& scene);
 
-private:
-    static engine::Node& AddUiNode(engine::Node& parent, const char* name, engine::Vec2 anchoredPosition,
-                                   engine::Vec2 size);
 };
 
 }  // namespace skyroutes

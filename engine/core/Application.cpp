@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/io/HttpClient.h"
 #include "engine/store/Store.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ void Application::Step(float deltaSeconds) {
     ++Time::frameCount;
 
     MainThread::Drain();
+    HttpClient& http = HttpClient::Main();
+    if (http.HasActiveRequests()) http.Poll();
     RunHooks(FramePhase::Input);
 
     fixedAccumulator += Time::deltaTime;
@@ -100,23 +103,35 @@ void Application::Advance(double seconds, float deltaSeconds) {
 }
 
 void Application::RunHooks(FramePhase phase) {
+    ++hookWalks;
     for (std::size_t i = 0; i < hooks.size(); ++i)
-        if (hooks[i].phase == phase) {
+        if (hooks[i].phase == phase && !hooks[i].removed) {
             try {
                 hooks[i].run();
             } catch (const std::exception& e) {
                 Log::Error(std::string("Application: frame hook failed: ") + e.what());
             }
         }
+    if (--hookWalks == 0) SettleHooks();
+}
+
+// Hooks added or removed during a walk wait for its end: the hook running must not move.
+void Application::SettleHooks() {
+    std::erase_if(hooks, [](const Hook& h) { return h.removed; });
+    for (auto& hook : addedHooks) hooks.push_back(std::move(hook));
+    addedHooks.clear();
 }
 
 Application::HookId Application::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks.push_back({++lastHookId, phase, std::move(hook)});
+    (hookWalks > 0 ? addedHooks : hooks).push_back({++lastHookId, phase, std::move(hook), false});
     return lastHookId;
 }
 
 void Application::RemoveHook(HookId id) {
-    std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (auto* list : {&hooks, &addedHooks})
+        for (auto& hook : *list)
+            if (hook.id == id) hook.removed = true;
+    if (hookWalks == 0) SettleHooks();
 }
 
 template <class F>

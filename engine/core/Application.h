@@ -1,5 +1,5 @@
 // Application: owns the scenes, the routines and the engine services, and runs the frame loop.
-// One frame, in order: posted work and input; 0..n physics steps of 0.02 s; pending Starts;
+// One frame, in order: posted work, HTTP transfers and input; 0..n physics steps of 0.02 s; pending Starts;
 // Update; routines waiting for a frame or for seconds; tweens; LateUpdate; drawing; routines
 // waiting for the end of the frame; deferred destroys; the store's timed save; a pending scene load.
 // The store is also saved when the app is paused and when it quits.
@@ -91,6 +91,7 @@ private:
         HookId id;
         FramePhase phase;
         std::function<void()> run;
+        bool removed;
     };
     struct PendingDestroy {
         Ref<Object> object;
@@ -99,6 +100,7 @@ private:
     enum class LifecycleStep { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy };
 
     void RunHooks(FramePhase phase);
+    void SettleHooks();
     void RunOnLive(LifecycleStep step);
     void RunPendingStarts();
     void RunDeferredDestroys();
@@ -128,6 +130,8 @@ private:
     std::vector<Ref<Component>> startBuffer;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<Hook> hooks;
+    std::vector<Hook> addedHooks;
+    int hookWalks = 0;
     HookId lastHookId = 0;
     int batchDepth = 0;
     std::vector<Ref<Node>> batchNodes;

@@ -28,6 +28,10 @@ int SceneManager::BuildIndexOf(std::string_view name) const {
     return -1;
 }
 
+std::string SceneManager::NameAt(int buildIndex) const {
+    return buildIndex >= 0 && buildIndex < SceneCountInBuild() ? builds[static_cast<std::size_t>(buildIndex)].name : "";
+}
+
 bool SceneManager::CheckIndex(int buildIndex) const {
     if (buildIndex >= 0 && buildIndex < SceneCountInBuild()) return true;
     Log::Error("SceneManager: no scene at build index " + std::to_string(buildIndex));

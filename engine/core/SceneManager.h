@@ -31,6 +31,8 @@ public:
     void Register(std::string name, SceneBuilder builder);
     int SceneCountInBuild() const { return static_cast<int>(builds.size()); }
     int BuildIndexOf(std::string_view name) const;
+    // The name of the scene at a build index (empty when there is none).
+    std::string NameAt(int buildIndex) const;
 
     // Loads at the end of the current frame; an unknown scene is logged and ignored.
     void LoadScene(std::string_view name);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/io/HttpOptions.h"
 #include "engine/io/HttpRequest.h"
 
@@ -31,6 +32,12 @@ public:
     bool HasActiveRequests() const { return !active.empty(); }
     // Polls until nothing is active or maxSeconds passed; for tests and shutdown, never a frame.
     void WaitAllBlocking(float maxSeconds);
+
+    // For a routine: `co_await HttpClient::UntilDone(request);` goes on once the answer (or the
+    // error) is in; the frame loop polls the main client meanwhile.
+    static WaitUntil UntilDone(std::shared_ptr<HttpRequest> request) {
+        return WaitUntil([request = std::move(request)] { return request->IsDone(); });
+    }
 
 private:
     friend class HttpRequest;

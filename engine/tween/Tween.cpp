@@ -11,6 +11,7 @@ namespace {
 void ShowStart(TweenRecord& record, const Vec4& value) {
     record.from = value;
     record.fromSet = true;
+    record.target.Begin(record.from, record.to);
     record.target.Write(record.from, record.to, 0.0f);
 }
 

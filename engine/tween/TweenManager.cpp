@@ -64,9 +64,9 @@ TweenId TweenManager::Allocate() {
     return id;
 }
 
-TweenRecord* TweenManager::Find(TweenId id) {
+const TweenRecord* TweenManager::Find(TweenId id) const {
     if (!id.Valid() || id.slot >= slotCount) return nullptr;
-    TweenRecord& record = At(id.slot);
+    const TweenRecord& record = At(id.slot);
     return record.generation == id.generation ? &record : nullptr;
 }
 
@@ -76,7 +76,7 @@ void TweenManager::Release(TweenId id) {
     record->generation = 0;
     released.push_back(id.slot);
     runningHasHoles = true;
-    for (const SequenceChild& child : record->children) Release(child.id);
+    for (const TweenRecord::Child& child : record->children) Release(child.id);
 }
 
 void TweenManager::RecycleWhenIdle() {
@@ -96,9 +96,8 @@ void TweenManager::RecycleWhenIdle() {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    auto* self = const_cast<TweenManager*>(this);
-    return static_cast<std::size_t>(std::count_if(running.begin(), running.end(), [self](TweenId id) {
-        const TweenRecord* record = self->Find(id);
+    return static_cast<std::size_t>(std::count_if(running.begin(), running.end(), [this](TweenId id) {
+        const TweenRecord* record = Find(id);
         return record && !record->InSequence();
     }));
 }
@@ -122,6 +121,7 @@ TweenId TweenManager::CreateTween(TweenTarget target, const Vec4& to, float dura
     record.target = std::move(target);
     record.to = to;
     record.duration = duration > 0.0f ? duration : 0.0f;
+    record.inverseDuration = record.duration > 0.0f ? 1.0 / record.duration : 0.0;
     return id;
 }
 
@@ -205,7 +205,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::Advance(TweenId id, TweenRecord& record, double delta) {
-    if (!record.target.Alive()) {
+    // A tween's target is checked as it renders; a sequence's own link here.
+    if (record.isSequence && !record.target.Alive()) {
         Release(id);
         return;
     }
@@ -227,10 +228,11 @@ void TweenManager::Advance(TweenId id, TweenRecord& record, double delta) {
 
 bool TweenManager::Render(TweenRecord& tween, double at) {
     tween.position = at;
-    if (!tween.started && at < tween.delay) return true;
     if (!tween.target.Alive()) return false;
+    if (!tween.started && at < tween.delay) return true;
     if (!tween.started) {
         if (!tween.fromSet) tween.from = tween.target.Read();
+        tween.target.Begin(tween.from, tween.to);
         tween.started = true;
     }
     tween.target.Write(tween.from, tween.to, Evaluate(tween.ease, tween.FractionAt(at)));
@@ -274,8 +276,8 @@ void TweenManager::Insert(TweenId sequenceId, double atTime, TweenId tweenId) {
     runningHasHoles = true;
     auto& children = sequence->children;
     const auto place = std::upper_bound(children.begin(), children.end(), atTime,
-                                        [](double at, const SequenceChild& child) { return at < child.start; });
-    children.insert(place, SequenceChild{tweenId, atTime});
+                                        [](double at, const TweenRecord::Child& child) { return at < child.start; });
+    children.insert(place, TweenRecord::Child{tweenId, atTime});
     sequence->duration = std::max(sequence->duration, static_cast<float>(atTime + tween->FullDuration()));
     sequence->lastInsertTime = atTime;
 }
@@ -321,7 +323,7 @@ bool TweenManager::PlaySequence(TweenId id, TweenRecord& sequence, double to) {
 bool TweenManager::PlayForward(TweenId id, TweenRecord& sequence, double at) {
     // Children are in start order, so each one overrides what an earlier one wrote.
     for (std::size_t i = 0; i < sequence.children.size(); ++i) {
-        const SequenceChild entry = sequence.children[i];
+        const TweenRecord::Child entry = sequence.children[i];
         const double local = at - entry.start;
         if (local < 0.0) break;
         TweenRecord* child = Find(entry.id);
@@ -340,7 +342,7 @@ bool TweenManager::PlayForward(TweenId id, TweenRecord& sequence, double at) {
 bool TweenManager::PlayBackward(TweenId id, TweenRecord& sequence, double at) {
     // Latest first, so where two children share a value the earlier one has the last word.
     for (std::size_t i = sequence.children.size(); i-- > 0;) {
-        const SequenceChild entry = sequence.children[i];
+        const TweenRecord::Child entry = sequence.children[i];
         TweenRecord* child = Find(entry.id);
         if (!child) continue;
         const double local = at - entry.start;
@@ -381,7 +383,7 @@ bool TweenManager::SettleChildren(TweenRecord& sequence, bool atStart) {
     for (std::size_t n = 0; n < count; ++n) {
         // Latest first towards the start, earliest first towards the end: the child nearest that end
         // writes last.
-        const SequenceChild entry = sequence.children[atStart ? count - 1 - n : n];
+        const TweenRecord::Child entry = sequence.children[atStart ? count - 1 - n : n];
         TweenRecord* child = Find(entry.id);
         if (!child) continue;
         if (atStart) {

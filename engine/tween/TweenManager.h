@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -27,7 +28,8 @@ public:
     TweenId CreateTween(TweenTarget target, const Vec4& to, float duration);
     TweenId CreateSequence();
     // The live record behind a handle, or null for a stale or empty one.
-    TweenRecord* Find(TweenId id);
+    const TweenRecord* Find(TweenId id) const;
+    TweenRecord* Find(TweenId id) { return const_cast<TweenRecord*>(std::as_const(*this).Find(id)); }
 
     // complete: jump to the end value first and run OnComplete (sequences skip the callbacks
     // they hold on the way). A tween inside a sequence goes only with its sequence.
@@ -49,7 +51,7 @@ public:
 private:
     static constexpr std::uint32_t kChunkSize = 256;
 
-    TweenRecord& At(std::uint32_t slot) { return chunks[slot / kChunkSize][slot % kChunkSize]; }
+    TweenRecord& At(std::uint32_t slot) const { return chunks[slot / kChunkSize][slot % kChunkSize]; }
     TweenId Allocate();
     // The tween (and a sequence's children) dies at once; its slot is wiped when no callback runs.
     void Release(TweenId id);

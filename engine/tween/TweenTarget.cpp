@@ -1,5 +1,6 @@
 #include "engine/tween/TweenTarget.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -11,7 +12,7 @@ Vec3 Xyz(const Vec4& v) { return {v.x, v.y, v.z}; }
 }  // namespace
 
 TweenTarget::TweenTarget(Node& target, TweenProperty kind)
-    : property(kind), hasSubject(true), subject(target), node(&target) {}
+    : property(kind), hasSubject(true), node(&target), subject(target) {}
 
 TweenTarget::TweenTarget(AlphaTarget& target) : property(TweenProperty::Alpha), alpha(&target) {
     if (auto* object = dynamic_cast<Object*>(&target)) {
@@ -45,9 +46,35 @@ Vec4 TweenTarget::Read() const {
     return Vec4(0.0f);
 }
 
+void TweenTarget::Begin(const Vec4& from, Vec4& to) {
+    if (!IsQuaternion()) return;
+    float cosine = glm::dot(from, to);
+    if (cosine < 0.0f) {
+        to = -to;
+        cosine = -cosine;
+    }
+    // Ends this close are blended straight; the sine below would be too small to divide by.
+    if (cosine > 0.9999f) {
+        arcAngle = 0.0f;
+        return;
+    }
+    arcAngle = std::acos(cosine);
+    const float sine = std::sin(arcAngle);
+    arcCotangent = cosine / sine;
+    arcInverseSine = 1.0f / sine;
+}
+
+Quat TweenTarget::Arc(const Vec4& from, const Vec4& to, float t) const {
+    if (arcAngle == 0.0f) return ToQuat(glm::mix(from, to, t));
+    const float sine = std::sin(t * arcAngle);
+    const float cosine = std::cos(t * arcAngle);
+    return ToQuat(from * (cosine - sine * arcCotangent) + to * (sine * arcInverseSine));
+}
+
 void TweenTarget::Write(const Vec4& from, const Vec4& to, float t) const {
     if (IsQuaternion()) {
-        const Quat q = SlerpUnclamped(ToQuat(from), ToQuat(to), t);
+        // The node normalises what it is given.
+        const Quat q = Arc(from, to, t);
         property == TweenProperty::Rotation ? node->SetRotation(q) : node->SetLocalRotation(q);
         return;
     }

@@ -47,6 +47,9 @@ public:
     void Link(Object& object);
 
     Vec4 Read() const;
+    // Fixes the way between the two values before the first Write; a rotation's end may be
+    // flipped to the equal quaternion on the short side.
+    void Begin(const Vec4& from, Vec4& to);
     // Writes the value a fraction `t` of the way from `from` to `to` (t may leave [0, 1]).
     void Write(const Vec4& from, const Vec4& to, float t) const;
 
@@ -58,14 +61,21 @@ public:
 
 private:
     bool IsQuaternion() const { return property == TweenProperty::Rotation || property == TweenProperty::LocalRotation; }
+    Quat Arc(const Vec4& from, const Vec4& to, float t) const;
 
+    // What every frame reads comes first, on one cache line.
     TweenProperty property = TweenProperty::None;
     bool hasSubject = false;
     bool hasLink = false;
-    Ref<Object> subject;  // the object the raw pointers below live in
-    Ref<Object> link;
+    // A rotation's arc, fixed by Begin so a frame needs one sine and cosine: the weights of the
+    // ends are cos(t a) - sin(t a) cot(a) and sin(t a) / sin(a) for the angle a between them.
+    float arcAngle = 0.0f;
+    float arcCotangent = 0.0f;
+    float arcInverseSine = 0.0f;
     Node* node = nullptr;
     AlphaTarget* alpha = nullptr;
+    Ref<Object> subject;  // the object the raw pointers above live in
+    Ref<Object> link;
     Getter getter;
     Setter setter;
 };

@@ -94,7 +94,8 @@ Node* EventSystem::RaycastCanvas(Canvas& canvas, Vec2 screenPixels) {
 
 bool EventSystem::IsPointerOverUi(int finger) {
     // The newest pointer of the finger, which may have ended this frame.
-    auto it = std::find_if(pointers.rbegin(), pointers.rend(), [&](const Pointer& p) { return p.data.pointerId == finger; });
+    auto it = std::find_if(pointers.rbegin(), pointers.rend(),
+                           [&](const Pointer& p) { return p.data.pointerId == finger; });
     if (it != pointers.rend()) return static_cast<bool>(it->data.pointerEnter);
     return finger == 0 && Raycast(Input::MousePosition()) != nullptr;
 }

@@ -14,7 +14,9 @@ public:
     explicit FixedRatioFontMetrics(float advance = kAdvanceRatio, float lineHeight = kLineHeightRatio)
         : advanceRatio(advance), lineHeightRatio(lineHeight) {}
 
-    float Advance(char32_t /*codePoint*/, float fontSize, bool /*bold*/) const override { return fontSize * advanceRatio; }
+    float Advance(char32_t /*codePoint*/, float fontSize, bool /*bold*/) const override {
+        return fontSize * advanceRatio;
+    }
     float LineHeight(float fontSize) const override { return fontSize * lineHeightRatio; }
 
 private:

@@ -17,7 +17,6 @@ public:
     std::string sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    bool preserveAspect = false;
 
     float FillAmount() const { return fillAmount; }
     // Clamped to [0, 1]; what lies outside means nothing to a fill.

@@ -147,8 +147,8 @@ std::vector<TextRun> RichText::Parse(std::string_view markup) {
     for (std::size_t i = 0; i < markup.size();) {
         if (markup[i] == '<') {
             const std::size_t close = markup.find('>', i + 1);
-            const std::size_t nextOpen = markup.find('<', i + 1);
-            if (close != std::string_view::npos && close < nextOpen && ApplyTag(markup.substr(i + 1, close - i - 1), open)) {
+            const bool closed = close != std::string_view::npos && close < markup.find('<', i + 1);
+            if (closed && ApplyTag(markup.substr(i + 1, close - i - 1), open)) {
                 TextRun styled = open.Style();
                 if (!styled.SameStyle(current)) {
                     AppendRun(runs, std::move(current));

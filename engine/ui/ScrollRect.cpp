@@ -77,7 +77,8 @@ Vec2 ScrollRect::PointerInCanvas(const PointerEventData& eventData) const {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!content) return;
     dragging = true;
-    dragStartPointer = PointerInCanvas(eventData);
+    // From where the finger went down, so the content stays under it once past the drag threshold.
+    dragStartPointer = UiLayout::ScreenToCanvas(GetNode(), eventData.pressPosition);
     dragStartContent = content->EnsureRect().anchoredPosition;
 }
 

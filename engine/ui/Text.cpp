@@ -33,8 +33,9 @@ std::string Text::PlainText() const {
 TextLayout Text::Layout() const { return TextLayout::Build(Runs(), Settings(), UiLayout::LocalSize(GetNode())); }
 
 float Text::PreferredHeight() const {
+    const TextLayout layout = Layout();
     float height = 0.0f;
-    for (const TextLayout::Line& line : Layout().Lines()) height += line.height;
+    for (const TextLayout::Line& line : layout.Lines()) height += line.height;
     return height;
 }
 

@@ -10,18 +10,11 @@
 #include <vector>
 
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextRun.h"
+#include "engine/ui/TextSettings.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
-
-struct TextSettings {
-    float fontSize = 40.0f;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;
-    float lineSpacing = 1.0f;
-};
 
 class TextLayout {
 public:

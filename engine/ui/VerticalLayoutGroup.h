@@ -5,13 +5,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
-
-struct RectOffset {
-    float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
-};
 
 class VerticalLayoutGroup : public Component {
 public:

@@ -76,4 +76,15 @@ inline const StoreKey<int> tuto{"Tuto", 0};
 inline const StoreKey<int> tuto2{"Tuto2", 0};
 inline const StoreKey<int> tutorialSample{"tutorial-sample", 0};
 
+// --- publisher services ----------------------------------------------------------------------------
+// The publisher layer never includes the game: the app hands these to it at start-up.
+inline const StoreKey<float> sessionNumber{"sessionNumber", 0.0f};
+inline const StoreKey<int> gdpr{"GDPR", 0};
+inline const StoreKey<std::string> iabCmpPresent{"IABConsent_CMPPresent", ""};
+inline const StoreKey<std::string> iabConsentString{"IABConsent_ConsentString", ""};
+inline const StoreKey<std::string> iabParsedPurposeConsents{"IABConsent_ParsedPurposeConsents", ""};
+inline const StoreKey<std::string> iabParsedVendorConsents{"IABConsent_ParsedVendorConsents", ""};
+inline const StoreKey<std::string> iabSubjectToGdpr{"IABConsent_SubjectToGDPR", ""};
+inline const StoreKey<std::string> useNonStandardStacks{"UseNonStandardStacks", ""};
+
 }  // namespace skyroutes::keys

@@ -11,37 +11,16 @@
 #include <vector>
 
 #include "DriverProcess.h"
+#include "TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::TempFolder;
 using nlohmann::json;
 
-// A fresh data folder per test; its stderr file is kept in it for the failure message.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() /
-               ("skyroutes-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path Stderr() const { return path / "stderr.txt"; }
-    std::string StderrText() const {
-        std::ifstream in(Stderr());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-};
-
 std::vector<std::string> DriverArgs(const TempFolder& folder) {
-    return {"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7"};
+    return {"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7", "--start-scene", "Placeholder"};
 }
 
 std::vector<std::string> TextsOf(const json& reply) {

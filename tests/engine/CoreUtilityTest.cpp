@@ -9,6 +9,9 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 TEST(Event, ListenersAddedOrRemovedWhileRaisingTakeEffectNextTime) {
@@ -63,4 +66,20 @@ TEST(MainThread, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
     EXPECT_FALSE(ranOnMain);
     app.Step(0.01f);
     EXPECT_TRUE(ranOnMain);
+}
+
+TEST(FrameHooks, AHookMayAddAndRemoveHooksWhileTheFrameRunsThem) {
+    Application app;
+    std::vector<std::string> ran;
+    Application::HookId self = 0;
+    self = app.AddHook(FramePhase::Input, [&] {
+        ran.push_back("first");
+        app.RemoveHook(self);
+        for (int i = 0; i < 64; ++i) app.AddHook(FramePhase::Input, [] {});  // forces the list to grow
+        app.AddHook(FramePhase::Input, [&] { ran.push_back("added"); });
+    });
+    app.Step(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    app.Step(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
 }

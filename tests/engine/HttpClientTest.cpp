@@ -1,4 +1,5 @@
 // HttpClient against a loopback cpp-httplib server: answers, failures, stalls, caps and refusals.
+#include "engine/core/Application.h"
 #include "engine/io/HttpClient.h"
 
 #include <arpa/inet.h>
@@ -240,6 +241,30 @@ TEST_F(HttpClientTest, DestroyingAClientCancelsWhatStillRuns) {
     EXPECT_EQ(request->Response().error, "cancelled");
     request->Cancel();
     EXPECT_EQ(request->Response().error, "cancelled");
+}
+
+class Fetcher : public Component {
+public:
+    std::string url;
+    std::string body;
+    Routine Fetch() {
+        auto answer = HttpClient::Main().Get(url);
+        co_await HttpClient::UntilDone(answer);
+        body = answer->Response().body;
+    }
+};
+
+TEST_F(HttpClientTest, ARoutineAwaitsAnAnswerThatTheFrameLoopPolls) {
+    Application app;
+    auto& fetcher = app.Scenes().ActiveScene().CreateNode("fetcher").AddComponent<Fetcher>();
+    fetcher.url = Url("/ok");
+    fetcher.StartCoroutine(fetcher.Fetch());
+    // Frames on the driven clock; the transfer itself runs on the loopback server's time.
+    for (int frame = 0; frame < 5000 && fetcher.body.empty(); ++frame) {
+        app.Step(0.01f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(fetcher.body, "hello");
 }
 
 }  // namespace

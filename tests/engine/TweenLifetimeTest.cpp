@@ -110,6 +110,20 @@ TEST_F(TweenLifetime, ATweenStartedInACompletionCallbackRunsFromTheNextFrame) {
     EXPECT_EQ(TweenManager::Current().ActiveCount(), 0u);
 }
 
+TEST_F(TweenLifetime, TheFirstTweenMayBeMadeInsideAnotherServicesFrameHook) {
+    // Making the tween manager adds its hook while this one runs; enough hooks that one more
+    // would move a plain list.
+    for (int i = 0; i < 3; ++i) app.AddHook(FramePhase::Draw, [] {});
+    int inputFrames = 0;
+    app.AddHook(FramePhase::Input, [&] {
+        if (inputFrames == 0) Tween::Scale(node, 2.0f, 0.1f);
+        ++inputFrames;
+    });
+    Run(0.2);
+    EXPECT_EQ(inputFrames, 4);
+    EXPECT_EQ(node.LocalScale(), Vec3(2.0f));
+}
+
 TEST_F(TweenLifetime, AThrowingCallbackIsLoggedAndTheOtherTweensGoOn) {
     Log::SetEchoToStderr(false);
     Log::ClearRecent();

@@ -83,7 +83,9 @@ TEST_F(UiEventSystem, WhatLetsTheFingerThroughAndWhatSwallowsIt) {
         Strings clicked;
     } cases[] = {
         {"nothing changed", [](Button&) {}, {"front"}},
-        {"group lets raycasts through", [](Button& b) { b.GetNode().AddComponent<CanvasGroup>().blocksRaycasts = false; }, {"back"}},
+        {"group lets raycasts through",
+         [](Button& b) { b.GetNode().AddComponent<CanvasGroup>().blocksRaycasts = false; },
+         {"back"}},
         {"image is no raycast target", [](Button& b) { b.GetComponent<Image>()->raycastTarget = false; }, {"back"}},
         {"image disabled", [](Button& b) { b.GetComponent<Image>()->SetEnabled(false); }, {"back"}},
         {"node inactive", [](Button& b) { b.GetNode().SetActive(false); }, {"back"}},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -13,6 +14,10 @@
 #include "engine/ui/UiRect.h"
 
 namespace engine {
+
+inline void PrintTo(const UiRect& rect, std::ostream* out) {
+    *out << "(" << rect.min.x << "," << rect.min.y << ")-(" << rect.max.x << "," << rect.max.y << ")";
+}
 
 class UiTestScene : public ::testing::Test {
 protected:

@@ -1,0 +1,41 @@
+// SceneKit: the few calls every scene and template builder uses to make UI nodes and to bind a
+// button to a component's operation, so builders read as a list of what is where.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace skyroutes::kit {
+
+// A UI node centred on its parent's anchor point `anchor` (0..1 each way), `offset` away from it.
+engine::Node& UiNode(engine::Node& parent, std::string name, engine::Vec2 offset, engine::Vec2 size,
+                     engine::Vec2 anchor = {0.5f, 0.5f});
+// A UI node that covers its parent, inset by `inset` on every side.
+engine::Node& Stretch(engine::Node& parent, std::string name, float inset = 0.0f);
+
+engine::Image& AddImage(engine::Node& node, engine::Color color, std::string sprite = "rounded");
+engine::Text& AddText(engine::Node& node, std::string text, float fontSize,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                      engine::Color color = engine::Color::White());
+// A label that fills `node`.
+engine::Text& AddLabel(engine::Node& node, std::string text, float fontSize,
+                       engine::Color color = engine::Color::White());
+
+// Binds `button` to `method` of `target` under the operation's name "Class.Method"; the call is
+// skipped once the target is gone.
+template <class T>
+void Bind(engine::Button& button, std::string handlerName, T& target, void (T::*method)()) {
+    button.AddListener(std::move(handlerName), [ref = engine::Ref<T>(target), method] {
+        if (T* t = ref.Get()) (t->*method)();
+    });
+}
+
+}  // namespace skyroutes::kit

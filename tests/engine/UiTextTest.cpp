@@ -1,0 +1,146 @@
+// Tests of texts: rich-text runs, word wrapping and alignment with the fixed-ratio metrics (a
+// 40-unit font is 20 wide a character and 48 tall a line), and the link under a tap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestScene.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+namespace {
+
+std::string Describe(const TextRun& run) {
+    std::string out = run.text;
+    if (run.bold) out += " +b";
+    if (run.italic) out += " +i";
+    if (run.size > 0.0f) out += " +size" + std::to_string(static_cast<int>(run.size));
+    if (run.color) out += " +colour";
+    if (!run.link.empty()) out += " +link:" + run.link;
+    return out;
+}
+
+std::vector<std::string> Describe(const std::vector<TextRun>& runs) {
+    std::vector<std::string> out;
+    for (const TextRun& run : runs) out.push_back(Describe(run));
+    return out;
+}
+
+TEST(UiText, MarkupSplitsIntoStyledRunsAndAnythingElseStaysAsTyped) {
+    const struct {
+        const char* markup;
+        std::vector<std::string> runs;
+    } cases[] = {
+        {"plain", {"plain"}},
+        {"a<b>b</b>c", {"a", "b +b", "c"}},
+        {"<i><b>x</b></i>y", {"x +b +i", "y"}},
+        {"<link=\"city:7\">Paris</link> and <link=rome>Rome</link>", {"Paris +link:city:7", " and ", "Rome +link:rome"}},
+        {"<size=20>s</size><color=#FF000080>r</color><COLOR=red>n</color>", {"s +size20", "r +colour", "n +colour"}},
+        {"<b>open to the end", {"open to the end +b"}},
+        {"<b></b>", {}},
+        {"1 < 2 and </b> stays", {"1 < 2 and </b> stays"}},
+        {"<unknown>x<size=big>y</size>", {"<unknown>x<size=big>y</size>"}},
+        {"<color=nonsense>x</color><link=>z", {"<color=nonsense>x</color><link=>z"}},
+        {"<<b>x", {"<", "x +b"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Describe(RichText::Parse(c.markup)), c.runs) << c.markup;
+    EXPECT_EQ(RichText::ParseColor("#FF000080"), Color(1, 0, 0, 128.0f / 255.0f));
+}
+
+// The text of each laid-out line, for checking where lines break.
+std::vector<std::string> LineTexts(const TextLayout& layout) {
+    std::vector<std::string> out;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        std::string text;
+        for (std::size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g)
+            utf8::Append(text, layout.Glyphs()[g].codePoint);
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST(UiText, WordsWrapAtTheLastSpaceThatFitsAndLongWordsBreakWhereTheyOverflow) {
+    const struct {
+        const char* text;
+        bool wrap;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"hello world again", true, {"hello", "world", "again"}},  // ten characters fit a line
+        {"abcde fghi", true, {"abcde fghi"}},  // exactly the width still fits
+        {"abcdefghijklmnop", true, {"abcdefghij", "klmnop"}},
+        {"a\n\nb", true, {"a", "", "b"}},
+        {"héllo wörld åb", true, {"héllo", "wörld åb"}},
+        {"hello world again", false, {"hello world again"}},
+    };
+    for (const auto& c : cases) {
+        TextRun run;
+        run.text = c.text;
+        const TextLayout layout = TextLayout::Build({run}, {.fontSize = 40.0f, .wrap = c.wrap}, {200, 500});
+        EXPECT_EQ(LineTexts(layout), c.lines) << c.text;
+    }
+}
+
+TEST(UiText, TheBlockIsAlignedInsideTheRectAndLinesStackFromTheTop) {
+    TextRun run;
+    run.text = "ab cd";
+    const struct {
+        TextAnchor alignment;
+        UiRect firstGlyph;
+    } cases[] = {
+        {TextAnchor::UpperLeft, {{0, 452}, {20, 500}}},
+        {TextAnchor::MiddleCenter, {{10, 250}, {30, 298}}},  // two lines of 48 in 500 leave 404, 202 above
+        {TextAnchor::LowerRight, {{20, 48}, {40, 96}}},
+    };
+    for (const auto& c : cases) {
+        TextSettings settings{.fontSize = 40.0f, .alignment = c.alignment};
+        const TextLayout layout = TextLayout::Build({run}, settings, {60, 500});
+        ASSERT_EQ(LineTexts(layout), (std::vector<std::string>{"ab", "cd"}));
+        EXPECT_EQ(layout.Glyphs()[0].box, c.firstGlyph) << static_cast<int>(c.alignment);
+        EXPECT_FLOAT_EQ(layout.Lines()[1].top, c.firstGlyph.min.y);
+    }
+}
+
+TEST(UiText, ALargerSizeTagMakesItsLineTaller) {
+    TextSettings settings{.fontSize = 40.0f, .lineSpacing = 1.5f};
+    const TextLayout layout = TextLayout::Build(RichText::Parse("a<size=80>B</size>\nc"), settings, {500, 500});
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    EXPECT_FLOAT_EQ(layout.Lines()[0].height, 96.0f * 1.5f);
+    EXPECT_FLOAT_EQ(layout.Lines()[1].height, 48.0f * 1.5f);
+    EXPECT_FLOAT_EQ(layout.Glyphs()[1].box.Width(), 40.0f);
+}
+
+class UiTextLabel : public UiTestScene {};
+
+TEST_F(UiTextLabel, ItsPreferredHeightCountsTheLinesItWrapsInto) {
+    Text& text = Box(canvas, "label", {{0, 0}, {200, 10}}).AddComponent<Text>();
+    text.SetText("hello world again");
+    text.lineSpacing = 1.25f;
+    EXPECT_FLOAT_EQ(text.PreferredHeight(), 3 * 48.0f * 1.25f);
+}
+
+TEST_F(UiTextLabel, ATapFindsTheLinkUnderItAndNothingBesideIt) {
+    Text& text = Box(canvas, "label", {{100, 100}, {500, 300}}).AddComponent<Text>();
+    text.SetText("Fly to <link=\"paris\">Paris</link> now, or to <link=rome>Rome</link>");
+    // 20 characters a line: "Fly to Paris now, or" then "to Rome", lines 48 tall from y=300.
+    const struct {
+        Vec2 at;
+        const char* link;
+    } cases[] = {
+        {{100 + 7 * 20 + 1, 290}, "paris"}, {{100 + 12 * 20 - 1, 260}, "paris"}, {{100 + 12 * 20 + 1, 290}, ""},
+        {{100 + 3 * 20 + 5, 230}, "rome"},  {{100 + 1 * 20, 230}, ""},           {{100 + 8 * 20, 200}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text.LinkAt(c.at), c.link) << c.at.x << "," << c.at.y;
+
+    Screen::SetSize({540, 960});  // half the reference: canvas units are two pixels each
+    EXPECT_EQ(text.LinkAtScreen({(100 + 8 * 20) / 2.0f, 290 / 2.0f}), "paris");
+    text.richText = false;
+    EXPECT_EQ(text.LinkAtScreen({(100 + 8 * 20) / 2.0f, 290 / 2.0f}), "");
+    EXPECT_EQ(text.PlainText(), text.GetText());
+}
+
+}  // namespace
+}  // namespace engine
