@@ -1,9 +1,10 @@
 # Skyroutes: `make play` runs the game, `make test` runs every test.
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
+WINDOW_DIR  := build/window
 JOBS        ?= $(shell nproc)
 
-.PHONY: play test deps release test-build bench clean
+.PHONY: play test deps release test-build window-build bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,8 +20,15 @@ test-build: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYROUTES_SANITIZE=ON -DSKYROUTES_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-test: test-build
+# Tests that need a GL context or a display: release build, since graphics drivers are not
+# sanitizer-clean.
+window-build: deps
+	cmake -S . -B $(WINDOW_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYROUTES_TESTS=OFF -DSKYROUTES_BENCH=OFF -DSKYROUTES_WINDOW_TESTS=ON
+	cmake --build $(WINDOW_DIR) -j $(JOBS)
+
+test: test-build window-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOW_DIR) --output-on-failure -j $(JOBS)
 
 bench: release
 	./$(RELEASE_DIR)/bench/engine_bench
