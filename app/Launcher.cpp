@@ -24,12 +24,12 @@
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
-#include "engine/platform/sdl/ClearRenderBackend.h"
 #include "engine/platform/sdl/DriverLink.h"
 #include "engine/platform/sdl/SdlFrameLoop.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/gles/GlesRenderBackend.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
@@ -130,8 +130,15 @@ bool Launcher::OpenWindow() {
 }
 
 int Launcher::RunWindowed(engine::Application& app) {
+    std::unique_ptr<engine::GlesRenderBackend> renderer = engine::GlesRenderBackend::Create();
+    if (!renderer) {
+        std::cerr << "skyroutes: the window's OpenGL ES 3.0 renderer did not start (the log says why); run with "
+                     "--headless\n";
+        return kExitFailure;
+    }
+    engine::RenderWorld::Current().SetBackend(std::move(renderer));
+    engine::Driver::Current().SetScreenshotProvider(CaptureWindow);
     if (auto audio = engine::SdlMixerAudioBackend::Open()) engine::AudioSystem::Current().SetBackend(std::move(audio));
-    engine::RenderWorld::Current().SetBackend(std::make_unique<engine::ClearRenderBackend>());
     engine::SdlFrameLoop loop(*window);
     LoadStartScene(app);
     if (options.driver) {
@@ -148,6 +155,14 @@ int Launcher::RunWindowed(engine::Application& app) {
     const int code = WriteScreenshot();
     app.Quit();
     return code;
+}
+
+// The frame last drawn: the window's back buffer before it is shown, or the driven loop's kept frame.
+bool Launcher::CaptureWindow(const std::filesystem::path& file, std::string& error) {
+    const auto* renderer = dynamic_cast<const engine::GlesRenderBackend*>(&engine::RenderWorld::Current().Backend());
+    if (renderer) return renderer->SaveScreenshot(file, error);
+    error = "the window's renderer has been replaced";
+    return false;
 }
 
 int Launcher::RunHeadless(engine::Application& app) const {

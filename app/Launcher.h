@@ -4,6 +4,7 @@
 // drives it); with --screenshot, until the picture is written.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,6 +46,8 @@ private:
     void LoadStartScene(engine::Application& app) const;
     int RunWindowed(engine::Application& app);
     int RunHeadless(engine::Application& app) const;
+    // The screenshot provider of windowed runs.
+    static bool CaptureWindow(const std::filesystem::path& file, std::string& error);
     static void RunDriver();
     // Writes the --screenshot file through the driver's screenshot provider; the exit code.
     int WriteScreenshot() const;
