@@ -24,7 +24,6 @@
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
-#include "engine/platform/sdl/ClearRenderBackend.h"
 #include "engine/platform/sdl/DriverLink.h"
 #include "engine/platform/sdl/SdlFrameLoop.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
@@ -141,8 +140,15 @@ bool Launcher::OpenWindow() {
 }
 
 int Launcher::RunWindowed(engine::Application& app) {
+    std::unique_ptr<engine::GlesRenderBackend> renderer = engine::GlesRenderBackend::Create();
+    if (!renderer) {
+        std::cerr << "skyroutes: the window's OpenGL ES 3.0 renderer did not start (the log says why); run with "
+                     "--headless\n";
+        return kExitFailure;
+    }
+    engine::RenderWorld::Current().SetBackend(std::move(renderer));
+    engine::Driver::Current().SetScreenshotProvider(CaptureWindow);
     if (auto audio = engine::SdlMixerAudioBackend::Open()) engine::AudioSystem::Current().SetBackend(std::move(audio));
-    engine::RenderWorld::Current().SetBackend(std::make_unique<engine::ClearRenderBackend>());
     engine::SdlFrameLoop loop(*window);
     LoadStartScene(app);
     if (options.driver) {
@@ -159,6 +165,14 @@ int Launcher::RunWindowed(engine::Application& app) {
     const int code = WriteScreenshot();
     app.Quit();
     return code;
+}
+
+// The frame last drawn: the window's back buffer before it is shown, or the driven loop's kept frame.
+bool Launcher::CaptureWindow(const std::filesystem::path& file, std::string& error) {
+    const auto* renderer = dynamic_cast<const engine::GlesRenderBackend*>(&engine::RenderWorld::Current().Backend());
+    if (renderer) return renderer->SaveScreenshot(file, error);
+    error = "the window's renderer has been replaced";
+    return false;
 }
 
 // The renderer is made on the first picture asked for, so runs that take none pay nothing for it.

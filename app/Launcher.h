@@ -47,6 +47,8 @@ private:
     void LoadStartScene(engine::Application& app) const;
     int RunWindowed(engine::Application& app);
     int RunHeadless(engine::Application& app) const;
+    // The screenshot provider of windowed runs.
+    static bool CaptureWindow(const std::filesystem::path& file, std::string& error);
     // The screenshot provider of headless runs.
     bool DrawOffscreenPicture(const std::filesystem::path& file, std::string& error);
     bool StartOffscreenDrawing(std::string& error);

@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -77,9 +79,35 @@ TEST_F(SdlDriverLink, LinesAreAnsweredInOrderOnTheMainThreadAndAFrameRunsThere) 
     AnswerUntilWoken(3);
     const std::vector<nlohmann::json> replies = Replies();
     ASSERT_EQ(replies.size(), 3u) << out.str();
-    EXPECT_EQ(replies[0]["frame"], 2);
-    EXPECT_EQ(replies[1]["error"], "unknown command \"nope\"");
-    EXPECT_TRUE(replies[2]["error"].get<std::string>().starts_with("not JSON")) << replies[2];
+    EXPECT_EQ(replies[0].value("frame", -1), 2);
+    EXPECT_EQ(replies[1].value("error", ""), "unknown command \"nope\"");
+    EXPECT_TRUE(replies[2].value("error", std::string()).starts_with("not JSON")) << replies[2];
+}
+
+// Writes a request from inside a frame and waits until the reader has handed it over, so the
+// next frame's drain meets it while the request that runs these frames is still being answered.
+class MidFrameRequest : public Component {
+public:
+    std::function<void()> send;
+    void Update() override {
+        if (send) std::exchange(send, nullptr)();
+    }
+};
+
+TEST_F(SdlDriverLink, ALineArrivingDuringARequestsFramesIsAnsweredAfterIt) {
+    Connect();
+    MidFrameRequest& probe = app.Scenes().ActiveScene().CreateNode("probe").AddComponent<MidFrameRequest>();
+    probe.send = [this] {
+        Write("{\"cmd\":\"scene\"}\n");
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(woken.wait_for(lock, kPatience, [&] { return wakes >= 2; }));
+    };
+    Write("{\"cmd\":\"frames\",\"count\":3}\n");
+    AnswerUntilWoken(1);
+    const std::vector<nlohmann::json> replies = Replies();
+    ASSERT_EQ(replies.size(), 2u) << out.str();
+    EXPECT_EQ(replies[0].value("frame", -1), 3);
+    EXPECT_TRUE(replies[1].contains("scene")) << replies[1];
 }
 
 TEST_F(SdlDriverLink, TheEndOfTheInputQuitsAfterALastLineWithoutItsNewline) {
@@ -99,7 +127,7 @@ TEST_F(SdlDriverLink, AnOverlongLineIsRefusedAndTheNextOneAnswered) {
     AnswerUntilWoken(2);
     const std::vector<nlohmann::json> replies = Replies();
     ASSERT_EQ(replies.size(), 2u) << out.str();
-    EXPECT_EQ(replies[0]["error"], "line longer than " + std::to_string(Driver::kMaxLineBytes) + " bytes");
+    EXPECT_EQ(replies[0].value("error", ""), "line longer than " + std::to_string(Driver::kMaxLineBytes) + " bytes");
     EXPECT_TRUE(replies[1].contains("scene")) << replies[1];
 }
 

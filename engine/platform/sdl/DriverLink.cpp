@@ -1,4 +1,4 @@
-// DriverLink: poll-and-read on the reader thread, answers on the main thread.
+// DriverLink: poll-and-read on the reader thread, answers in order on the main thread.
 #include "engine/platform/sdl/DriverLink.h"
 
 #include <poll.h>
@@ -27,67 +27,85 @@ DriverLink::~DriverLink() {
     shared->open = false;
 }
 
+// --- reader thread -------------------------------------------------------------------------------
+
 void DriverLink::Read() {
     char buffer[4096];
     while (!stopping) {
         pollfd watched{fd, POLLIN, 0};
         const int ready = poll(&watched, 1, kStopCheckMs);
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready == 0) continue;
+        if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
         const ssize_t count = ready > 0 ? read(fd, buffer, sizeof buffer) : -1;
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            if (!line.empty() || tooLong) PostLine();  // a last line without its newline
-            PostEnd();
-            return;
+        if (count > 0) {
+            Take(buffer, static_cast<std::size_t>(count));
+            continue;
         }
-        Take(buffer, static_cast<std::size_t>(count));
+        if (!reading.line.empty() || reading.tooLong) HandOver(std::move(reading));  // a last line without its newline
+        HandOver({.end = true});
+        return;
     }
 }
 
 void DriverLink::Take(const char* bytes, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         if (bytes[i] == '\n') {
-            PostLine();
-            continue;
+            if (!reading.line.empty() && reading.line.back() == '\r') reading.line.pop_back();
+            HandOver(std::exchange(reading, {}));
+        } else if (reading.line.size() < Driver::kMaxLineBytes) {
+            reading.line.push_back(bytes[i]);
+        } else {
+            reading.tooLong = true;
         }
-        if (line.size() < Driver::kMaxLineBytes)
-            line.push_back(bytes[i]);
-        else
-            tooLong = true;
     }
 }
 
-void DriverLink::PostLine() {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    MainThread::Post([shared = shared, text = std::move(line), refused = tooLong] { Answer(*shared, text, refused); });
-    line.clear();
-    tooLong = false;
+void DriverLink::HandOver(Request request) {
+    {
+        std::lock_guard lock(shared->mutex);
+        shared->requests.push_back(std::move(request));
+    }
+    MainThread::Post([shared = shared] { AnswerWaiting(*shared); });
     if (wake) wake();
 }
 
-void DriverLink::PostEnd() {
-    MainThread::Post([shared = shared] {
-        if (!shared->open || !Application::HasCurrent()) return;
-        Log::Info("Driver: input closed, quitting");
-        Application::Current().Quit();
-    });
-    if (wake) wake();
+// --- main thread ---------------------------------------------------------------------------------
+
+void DriverLink::AnswerWaiting(Shared& shared) {
+    // Inside a request's frames: that request's own loop below takes this line when it is done.
+    if (shared.answering || !shared.open || !Application::HasCurrent()) return;
+    shared.answering = true;
+    for (;;) {
+        Request request;
+        {
+            std::lock_guard lock(shared.mutex);
+            if (shared.requests.empty()) break;
+            request = std::move(shared.requests.front());
+            shared.requests.pop_front();
+        }
+        if (!Answer(shared, request)) break;
+    }
+    shared.answering = false;
 }
 
-void DriverLink::Answer(Shared& shared, const std::string& line, bool tooLong) {
-    if (!shared.open || !Application::HasCurrent()) return;
+bool DriverLink::Answer(Shared& shared, const Request& request) {
     Application& app = Application::Current();
-    // Requests queued behind a quit are not answered, as a blocking driver would not read them.
-    if (app.QuitRequested()) return;
+    // Requests behind a quit are not answered, as a driver reading its input in turn would not read them.
+    if (app.QuitRequested()) return false;
+    if (request.end) {
+        Log::Info("Driver: input closed, quitting");
+        app.Quit();
+        return false;
+    }
     const Driver::Reply reply =
-        tooLong ? Driver::Error("line longer than " + std::to_string(Driver::kMaxLineBytes) + " bytes")
-                : Driver::Current().Handle(line);
+        request.tooLong ? Driver::Error("line longer than " + std::to_string(Driver::kMaxLineBytes) + " bytes")
+                        : Driver::Current().Handle(request.line);
     std::ostream& out = *shared.out;
     out << Driver::Serialize(reply) << '\n' << std::flush;
-    if (out) return;
+    if (out) return true;
     Log::Warning("Driver: output closed, quitting");
     app.Quit();
+    return false;
 }
 
 }  // namespace engine

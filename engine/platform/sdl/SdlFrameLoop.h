@@ -2,14 +2,17 @@
 // pause, focus and quit, runs one Application frame of measured wall-clock time, shows it and
 // waits out the rest of the frame period (FramePacer, Time::targetFrameRate). While a driver is
 // attached the clock is the driver's instead: the loop only reads events and runs posted work,
-// and shows each frame that work ran. The screen size follows the window's drawable size.
+// and shows each frame that work ran; frames then draw into a KeptFrame, so the driver's
+// screenshots read the last frame at any time. The screen size follows the window's drawable size.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/platform/sdl/FramePacer.h"
+#include "engine/platform/sdl/KeptFrame.h"
 #include "engine/platform/sdl/SdlAppEventMapper.h"
 #include "engine/platform/sdl/SdlInputMapper.h"
 
@@ -37,6 +40,7 @@ public:
     static void Wake();
 
 private:
+    void Show();
     void PumpEvents(int waitMs);
     void Dispatch(const SDL_Event& event);
     void FollowWindowSize();
@@ -49,6 +53,7 @@ private:
     SdlInputMapper input;
     SdlAppEventMapper appEvents;
     FramePacer pacer;
+    std::unique_ptr<KeptFrame> keptFrame;  // while driven
     ListenerId resizedListener = 0;
     ListenerId focusListener = 0;
 };
