@@ -196,8 +196,7 @@ void GlesRenderBackend::DrawSprite(const SpriteRenderer& sprite, const Mat4& loc
     if (skipping) return;
     const SpriteAtlas::Source source = atlas.Resolve(sprite.sprite, TextureLibrary::Current());
     worldBatch.SetTexture(source.texture);
-    WorldQuads::AddSprite(worldBatch, localToWorld, source.shape == SpriteShape::Plain ? atlas.White() : source.region,
-                          sprite.color);
+    WorldQuads::AddSprite(worldBatch, localToWorld, source.region, sprite.color);
 }
 
 void GlesRenderBackend::DrawTrail(const TrailRenderer& trail) {
