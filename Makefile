@@ -1,12 +1,13 @@
 # Skyroutes: `make play` runs the game, `make test` runs every test.
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
+WINDOW_DIR  := build/window
 TSAN_DIR    := build/tsan
 # The remote-configuration start-up is the code that crosses threads (its dependency check).
 TSAN_FILTER := *RemoteConfig*:SdkObject.*
 JOBS        ?= $(shell nproc)
 
-.PHONY: play test deps release test-build tsan tsan-run bench clean
+.PHONY: play test deps release test-build window-build tsan tsan-run bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,8 +23,18 @@ test-build: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYROUTES_SANITIZE=ON -DSKYROUTES_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-test: test-build
+# Tests that need a GL context or a display: release build, since graphics drivers are not
+# sanitizer-clean.
+window-build: deps
+	cmake -S . -B $(WINDOW_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYROUTES_TESTS=OFF -DSKYROUTES_BENCH=OFF -DSKYROUTES_WINDOW_TESTS=ON
+	cmake --build $(WINDOW_DIR) -j $(JOBS)
+
+# Without a display the window suite gets a virtual one; the sanitized suite stays display-free.
+WINDOW_RUN := $(if $(DISPLAY),,xvfb-run -a)
+
+test: test-build window-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	$(WINDOW_RUN) ctest --test-dir $(WINDOW_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory tsan-run
 
 # ThreadSanitizer cannot share a build with AddressSanitizer, so it has a folder of its own and
