@@ -61,7 +61,10 @@ void SdlFrameLoop::RunOnWallClock(const std::function<bool()>& stop) {
         app.Step(static_cast<float>(frameSeconds));
         if (stop && stop()) return;
         Show();
+        const bool distrusted = pacer.VsyncDistrusted();
         Sleep(pacer.WaitAfterFrame(Now(), Time::targetFrameRate, window.VsyncRate()));
+        if (pacer.VsyncDistrusted() && !distrusted)
+            Log::Info("Window: vsync here does not wait for the display; frames are paced by sleeping");
     }
 }
 
