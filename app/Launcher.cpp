@@ -28,9 +28,12 @@
 #include "engine/platform/sdl/SdlFrameLoop.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/FontFamily.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/gles/GlesOffscreenContext.h"
 #include "engine/render/gles/GlesRenderBackend.h"
 #include "engine/store/Store.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
@@ -57,6 +60,8 @@ int Launcher::Run() {
     PrepareFiles();
     publisher::PublisherKeys::Set({keys::sessionNumber});
     SeedAndClock();
+    // Text lays out with the font it is drawn in, whether or not this run draws.
+    engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());
     engine::Application app;
     RegisterScenes(app);
     if (app.Scenes().BuildIndexOf(StartSceneName()) < 0) {
@@ -65,6 +70,9 @@ int Launcher::Run() {
     }
     if (options.headless) {
         SizeScreen();
+        if (options.driver || !options.screenshot.empty())
+            engine::Driver::Current().SetScreenshotProvider(
+                [this](const std::filesystem::path& file, std::string& error) { return DrawOffscreenPicture(file, error); });
         LoadStartScene(app);
         return RunHeadless(app);
     }
@@ -80,11 +88,13 @@ void Launcher::PrepareFiles() const {
         engine::Log::Error("Launcher: no store file could be used, values live in memory only");
 }
 
-// Headless runs have no window to ask, so the UI lays out against this size.
+// Headless runs have no window to ask, so the UI lays out and cameras project against this size.
 void Launcher::SizeScreen() const {
     if (!options.screenSize) return;
     const AppOptions::PixelSize size = *options.screenSize;
-    engine::Screen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    const engine::Vec2 pixels{static_cast<float>(size.width), static_cast<float>(size.height)};
+    engine::Screen::SetSize(pixels);
+    engine::RenderWorld::Current().SetScreenSize(pixels);
 }
 
 void Launcher::SeedAndClock() const {
@@ -163,6 +173,37 @@ bool Launcher::CaptureWindow(const std::filesystem::path& file, std::string& err
     if (renderer) return renderer->SaveScreenshot(file, error);
     error = "the window's renderer has been replaced";
     return false;
+}
+
+// The renderer is made on the first picture asked for, so runs that take none pay nothing for it.
+// It then stays idle between pictures: driven frames cost nothing to draw, and each picture shows
+// the world as it is when asked for.
+bool Launcher::DrawOffscreenPicture(const std::filesystem::path& file, std::string& error) {
+    engine::RenderWorld& world = engine::RenderWorld::Current();
+    if (!offscreen && !StartOffscreenDrawing(error)) return false;
+    auto* drawer = dynamic_cast<engine::GlesRenderBackend*>(&world.Backend());
+    if (!drawer) {
+        error = "the offscreen renderer has been replaced";
+        return false;
+    }
+    drawer->SetIdle(false);
+    world.Draw();
+    drawer->SetIdle(true);
+    return drawer->SaveScreenshot(file, error);
+}
+
+bool Launcher::StartOffscreenDrawing(std::string& error) {
+    const engine::Vec2 size = engine::Screen::Size();
+    offscreen = engine::GlesOffscreenContext::Create(static_cast<int>(size.x), static_cast<int>(size.y));
+    std::unique_ptr<engine::GlesRenderBackend> backend = offscreen ? engine::GlesRenderBackend::Create() : nullptr;
+    if (!backend) {
+        offscreen.reset();
+        error = "no OpenGL ES context to draw offscreen with (the log says why)";
+        return false;
+    }
+    backend->SetIdle(true);
+    engine::RenderWorld::Current().SetBackend(std::move(backend));
+    return true;
 }
 
 int Launcher::RunHeadless(engine::Application& app) const {

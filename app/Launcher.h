@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 
 namespace engine {
+class GlesOffscreenContext;
 class SdlWindow;
 }
 
@@ -48,12 +49,16 @@ private:
     int RunHeadless(engine::Application& app) const;
     // The screenshot provider of windowed runs.
     static bool CaptureWindow(const std::filesystem::path& file, std::string& error);
+    // The screenshot provider of headless runs.
+    bool DrawOffscreenPicture(const std::filesystem::path& file, std::string& error);
+    bool StartOffscreenDrawing(std::string& error);
     static void RunDriver();
     // Writes the --screenshot file through the driver's screenshot provider; the exit code.
     int WriteScreenshot() const;
 
     AppOptions options;
     std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::GlesOffscreenContext> offscreen;  // outlives the application drawing into it
 };
 
 }  // namespace skyroutes

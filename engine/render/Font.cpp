@@ -1,8 +1,8 @@
 // Font: stb_truetype, compiled here and nowhere else.
 #include "engine/render/Font.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -18,9 +18,12 @@ struct Font::Face {
 };
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     auto face = std::make_unique<Face>();
-    if (in) face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    face->data.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(face->data.data()), size)) face->data.clear();
     if (face->data.empty()) {
         Log::Warning("Font: [" + file.string() + "] could not be read");
         return nullptr;
@@ -30,15 +33,14 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
         Log::Warning("Font: [" + file.string() + "] is not a TrueType font");
         return nullptr;
     }
-    return std::shared_ptr<Font>(new Font(file, std::move(face)));
+    return std::shared_ptr<Font>(new Font(std::move(face)));
 }
 
-Font::Font(std::filesystem::path source, std::unique_ptr<Face> loaded) : file(std::move(source)), face(std::move(loaded)) {
+Font::Font(std::unique_ptr<Face> loaded) : face(std::move(loaded)) {
     face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
     int ascender = 0, descender = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&face->info, &ascender, &descender, &lineGap);
     ascent = static_cast<float>(ascender) * face->emScale;
-    descent = static_cast<float>(-descender) * face->emScale;
     lineHeight = static_cast<float>(ascender - descender + lineGap) * face->emScale;
     for (std::size_t c = 0; c < kCachedAdvances; ++c) asciiAdvances[c] = EmAdvance(static_cast<char32_t>(c));
 }

@@ -28,24 +28,20 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    const std::filesystem::path& File() const { return file; }
     float Advance(char32_t codePoint, float size) const;
     float Ascent(float size) const { return ascent * size; }
-    float Descent(float size) const { return descent * size; }  // below the baseline, positive
     float LineHeight(float size) const { return lineHeight * size; }
     Bitmap Rasterize(char32_t codePoint, float pixelSize) const;
 
 private:
     struct Face;
-    Font(std::filesystem::path source, std::unique_ptr<Face> loaded);
+    explicit Font(std::unique_ptr<Face> loaded);
     float EmAdvance(char32_t codePoint) const;
 
     static constexpr std::size_t kCachedAdvances = 128;  // ASCII, looked up on every layout
 
-    std::filesystem::path file;
     std::unique_ptr<Face> face;
-    float ascent = 0.0f;      // all per em
-    float descent = 0.0f;
+    float ascent = 0.0f;  // both per em
     float lineHeight = 0.0f;
     std::array<float, kCachedAdvances> asciiAdvances{};
 };

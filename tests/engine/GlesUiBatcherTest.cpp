@@ -7,6 +7,7 @@
 
 #include "UiTestScene.h"
 #include "engine/render/FontFamily.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/gles/QuadBatch.h"
 #include "engine/render/gles/SpriteAtlas.h"
@@ -85,6 +86,18 @@ TEST_F(GlesUiBatcher, AProgressBarFillStopsAtTheEndOfItsBar) {
         EXPECT_FLOAT_EQ(RightmostX(), c.right) << "value " << c.value;
         DestroyImmediate(&bar);
     }
+}
+
+TEST_F(GlesUiBatcher, SmallPicturesShareTheAtlasAndLargeOnesBindTheirOwnTexture) {
+    TextureLibrary::Current().Register("badge", PixelImage(64, 64));
+    TextureLibrary::Current().Register("poster", PixelImage(SpriteAtlas::kMaxPackedSide + 1, 100));
+    Box(canvas, "Badge", {{0.0f, 0.0f}, {64.0f, 64.0f}}).AddComponent<Image>().sprite = "badge";
+    Box(canvas, "Card", {{0.0f, 100.0f}, {300.0f, 200.0f}}).AddComponent<Image>().sprite = SpriteAtlas::kRounded;
+    Box(canvas, "Poster", {{0.0f, 300.0f}, {600.0f, 700.0f}}).AddComponent<Image>().sprite = "poster";
+    Build();
+    ASSERT_EQ(batch.Commands().size(), 2u);
+    EXPECT_EQ(batch.Commands()[0].texture, "");  // the badge and the card
+    EXPECT_EQ(batch.Commands()[1].texture, "poster");
 }
 
 TEST_F(GlesUiBatcher, LinksDrawInTheLinkColourOverAnUnderline) {

@@ -20,9 +20,6 @@ public:
     GlesOffscreenContext(const GlesOffscreenContext&) = delete;
     GlesOffscreenContext& operator=(const GlesOffscreenContext&) = delete;
 
-    int Width() const { return width; }
-    int Height() const { return height; }
-
 private:
     GlesOffscreenContext() = default;
     bool Open();

@@ -110,6 +110,8 @@ GlesRenderBackend::GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, st
 GlesRenderBackend::~GlesRenderBackend() = default;
 
 void GlesRenderBackend::BeginFrame(Vec2 screenSize) {
+    skipping = idle;
+    if (skipping) return;
     ++frame;
     drawCalls = 0;
     cleared = false;
@@ -131,6 +133,7 @@ void GlesRenderBackend::ClearTo(const Color& color, bool colorToo) {
 }
 
 void GlesRenderBackend::BeginCamera(const CameraPass& pass, std::span<const LightData> lights) {
+    if (skipping) return;
     FlushWorld();
     camera = pass;
     viewProjection = pass.projection * pass.view;
@@ -166,6 +169,7 @@ void GlesRenderBackend::SetBlended(bool blended) {
 }
 
 void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
+    if (skipping) return;
     FlushWorld();
     if (mesh.Indices().empty()) return;
     const GlesMeshCache::GpuMesh& gpu = meshes.Prepare(mesh, frame);
@@ -189,18 +193,20 @@ void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, con
 }
 
 void GlesRenderBackend::DrawSprite(const SpriteRenderer& sprite, const Mat4& localToWorld) {
+    if (skipping) return;
     const SpriteAtlas::Source source = atlas.Resolve(sprite.sprite, TextureLibrary::Current());
     worldBatch.SetTexture(source.texture);
-    WorldQuads::AddSprite(worldBatch, localToWorld, source.shape == SpriteShape::Plain ? atlas.White() : source.region,
-                          sprite.color);
+    WorldQuads::AddSprite(worldBatch, localToWorld, source.region, sprite.color);
 }
 
 void GlesRenderBackend::DrawTrail(const TrailRenderer& trail) {
+    if (skipping) return;
     worldBatch.SetTexture({});
     worldQuads.AddTrail(worldBatch, trail, camera.position, Time::preciseTime, atlas.White().Center());
 }
 
 void GlesRenderBackend::DrawParticles(const ParticleSystem& particles) {
+    if (skipping) return;
     worldBatch.SetTexture({});
     WorldQuads::AddParticles(worldBatch, particles, camera.rotation, atlas.Disc());
 }
@@ -233,6 +239,7 @@ void GlesRenderBackend::DrawUi() {
 }
 
 void GlesRenderBackend::EndFrame() {
+    if (skipping) return;
     FlushWorld();
     if (!cleared) ClearTo(Color::Black(), true);
     DrawUi();

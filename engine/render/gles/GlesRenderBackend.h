@@ -43,6 +43,10 @@ public:
     void DrawParticles(const ParticleSystem& particles) override;
     void EndFrame() override;
 
+    // While idle, frames are left undrawn and cost no GL work: for runs that only want the odd
+    // picture, which lift it around one RenderWorld::Draw.
+    void SetIdle(bool value) { idle = value; }
+
     // Draw calls of the last finished frame, UI included.
     int DrawCallsLastFrame() const { return lastDrawCalls; }
     // The framebuffer drawn into, top row first; empty before the first frame.
@@ -78,7 +82,9 @@ private:
     Vec2 viewport{0.0f};
     CameraPass camera;
     Mat4 viewProjection{1.0f};
-    bool cleared = false;  // whether this frame's picture was cleared yet
+    bool idle = false;
+    bool skipping = false;  // this frame, begun while idle
+    bool cleared = false;   // whether this frame's picture was cleared yet
     std::int64_t frame = 0;
     int drawCalls = 0;
     int lastDrawCalls = 0;

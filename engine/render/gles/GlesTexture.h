@@ -23,9 +23,6 @@ public:
     void UpdateRows(const PixelImage& image, int first, int last);
     void Bind(GLenum unit) const;
 
-    int Width() const { return width; }
-    int Height() const { return height; }
-
 private:
     GLuint name = 0;
     int width = 0;

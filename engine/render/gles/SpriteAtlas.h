@@ -67,7 +67,6 @@ public:
     std::pair<int, int> TakeChangedRows();
     // Starts over when something did not fit; call between frames, when no batch holds regions.
     void ResetIfFull();
-    bool IsFull() const { return full; }
 
 private:
     struct Packed {

@@ -100,7 +100,7 @@ void UiBatcher::DrawSource(const SpriteAtlas::Source& source, const UiRect& pixe
         DrawRounded(pixels, radius, color, batch);
         return;
     }
-    const SpriteAtlas::Region& region = source.shape == SpriteShape::Plain ? atlas.White() : source.region;
+    const SpriteAtlas::Region& region = source.region;
     batch.AddQuad(At(pixels.min, UvOf(region, part.min), color),
                   At({pixels.max.x, pixels.min.y}, UvOf(region, {part.max.x, part.min.y}), color),
                   At(pixels.max, UvOf(region, part.max), color),
@@ -131,7 +131,7 @@ void UiBatcher::DrawRounded(const UiRect& pixels, float radius, std::uint32_t co
 // A pie from straight up, clockwise, as a fan from the centre through the rect's corners.
 void UiBatcher::DrawRadial(const SpriteAtlas::Source& source, const UiRect& pixels, float fill, std::uint32_t color,
                            QuadBatch& batch) const {
-    const SpriteAtlas::Region& region = source.shape == SpriteShape::Plain ? atlas.White() : source.region;
+    const SpriteAtlas::Region& region = source.region;
     const float end = fill * 360.0f;
     std::array<BatchVertex, 7> corners{};
     std::size_t count = 0;
