@@ -2,9 +2,12 @@
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 WINDOW_DIR  := build/window
+TSAN_DIR    := build/tsan
+# The remote-configuration start-up is the code that crosses threads (its dependency check).
+TSAN_FILTER := *RemoteConfig*:SdkObject.*
 JOBS        ?= $(shell nproc)
 
-.PHONY: play test deps release test-build window-build bench clean
+.PHONY: play test deps release test-build window-build tsan tsan-run bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +32,17 @@ window-build: deps
 test: test-build window-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(WINDOW_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory tsan-run
+
+# ThreadSanitizer cannot share a build with AddressSanitizer, so it has a folder of its own and
+# builds only the publisher tests.
+tsan: deps
+	@$(MAKE) --no-print-directory tsan-run
+
+tsan-run:
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYROUTES_TSAN=ON -DSKYROUTES_BENCH=OFF
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target publisher_tests
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(TSAN_DIR)/tests/publisher_tests --gtest_filter='$(TSAN_FILTER)'
 
 bench: release
 	./$(RELEASE_DIR)/bench/engine_bench
