@@ -29,9 +29,12 @@ window-build: deps
 	cmake -S . -B $(WINDOW_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYROUTES_TESTS=OFF -DSKYROUTES_BENCH=OFF -DSKYROUTES_WINDOW_TESTS=ON
 	cmake --build $(WINDOW_DIR) -j $(JOBS)
 
+# Without a display the window suite gets a virtual one; the sanitized suite stays display-free.
+WINDOW_RUN := $(if $(DISPLAY),,xvfb-run -a)
+
 test: test-build window-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(WINDOW_DIR) --output-on-failure -j $(JOBS)
+	$(WINDOW_RUN) ctest --test-dir $(WINDOW_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory tsan-run
 
 # ThreadSanitizer cannot share a build with AddressSanitizer, so it has a folder of its own and
