@@ -167,12 +167,17 @@ int Launcher::RunWindowed(engine::Application& app) {
     return code;
 }
 
-// The frame last drawn: the window's back buffer before it is shown, or the driven loop's kept frame.
+// The world drawn again as it stands into the back buffer and read from there: a shown frame's
+// buffer is undefined, and a driver may ask long after the last frame.
 bool Launcher::CaptureWindow(const std::filesystem::path& file, std::string& error) {
-    const auto* renderer = dynamic_cast<const engine::GlesRenderBackend*>(&engine::RenderWorld::Current().Backend());
-    if (renderer) return renderer->SaveScreenshot(file, error);
-    error = "the window's renderer has been replaced";
-    return false;
+    engine::RenderWorld& world = engine::RenderWorld::Current();
+    const auto* renderer = dynamic_cast<const engine::GlesRenderBackend*>(&world.Backend());
+    if (!renderer) {
+        error = "the window's renderer has been replaced";
+        return false;
+    }
+    world.Draw();
+    return renderer->SaveScreenshot(file, error);
 }
 
 // The renderer is made on the first picture asked for, so runs that take none pay nothing for it.

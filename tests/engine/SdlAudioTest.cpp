@@ -51,6 +51,13 @@ TEST(SdlPcmConverter, SamplesAreInterpolatedClippedAndCopiedToEveryChannel) {
     for (const auto& c : cases) EXPECT_EQ(PcmConverter::ToS16(c.sample), c.value) << c.sample;
 }
 
+// SDL for audio alone on the given driver. Left to itself it also looks for the desktop's message
+// bus, which under a virtual X display libdbus starts on demand and never frees.
+void UseAudioDriver(const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 // The chunk a mixer channel is playing, in bytes; -1 when none plays.
 int PlayingBytes() {
     for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
@@ -69,7 +76,7 @@ protected:
     static constexpr float kClipSeconds = 4.0f;
 
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        UseAudioDriver("dummy");
         backend = SdlMixerAudioBackend::Open();
         ASSERT_NE(backend, nullptr);
         const PcmConverter::Format& format = backend->DeviceFormat();
@@ -141,7 +148,7 @@ TEST_F(SdlMixerBackend, PitchVolumeAndSeekChangeWhatTheChannelPlays) {
 }
 
 TEST(SdlMixerBackendFallback, WithoutADeviceThereIsNoBackendAndOneLogLine) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    UseAudioDriver("no-such-driver");
     Log::ClearRecent();
     Log::SetEchoToStderr(false);
     EXPECT_EQ(SdlMixerAudioBackend::Open(), nullptr);
@@ -149,7 +156,6 @@ TEST(SdlMixerBackendFallback, WithoutADeviceThereIsNoBackendAndOneLogLine) {
     const std::vector<std::string> lines = Log::Recent();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Warning: Audio: no audio device"), std::string::npos) << lines[0];
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace

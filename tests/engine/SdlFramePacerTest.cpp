@@ -79,5 +79,37 @@ TEST(SdlFramePacer, VsyncAtOrBelowTheTargetPacesAloneAndAFasterOneIsHeldBack) {
     }
 }
 
+// A driver that accepts vsync and swaps at once: frames far shorter than the display's period.
+TEST(SdlFramePacer, VsyncThatDoesNotWaitIsFoundOutAndTheTargetIsKeptByWaiting) {
+    const struct {
+        double frameLength;
+        bool distrusted;
+    } cases[] = {{0.004, true}, {1.0 / 60.0, false}, {0.014, false}};
+    for (const auto& c : cases) {
+        FramePacer pacer;
+        double now = 0.0;
+        double lastWait = 0.0;
+        for (int frame = 0; frame < 3 * FramePacer::kShortFramesToDistrust; ++frame) {
+            pacer.BeginFrame(now, 60);
+            now += c.frameLength;  // work and the swap together
+            lastWait = pacer.WaitAfterFrame(now, 60, 60);
+            now += lastWait;
+        }
+        EXPECT_EQ(pacer.VsyncDistrusted(), c.distrusted) << c.frameLength;
+        EXPECT_EQ(lastWait > 0.0, c.distrusted) << c.frameLength;
+    }
+}
+
+TEST(SdlFramePacer, AFewShortFramesAmongLongOnesKeepVsyncTrusted) {
+    FramePacer pacer;
+    double now = 0.0;
+    for (int frame = 0; frame < 200; ++frame) {
+        pacer.BeginFrame(now, 60);
+        now += frame % 3 == 0 ? 0.002 : kPeriod60;  // a hitch catching up now and then
+        pacer.WaitAfterFrame(now, 60, 60);
+    }
+    EXPECT_FALSE(pacer.VsyncDistrusted());
+}
+
 }  // namespace
 }  // namespace engine

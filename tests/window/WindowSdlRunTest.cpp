@@ -1,6 +1,7 @@
 // The real executable in a window under the display the suite runs on (Xvfb in CI): a timed run
-// that writes its screenshot, a driven window whose screenshots read the last frame at any time,
-// and the message and exit code of a start without a display.
+// of the game scene that writes its screenshot with the globe in it, a driven window whose
+// screenshots read the last frame at any time, and the message and exit code of a start without
+// a display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,21 +24,33 @@ constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 
 std::vector<std::string> WindowArgs(const TempFolder& folder) {
-    return {"--data-dir", folder.path.string(), "--seed", "3", "--size",
+    return {"--data-dir", folder.path.string(), "--seed", "3", "--start-scene", "Game", "--size",
             std::to_string(kWidth) + "x" + std::to_string(kHeight)};
 }
 
-int DistinctColours(const engine::PixelImage& image) {
-    std::set<std::tuple<int, int, int>> colours;
+struct Colours {
+    int distinct = 0;
+    double ocean = 0.0;  // parts of the picture
+    double land = 0.0;   // green or brown
+};
+
+Colours Survey(const engine::PixelImage& image) {
+    std::set<std::tuple<int, int, int>> distinct;
+    int ocean = 0;
+    int land = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.Pixel(x, y);
-            colours.emplace(p[0], p[1], p[2]);
+            const int r = p[0], g = p[1], b = p[2];
+            distinct.emplace(r, g, b);
+            if (b > r + 20 && b >= g) ++ocean;
+            if ((g > r && g > b + 10) || (r > b + 20 && g > b + 10)) ++land;
         }
-    return static_cast<int>(colours.size());
+    const double pixels = static_cast<double>(image.width) * image.height;
+    return {static_cast<int>(distinct.size()), ocean / pixels, land / pixels};
 }
 
-TEST(WindowSdlRun, ATimedRunDrawsTheGameAndWritesItsScreenshot) {
+TEST(WindowSdlRun, ATimedRunDrawsTheGlobeAndWritesItsScreenshot) {
     TempFolder folder;
     const e2e::fs::path picture = folder.path / "after.png";
     std::vector<std::string> args = WindowArgs(folder);
@@ -48,7 +61,10 @@ TEST(WindowSdlRun, ATimedRunDrawsTheGameAndWritesItsScreenshot) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, kWidth);
     EXPECT_EQ(image->height, kHeight);
-    EXPECT_GT(DistinctColours(*image), 2) << "the picture is blank";
+    const Colours colours = Survey(*image);
+    EXPECT_GT(colours.distinct, 2) << "the picture is blank";
+    EXPECT_GT(colours.ocean, 0.05) << "no ocean blue";
+    EXPECT_GT(colours.land, 0.05) << "no green or brown land";
     EXPECT_TRUE(e2e::fs::exists(folder.path / "prefs.sqlite"));
 }
 
@@ -70,7 +86,7 @@ TEST(WindowSdlRun, ADrivenWindowAdvancesOnlyWhenToldAndCapturesItsLastFrameAtAny
     const std::optional<engine::PixelImage> before = engine::ImageFile::Load(a);
     const std::optional<engine::PixelImage> later = engine::ImageFile::Load(b);
     ASSERT_TRUE(before && later);
-    EXPECT_GT(DistinctColours(*before), 2) << "the picture is blank";
+    EXPECT_GT(Survey(*before).ocean, 0.05) << "no globe";
     EXPECT_EQ(before->pixels, later->pixels);
 }
 

@@ -1,4 +1,5 @@
-// FramePacer: deadlines by whole periods, reset when the loop falls behind or pauses.
+// FramePacer: deadlines by whole periods, reset when the loop falls behind or pauses; vsync
+// trusted until frames show it does not wait.
 #include "engine/platform/sdl/FramePacer.h"
 
 #include <algorithm>
@@ -10,15 +11,24 @@ double FramePacer::Period(int targetFrameRate) {
 }
 
 double FramePacer::BeginFrame(double now, int targetFrameRate) {
-    const double length = started ? std::max(0.0, now - frameStart) : Period(targetFrameRate);
+    lastLength = started ? std::max(0.0, now - frameStart) : -1.0;
     started = true;
     frameStart = now;
-    return length;
+    return lastLength >= 0.0 ? lastLength : Period(targetFrameRate);
+}
+
+bool FramePacer::VsyncPaces(int targetFrameRate, int vsyncRate) {
+    if (vsyncDistrusted || vsyncRate <= 0 || vsyncRate > targetFrameRate * kVsyncTolerance) return false;
+    if (lastLength >= 0.0) {
+        const bool tooShort = lastLength < kShortFrame / vsyncRate;
+        shortFrames = std::max(0, shortFrames + (tooShort ? 1 : -1));
+        vsyncDistrusted = shortFrames >= kShortFramesToDistrust;
+    }
+    return !vsyncDistrusted;
 }
 
 double FramePacer::WaitAfterFrame(double now, int targetFrameRate, int vsyncRate) {
-    const bool vsyncPaces = vsyncRate > 0 && vsyncRate <= targetFrameRate * kVsyncTolerance;
-    if (targetFrameRate <= 0 || vsyncPaces) {
+    if (targetFrameRate <= 0 || VsyncPaces(targetFrameRate, vsyncRate)) {
         scheduled = false;
         return 0.0;
     }
@@ -31,6 +41,7 @@ double FramePacer::WaitAfterFrame(double now, int targetFrameRate, int vsyncRate
 
 void FramePacer::Restart() {
     started = false;
+    lastLength = -1.0;
     scheduled = false;
 }
 

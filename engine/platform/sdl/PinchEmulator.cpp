@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-FingerMap::Key SyntheticKey(int index) { return {FingerMap::Key::Source::Synthetic, 0, index}; }
+FingerMap::Key SyntheticKey(std::size_t index) {
+    return {FingerMap::Key::Source::Synthetic, 0, static_cast<std::int64_t>(index)};
+}
 }  // namespace
 
 PinchEmulator::PinchEmulator(FingerMap& fingers, PressesControl pressesControl)
@@ -20,12 +22,12 @@ bool PinchEmulator::Begin(Kind gestureKind, Vec2 at) {
     if (active) return false;
     centre = at;
     halfSpan = {kStartHalfSpan, 0.0f};
-    for (int i = 0; i < 2; ++i)
+    for (std::size_t i = 0; i < kFingers; ++i)
         if (pressesControl && pressesControl(Finger(i))) return false;
-    if (fingers.Count() + 2 > FingerMap::kMaxFingers) return false;
-    for (int i = 0; i < 2; ++i) {
-        numbers[static_cast<std::size_t>(i)] = *fingers.Press(SyntheticKey(i));
-        Input::PushPointer(PointerPhase::Down, Finger(i), numbers[static_cast<std::size_t>(i)]);
+    if (fingers.Count() + static_cast<int>(kFingers) > FingerMap::kMaxFingers) return false;
+    for (std::size_t i = 0; i < kFingers; ++i) {
+        numbers[i] = *fingers.Press(SyntheticKey(i));
+        Input::PushPointer(PointerPhase::Down, Finger(i), numbers[i]);
     }
     active = true;
     kind = gestureKind;
@@ -34,12 +36,12 @@ bool PinchEmulator::Begin(Kind gestureKind, Vec2 at) {
 
 void PinchEmulator::MoveTo(Vec2 span) {
     halfSpan = span;
-    for (int i = 0; i < 2; ++i) Input::PushPointer(PointerPhase::Move, Finger(i), numbers[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < kFingers; ++i) Input::PushPointer(PointerPhase::Move, Finger(i), numbers[i]);
 }
 
 void PinchEmulator::Lift() {
-    for (int i = 0; i < 2; ++i) {
-        Input::PushPointer(PointerPhase::Up, Finger(i), numbers[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < kFingers; ++i) {
+        Input::PushPointer(PointerPhase::Up, Finger(i), numbers[i]);
         fingers.Release(SyntheticKey(i));
     }
     active = false;
@@ -47,7 +49,7 @@ void PinchEmulator::Lift() {
 
 void PinchEmulator::Cancel() {
     if (!active) return;
-    for (int i = 0; i < 2; ++i) fingers.Release(SyntheticKey(i));
+    for (std::size_t i = 0; i < kFingers; ++i) fingers.Release(SyntheticKey(i));
     active = false;
 }
 

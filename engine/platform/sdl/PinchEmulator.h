@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 
 #include "engine/math/Math.h"
@@ -45,7 +46,8 @@ private:
     bool Begin(Kind gestureKind, Vec2 centre);
     void MoveTo(Vec2 halfSpan);
     void Lift();
-    Vec2 Finger(int index) const { return index == 0 ? centre + halfSpan : centre - halfSpan; }
+    static constexpr std::size_t kFingers = 2;
+    Vec2 Finger(std::size_t index) const { return index == 0 ? centre + halfSpan : centre - halfSpan; }
 
     FingerMap& fingers;
     PressesControl pressesControl;
@@ -55,7 +57,7 @@ private:
     Vec2 centre{0.0f};
     Vec2 halfSpan{kStartHalfSpan, 0.0f};
     Vec2 dragStart{0.0f};
-    std::array<int, 2> numbers{};
+    std::array<int, kFingers> numbers{};
 };
 
 }  // namespace engine

@@ -60,31 +60,24 @@ void SdlFrameLoop::RunOnWallClock(const std::function<bool()>& stop) {
         if (app.IsPaused() || app.QuitRequested()) continue;
         app.Step(static_cast<float>(frameSeconds));
         if (stop && stop()) return;
-        Show();
+        window.Present();
+        const bool distrusted = pacer.VsyncDistrusted();
         Sleep(pacer.WaitAfterFrame(Now(), Time::targetFrameRate, window.VsyncRate()));
+        if (pacer.VsyncDistrusted() && !distrusted)
+            Log::Info("Window: vsync here does not wait for the display; frames are paced by sleeping");
     }
 }
 
 void SdlFrameLoop::RunDriven() {
     Application& app = Application::Current();
-    keptFrame = KeptFrame::Create(window.PixelSize());
-    if (!keptFrame) Log::Warning("Window: frames draw straight to the window; a screenshot may miss the last one");
     std::int64_t shown = -1;
     while (!app.QuitRequested()) {
         PumpEvents(kIdleWaitMs);
         MainThread::Drain();
         if (Time::frameCount == shown) continue;
-        Show();
+        window.Present();
         shown = Time::frameCount;
     }
-    keptFrame.reset();
-}
-
-void SdlFrameLoop::Show() {
-    if (keptFrame)
-        keptFrame->PresentTo(window);
-    else
-        window.Present();
 }
 
 void SdlFrameLoop::Wake() {
@@ -121,7 +114,6 @@ void SdlFrameLoop::FollowWindowSize() {
     const Vec2 pixels = window.PixelSize();
     input.SetViewport(window.PointSize(), pixels);
     if (!(pixels.x >= 1.0f && pixels.y >= 1.0f)) return;  // minimised to nothing
-    if (keptFrame) keptFrame->Resize(pixels);
     Screen::SetSize(pixels);
     RenderWorld::Current().SetScreenSize(pixels);
 }

@@ -2,17 +2,14 @@
 // pause, focus and quit, runs one Application frame of measured wall-clock time, shows it and
 // waits out the rest of the frame period (FramePacer, Time::targetFrameRate). While a driver is
 // attached the clock is the driver's instead: the loop only reads events and runs posted work,
-// and shows each frame that work ran; frames then draw into a KeptFrame, so the driver's
-// screenshots read the last frame at any time. The screen size follows the window's drawable size.
+// and shows each frame that work ran. The screen size follows the window's drawable size.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/platform/sdl/FramePacer.h"
-#include "engine/platform/sdl/KeptFrame.h"
 #include "engine/platform/sdl/SdlAppEventMapper.h"
 #include "engine/platform/sdl/SdlInputMapper.h"
 
@@ -31,8 +28,7 @@ public:
     SdlFrameLoop(const SdlFrameLoop&) = delete;
     SdlFrameLoop& operator=(const SdlFrameLoop&) = delete;
 
-    // Paced wall-clock frames until the app quits, or until `stop` says so after a frame: that
-    // frame is then left drawn and not yet shown, for the caller to capture.
+    // Paced wall-clock frames until the app quits, or until `stop` says so after a frame.
     void RunOnWallClock(const std::function<bool()>& stop = {});
     // Driven frames (see above) until the app quits.
     void RunDriven();
@@ -40,7 +36,6 @@ public:
     static void Wake();
 
 private:
-    void Show();
     void PumpEvents(int waitMs);
     void Dispatch(const SDL_Event& event);
     void FollowWindowSize();
@@ -53,7 +48,6 @@ private:
     SdlInputMapper input;
     SdlAppEventMapper appEvents;
     FramePacer pacer;
-    std::unique_ptr<KeptFrame> keptFrame;  // while driven
     ListenerId resizedListener = 0;
     ListenerId focusListener = 0;
 };
