@@ -12,6 +12,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/StartScene.h"
+#include "app/templates/Templates.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -36,6 +37,7 @@ int Launcher::Run() {
     SeedAndClock();
     SizeScreen();
     engine::Application app;
+    RegisterTemplates();
     RegisterScenes(app);
     if (!LoadStartScene(app)) return 2;
     if (options.driver)
