@@ -89,4 +89,46 @@ TEST_F(TripScene, ABoughtPlaneFliesLandsAndItsCoinsPayTheTrip) {
     EXPECT_TRUE(card->Starting->ActiveSelf());
 }
 
+TEST_F(TripScene, EarningsWaitingAtARelaunchAreShownAndPaidByEightCoinsThatReachTheCounter) {
+    BuyAndSend();
+    FlyUntilLanded(*Card());
+    const int earned = Card()->takeMoney;
+    app.Advance(1.0, 0.02f);  // the airports' save cycle
+    app.Scenes().LoadScene(scenes::kGame);
+    app.Advance(2.0, 0.01f);
+    ItemPlane* card = Card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->Money->ActiveSelf());
+    EXPECT_EQ(card->moneytext->GetText(), std::to_string(earned));
+
+    const int before = GameManager::instance->money;
+    Click("ItemPlane.CollectMoney");
+    app.Advance(0.7, 0.01f);
+    std::vector<Coin*> coins;
+    for (const auto& root : scene().Roots()) root->GetComponentsInChildren(coins);
+    std::erase_if(coins, [](const Coin* coin) { return !coin->GetNode().ActiveInHierarchy(); });
+    EXPECT_EQ(coins.size(), 8u);
+    EXPECT_EQ(GameManager::instance->money, before);
+    const engine::Vec3 counter = CoinManager::Instance->target->Position();
+    app.Advance(1.5, 0.01f);
+    for (const Coin* coin : coins) {
+        EXPECT_FALSE(coin->GetNode().ActiveSelf());  // back in the pool
+        EXPECT_LT(glm::distance(coin->GetNode().Position(), counter), 1.0f);
+    }
+    EXPECT_EQ(GameManager::instance->money, before + earned);
+    EXPECT_EQ(keys::takemoney(1).Read(), 0);
+}
+
+// Fonts in canvas units: 36 is 18 pixels on a 540x960 phone.
+TEST_F(TripScene, CardAndDestinationRowTextIsLargeEnoughForAPhone) {
+    for (const char* path : {"Plane", "parent"}) {
+        Node* made = engine::Instantiate(path, nullptr);
+        ASSERT_NE(made, nullptr) << path;
+        std::vector<engine::Text*> texts;
+        made->GetComponentsInChildren(texts, true);
+        ASSERT_FALSE(texts.empty()) << path;
+        for (const engine::Text* text : texts) EXPECT_GE(text->fontSize, 36.0f) << text->GetNode().Path();
+    }
+}
+
 }  // namespace
