@@ -14,6 +14,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/StartScene.h"
+#include "app/templates/Templates.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -63,6 +64,7 @@ int Launcher::Run() {
     // Text lays out with the font it is drawn in, whether or not this run draws.
     engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());
     engine::Application app;
+    RegisterTemplates();
     RegisterScenes(app);
     if (app.Scenes().BuildIndexOf(StartSceneName()) < 0) {
         std::cerr << "skyroutes: no scene named \"" << StartSceneName() << "\" (scenes: " << SceneList(app) << ")\n";

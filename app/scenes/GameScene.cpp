@@ -47,6 +47,8 @@ HudNodes GameScene::BuildHud(engine::Scene& scene) {
 void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud) {
     LevelContainer& world = scene.CreateNode("LevelContainer").AddComponent<LevelContainer>();
     world.Airports = globe.airports;
+    world.Informations = globe.informations;
+    world.scroll = hud.destinations;
     world.earth = globe.earth;
     world.Earths = globe.earths;
     world.cam = globe.camera;

@@ -7,6 +7,8 @@
 #include "app/content/GlobeLooks.h"
 #include "app/content/WorldCities.h"
 #include "app/scenes/Palette.h"
+#include "app/templates/FlightTemplate.h"
+#include "app/templates/PlaneModelTemplate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -31,6 +33,52 @@ constexpr float kLabelHeight = 0.22f;
 constexpr int kSphereRings = 48;
 constexpr int kSphereSegments = 96;
 constexpr float kSkyDistance = 40.0f;
+constexpr float kInfoHeight = 0.36f;
+constexpr float kVipHeight = 0.3f;
+
+std::shared_ptr<engine::Material> Unlit(const char* name, engine::Color color) {
+    return std::make_shared<engine::Material>(name, color, engine::MaterialKind::Unlit);
+}
+
+engine::Text& AddWorldText(Node& parent, const char* name, Vec3 position, engine::Color color) {
+    Node& node = parent.CreateChild(name);
+    node.SetLocalPosition(position);
+    engine::Text& text = node.AddComponent<engine::Text>();
+    text.color = color;
+    return text;
+}
+
+// Above the city while legs are priced: the distance and what the leg pays.
+void BuildInformation(Node& airport, AirPort& component) {
+    Node& panel = airport.CreateChild("Information");
+    panel.SetLocalPosition({0.0f, kInfoHeight, 0.0f});
+    component.distanceText = AddWorldText(panel, "Distance", {0.0f, 0.06f, 0.0f}, palette::kText);
+    component.moneyText = AddWorldText(panel, "Price", {0.0f, -0.06f, 0.0f}, palette::kGold);
+    panel.SetActive(false);
+    component.information = panel;
+}
+
+// A gold box over the city with the customer's countdown as its child 1.
+void BuildVipCustomer(Node& airport, AirPort& component) {
+    Node& marker = airport.CreateChild("VipCustomer");
+    marker.SetLocalPosition({0.0f, kVipHeight, 0.0f});
+    marker.CreateChild("Badge").AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(Vec3(0.1f)), Unlit("vip-customer", palette::kGold));
+    AddWorldText(marker, "Countdown", {0.0f, 0.12f, 0.0f}, palette::kGold);
+    marker.Child(1)->SetActive(false);
+    marker.SetActive(false);
+    component.VIPCustomer = marker;
+}
+
+// What a trip from or to this city needs: its route anchor, the flights by tier and the line.
+void WireTrips(Node& airport, AirPort& component, int number) {
+    component.cityT = airport.CreateChild("RouteAnchor");
+    component.planesArray = {""};
+    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) component.planesArray.push_back(FlightTemplate::Path(tier));
+    component.linePrefab = FlightTemplate::kLinePath;
+    component.planeTypeSave = "planetype" + std::to_string(number);
+    component.cityVectorIcon = "circle";
+    component.cityIcon = airport.Child(0);
+}
 
 engine::MeshRenderer& AddMesh(Node& node, std::shared_ptr<engine::Mesh> mesh, engine::Material material) {
     return node.AddComponent<engine::MeshRenderer>(std::move(mesh), std::make_shared<engine::Material>(std::move(material)));
@@ -44,7 +92,8 @@ Node& BuildLook(Node& globe, const content::GlobeLook& look, float radius) {
 }
 
 // An airport node: child 0 the city icon, child 1 the parking slot, child 2 the holder of the
-// name label, child 3 the marker whose rotation looks down on the city from outside.
+// name label, child 3 the marker whose rotation looks down on the city from outside; then the
+// information panel, the VIP customer and the route anchor.
 Node& BuildAirport(Node& parent, const content::City& city, int number, std::shared_ptr<engine::Mesh> iconMesh,
                    std::shared_ptr<engine::Material> iconMaterial) {
     const float r = content::WorldCities::kGlobeRadius;
@@ -71,6 +120,9 @@ Node& BuildAirport(Node& parent, const content::City& city, int number, std::sha
     component.point = point;
     component.cityPanelIcon = city.badge;
     component.cityPanelVec = city.picture;
+    BuildInformation(airport, component);
+    BuildVipCustomer(airport, component);
+    WireTrips(airport, component, number);
     airport.SetActive(false);  // locked until the world unlocks it
     return airport;
 }
@@ -115,8 +167,11 @@ void GlobeBuilder::BuildAirports(Node& globe, GlobeNodes& nodes) {
     const auto iconMesh = engine::MeshBuilder::Cylinder(0.07f, 0.04f, 16);
     const auto iconMaterial = std::make_shared<engine::Material>("city-icon", palette::kGold, engine::MaterialKind::Unlit);
     int number = 1;
-    for (const content::City& city : content::WorldCities::All())
-        nodes.airports.emplace_back(BuildAirport(airports, city, number++, iconMesh, iconMaterial));
+    for (const content::City& city : content::WorldCities::All()) {
+        Node& airport = BuildAirport(airports, city, number++, iconMesh, iconMaterial);
+        nodes.airports.emplace_back(airport);
+        nodes.informations.emplace_back(airport.GetComponent<AirPort>()->information.Get());
+    }
 }
 
 Node& GlobeBuilder::BuildCamera(engine::Scene& scene, Node& globe) {

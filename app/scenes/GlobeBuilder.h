@@ -12,6 +12,7 @@ namespace skyroutes {
 
 struct GlobeNodes {
     std::vector<engine::Ref<engine::Node>> airports;  // unlock order
+    std::vector<engine::Ref<engine::Node>> informations;  // the airports' information panels
     engine::Ref<engine::Node> earth;
     std::vector<engine::Ref<engine::Node>> earths;  // the area looks
     engine::Ref<engine::Node> camera;               // its parent is the rig

@@ -4,6 +4,8 @@
 
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/templates/CoinTemplate.h"
+#include "app/templates/PlaneModelTemplate.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +14,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/economy/ProgressRunning.h"
+#include "game/flights/CoinManager.h"
+#include "game/flights/ItemPlane.h"
+#include "game/flights/CoinPanelObserver.h"
+#include "game/flights/ObjectPool.h"
 #include "game/frame/BlinkText.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/NonDrawingGraphic.h"
@@ -82,8 +88,10 @@ HudNodes HudBuilder::Build(Node& canvas) {
     BuildTopBar(panel, nodes);
     BuildFleetPanel(panel);
     BuildUpgrade(panel);
-    BuildBuyPanel(panel);
+    BuildBuyPanel(panel, nodes);
+    BuildDestinations(panel, nodes);
     BuildCityPanel(panel, nodes);
+    BuildCoins(panel);
     nodes.endPanel = BuildEndPanel(canvas);
     nodes.tutorialPanel = AddPanel<TutorialPanel>(canvas, "TutorialPanel");
     nodes.cover = BuildCover(canvas);
@@ -115,6 +123,7 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     kit::AddImage(amount, palette::kBarBack);
     kit::AddText(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
     panel.coinPanelRect = coins;
+    coins.AddComponent<CoinPanelObserver>();
 
     panel.levelText = kit::AddText(kit::UiNode(root, "Level", {-510.0f, -100.0f}, {260.0f, 100.0f}, kTopRight),
                                    "Level 1", 48.0f);
@@ -206,14 +215,80 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
     panel.worldbutton = world.GetNode();
 }
 
-// The plane market fills the "Market" node; the panel closes by its own button or after a purchase.
-void HudBuilder::BuildBuyPanel(GamePanel& panel) {
+// The market component lives outside the panel, so that it is awake to rebuild stored planes
+// while the panel is shut; the carousel shows one tier between the arrows.
+void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     Node& window = AddWindow(panel.GetNode(), "BuyPanel", {0.0f, 120.0f}, {960.0f, 1100.0f}, "BUY A PLANE");
-    kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
+    Node& market = kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
+    PlaneMarket& component = panel.GetNode().CreateChild("PlaneMarket").AddComponent<PlaneMarket>();
+    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) BuildMarketTier(market, component, tier);
+    engine::Button& left = AddButton(market, "Left", {70.0f, 60.0f}, {120.0f, 160.0f}, kLeft, "<", 72.0f);
+    kit::Bind(left, "PlaneMarket.LeftArrow", component, &PlaneMarket::LeftArrow);
+    engine::Button& right = AddButton(market, "Right", {-70.0f, 60.0f}, {120.0f, 160.0f}, kRight, ">", 72.0f);
+    kit::Bind(right, "PlaneMarket.RightArrow", component, &PlaneMarket::RightArrow);
+    nodes.market = component;
     engine::Button& close = AddButton(window, "Close", {0.0f, 100.0f}, {400.0f, 110.0f}, kBottom, "CLOSE", 44.0f);
     kit::Bind(close, "GamePanel.PSalesClose", panel, &GamePanel::PSalesClose);
     window.SetActive(false);
     panel.buyPanel = window;
+}
+
+// One carousel page: the tier's plane in its colours, its name, figures, price and buy button.
+void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier) {
+    using Buy = void (PlaneMarket::*)();
+    static constexpr Buy kBuy[] = {&PlaneMarket::LevelOne, &PlaneMarket::LevelTwo, &PlaneMarket::LevelThree, &PlaneMarket::LevelFour};
+    static constexpr const char* kHandler[] = {"PlaneMarket.LevelOne", "PlaneMarket.LevelTwo", "PlaneMarket.LevelThree",
+                                               "PlaneMarket.LevelFour"};
+    const PlaneTier& figures = PlaneModelTemplate::Tier(tier);
+    Node& page = kit::Stretch(market, "Tier-" + std::to_string(tier));
+    Node& picture = kit::UiNode(page, "Picture", {0.0f, 160.0f}, {300.0f, 300.0f});
+    kit::AddImage(picture, figures.body, "circle");
+    kit::AddImage(kit::UiNode(picture, "Wings", {0.0f, 0.0f}, {280.0f, 50.0f}), figures.wings);
+    kit::AddText(kit::UiNode(page, "Name", {0.0f, -90.0f}, {600.0f, 90.0f}), figures.name, 64.0f,
+                 TextAnchor::MiddleCenter, palette::kGold);
+    const std::string line = "RANGE +" + std::to_string(figures.maxDistance) + " KM  SPEED +" + std::to_string(figures.extraTypeSpeed);
+    kit::AddText(kit::UiNode(page, "Figures", {0.0f, -170.0f}, {800.0f, 70.0f}), line, 40.0f);
+    engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
+    engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
+    kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
+    engine::Ref<engine::Text>* labels[] = {&component.onePrice, &component.twoPrice, &component.threePrice, &component.fourPrice};
+    engine::Ref<Node>* previews[] = {&component.plane1, &component.plane2, &component.plane3, &component.plane4};
+    *labels[tier - 1] = price;
+    *previews[tier - 1] = page;
+    page.SetActive(tier == 1);
+}
+
+// The destination list over the globe's lower half; rows come from the "parent" template.
+void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
+    Node& window = AddWindow(panel.GetNode(), "Destinations", {0.0f, -180.0f}, {1040.0f, 1000.0f}, "WHERE TO?");
+    Node& rows = kit::UiNode(window, "Rows", {0.0f, -20.0f}, {980.0f, 700.0f});
+    rows.AddComponent<NonDrawingGraphic>();
+    rows.AddComponent<engine::RectMask>();
+    Node& content = kit::UiNode(rows, "Content", {0.0f, 0.0f}, {960.0f, 0.0f}, kTop);
+    content.EnsureRect().pivot = {0.5f, 1.0f};
+    engine::VerticalLayoutGroup& list = content.AddComponent<engine::VerticalLayoutGroup>();
+    list.spacing = 14.0f;
+    list.childForceExpandWidth = true;
+    list.fitHeight = true;
+    rows.AddComponent<engine::ScrollRect>().content = content;
+    CityScroll& scroll = window.AddComponent<CityScroll>();
+    scroll.content = content;
+    engine::Button& close = AddButton(window, "Close", {0.0f, 90.0f}, {400.0f, 110.0f}, kBottom, "CLOSE", 44.0f);
+    kit::Bind(close, "CityScroll.Exit", scroll, &CityScroll::Exit);
+    window.SetActive(false);
+    nodes.destinations = scroll;
+}
+
+// The coins of a collect burst fly over the HUD to the coin icon of the money panel.
+void HudBuilder::BuildCoins(GamePanel& panel) {
+    Node& node = panel.GetNode().CreateChild("Coins");
+    ObjectPool& pool = node.AddComponent<ObjectPool>();
+    pool.objectToPool = CoinTemplate::kPath;
+    pool.initPoolSize = ItemPlane::kCoins;
+    pool.parent = panel.GetNode();
+    CoinManager& coins = node.AddComponent<CoinManager>();
+    coins.objectPool = pool;
+    coins.target = panel.coinPanelRect ? panel.coinPanelRect->Find("Coin") : nullptr;
 }
 
 // Child 0 is the badge, whose child 1 is the picture: the world sets both for the new city.

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/EndPanel.h"
 #include "game/economy/GamePanel.h"
+#include "game/economy/PlaneMarket.h"
+#include "game/flights/CityScroll.h"
 #include "game/tutorial/TutorialPanel.h"
 
 namespace skyroutes {
@@ -20,6 +22,8 @@ struct HudNodes {
     engine::Ref<engine::Node> cover;
     engine::Ref<engine::Text> cityCaption;       // beside the city bar
     engine::Ref<engine::Button> cityContinue;    // closes the new-city panel
+    engine::Ref<CityScroll> destinations;
+    engine::Ref<PlaneMarket> market;
 };
 
 struct HudBuilder {
@@ -35,7 +39,10 @@ private:
     static void BuildTopBar(GamePanel& panel, HudNodes& nodes);
     static void BuildFleetPanel(GamePanel& panel);
     static void BuildUpgrade(GamePanel& panel);
-    static void BuildBuyPanel(GamePanel& panel);
+    static void BuildBuyPanel(GamePanel& panel, HudNodes& nodes);
+    static void BuildMarketTier(engine::Node& market, PlaneMarket& component, int tier);
+    static void BuildDestinations(GamePanel& panel, HudNodes& nodes);
+    static void BuildCoins(GamePanel& panel);
     static void BuildCityPanel(GamePanel& panel, HudNodes& nodes);
     static EndPanel& BuildEndPanel(engine::Node& canvas);
     static engine::Node& BuildCover(engine::Node& canvas);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/economy/PlaneMarket.h"
 #include "game/flights/Fliyng.h"
 #include "game/flights/ItemPlane.h"
@@ -37,6 +38,14 @@ protected:
             jet.jet = &root.CreateChild("Visible");
             root.CreateChild("Clock").AddComponent<Fliyng>();
         });
+        engine::Resources::Register("line", [](engine::Node& root) {
+            Jet& line = root.AddComponent<Jet>();
+            line.lineDrawer = true;
+            line.phyics = &root.CreateChild("Pivot");
+            line.jetTarget = &line.phyics->CreateChild("Target");
+            line.jet = &root.CreateChild("Head");
+            line.jet->AddComponent<engine::TrailRenderer>();
+        });
     }
     void TearDown() override { engine::Resources::UnregisterAll(); }
 
@@ -50,6 +59,7 @@ protected:
             AirPort& a = *world().AirportAt(i);
             a.cityT = &a.GetNode().CreateChild("Anchor");
             a.planesArray = {"", "flight", "flight", "flight", "flight"};
+            a.linePrefab = "line";
         }
         app.Advance(0.1f, 0.02f);
         GameManager::instance->money = 500;

@@ -1,0 +1,90 @@
+// PlaneCardTemplate: units of the 1080x1920 canvas; text of 40 units or more, so a 540x960 phone
+// shows it at 20 pixels.
+#include "app/templates/PlaneCardTemplate.h"
+
+#include "app/scenes/Palette.h"
+#include "app/scenes/SceneKit.h"
+#include "engine/ui/Slider.h"
+#include "game/flights/ItemPlane.h"
+
+namespace skyroutes {
+
+using engine::Node;
+using engine::TextAnchor;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kRight{1.0f, 0.5f};
+constexpr float kActionWidth = 230.0f;
+
+engine::Button& AddAction(Node& view, const char* name, const char* label, engine::Color color) {
+    Node& node = kit::UiNode(view, name, {-kActionWidth / 2.0f - 20.0f, 0.0f}, {kActionWidth, 110.0f}, kRight);
+    kit::AddImage(node, color);
+    kit::AddLabel(node, label, 48.0f, palette::kNight);
+    return node.AddComponent<engine::Button>();
+}
+
+// The part of the card right of the picture.
+Node& AddView(Node& root, const char* name) {
+    Node& view = kit::Stretch(root, name);
+    view.EnsureRect().anchoredPosition = {80.0f, 0.0f};
+    view.EnsureRect().sizeDelta = {-160.0f, 0.0f};
+    return view;
+}
+
+void BuildStarting(Node& root, ItemPlane& card) {
+    Node& view = AddView(root, "Starting");
+    kit::Bind(AddAction(view, "Fly", "FLY", palette::kGold), "ItemPlane.StartLocations", card, &ItemPlane::StartLocations);
+    kit::AddText(kit::UiNode(view, "City", {300.0f, 0.0f}, {560.0f, 100.0f}, kLeft), "", 48.0f, TextAnchor::MiddleLeft);
+    card.Starting = view;
+}
+
+void BuildProgress(Node& root, ItemPlane& card) {
+    Node& view = AddView(root, "Progress");
+    Node& barNode = kit::UiNode(view, "Bar", {300.0f, 0.0f}, {520.0f, 40.0f}, kLeft);
+    kit::AddImage(barNode, palette::kNight);
+    Node& fill = kit::Stretch(barNode, "Fill", 5.0f);
+    kit::AddImage(fill, palette::kSky).raycastTarget = false;
+    engine::Slider& bar = barNode.AddComponent<engine::Slider>();
+    bar.fillRect = fill;
+    bar.interactable = false;  // it shows the flight, the player does not set it
+    card.bar = bar;
+    card.timetext = kit::AddText(kit::UiNode(view, "Time", {-kActionWidth / 2.0f - 20.0f, 0.0f}, {kActionWidth, 100.0f}, kRight),
+                                 "00:00:00", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
+    card.Progress = view;
+    view.SetActive(false);
+}
+
+void BuildMoney(Node& root, ItemPlane& card) {
+    Node& view = AddView(root, "Money");
+    kit::UiNode(view, "CoinStart", {300.0f, 0.0f}, {10.0f, 10.0f}, kLeft);
+    kit::AddImage(kit::UiNode(view, "Coin", {60.0f, 0.0f}, {80.0f, 80.0f}, kLeft), palette::kGold, "circle");
+    card.moneytext = kit::AddText(kit::UiNode(view, "Earnings", {330.0f, 0.0f}, {420.0f, 100.0f}, kLeft), "0", 56.0f,
+                                  TextAnchor::MiddleLeft, palette::kGold);
+    kit::Bind(AddAction(view, "Collect", "COLLECT", palette::kGold), "ItemPlane.CollectMoney", card, &ItemPlane::CollectMoney);
+    card.Money = view;
+    view.SetActive(false);
+}
+
+}  // namespace
+
+void PlaneCardTemplate::Build(Node& root) {
+    engine::RectData& rect = root.EnsureRect();
+    rect.sizeDelta = {kWidth, kHeight};
+    kit::AddImage(root, palette::kBarBack);
+    ItemPlane& card = root.AddComponent<ItemPlane>();
+    Node& picture = kit::UiNode(root, "Picture", {80.0f, 0.0f}, {120.0f, 120.0f}, kLeft);
+    card.planesImg = kit::AddImage(picture, palette::kSky, "circle");
+    Node& vip = kit::UiNode(picture, "Vip", {0.0f, -40.0f}, {110.0f, 50.0f});
+    kit::AddImage(vip, palette::kGold);
+    kit::AddLabel(vip, "VIP", 40.0f, palette::kNight);
+    vip.SetActive(false);
+    card.vipicon = vip;
+    BuildStarting(root, card);
+    BuildProgress(root, card);
+    BuildMoney(root, card);
+}
+
+}  // namespace skyroutes

@@ -1,0 +1,37 @@
+// PlaneModelTemplate: the four 3D plane models "plane-1" to "plane-4", each with its tier's figures.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Node.h"
+
+namespace skyroutes {
+
+// What sets one tier apart: looks and the figures its PlaneController carries.
+struct PlaneTier {
+    const char* name;
+    engine::Color body;
+    engine::Color wings;
+    float normalScale;
+    float selectScale;
+    int extraTypeMoney;
+    int extraTypeSpeed;
+    int maxDistance;  // before the card's distance levels
+    int engines;      // engine pods under the wings
+    bool tTail;       // the tail plane sits on top of the fin
+};
+
+struct PlaneModelTemplate {
+    static constexpr int kTiers = 4;
+
+    static std::string Path(int tier) { return "plane-" + std::to_string(tier); }
+    // The figures of `tier` (1 to 4; others read as tier 1).
+    static const PlaneTier& Tier(int tier);
+    // Root: PlaneController; child 0 the body (reset on landing), child 1 the trail.
+    static void Build(engine::Node& root, int tier);
+    // The meshes of `tier` under `body`, the nose along +Z.
+    static void BuildBody(engine::Node& body, int tier);
+};
+
+}  // namespace skyroutes

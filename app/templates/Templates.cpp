@@ -1,0 +1,23 @@
+#include "app/templates/Templates.h"
+
+#include "app/templates/CoinTemplate.h"
+#include "app/templates/DestinationRowTemplate.h"
+#include "app/templates/FlightTemplate.h"
+#include "app/templates/PlaneCardTemplate.h"
+#include "app/templates/PlaneModelTemplate.h"
+#include "engine/core/Resources.h"
+
+namespace skyroutes {
+
+void RegisterTemplates() {
+    engine::Resources::Register(PlaneCardTemplate::kPath, PlaneCardTemplate::Build);
+    engine::Resources::Register(DestinationRowTemplate::kPath, DestinationRowTemplate::Build);
+    engine::Resources::Register(CoinTemplate::kPath, CoinTemplate::Build);
+    engine::Resources::Register(FlightTemplate::kLinePath, FlightTemplate::BuildLine);
+    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
+        engine::Resources::Register(PlaneModelTemplate::Path(tier), [tier](engine::Node& root) { PlaneModelTemplate::Build(root, tier); });
+        engine::Resources::Register(FlightTemplate::Path(tier), [tier](engine::Node& root) { FlightTemplate::Build(root, tier); });
+    }
+}
+
+}  // namespace skyroutes

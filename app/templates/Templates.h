@@ -1,0 +1,9 @@
+// Templates: registers every template the game loads by path, once at start-up.
+#pragma once
+
+namespace skyroutes {
+
+// The plane card, the four plane models, the destination row, the flights, the route line and the coin.
+void RegisterTemplates();
+
+}  // namespace skyroutes

@@ -1,0 +1,134 @@
+// The real scene "Game" with the real templates: a plane bought on the buy panel, sent from its
+// card through the destination list, landed, collected as coins flying to the money counter; and
+// the fleet and destination lists readable on a phone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Launcher.h"
+#include "app/templates/Templates.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/flights/Coin.h"
+#include "game/flights/CoinManager.h"
+#include "game/flights/ItemButton.h"
+#include "game/flights/ItemPlane.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
+#include "game/world/LevelContainer.h"
+#include "game/GameTestScene.h"
+
+using namespace skyroutes;
+using engine::Node;
+
+namespace {
+
+class TripScene : public test::GameTest {
+protected:
+    TripScene() {
+        RegisterTemplates();
+        keys::money.Write(600);
+        Launcher::RegisterScenes(app);
+        app.Scenes().LoadScene(scenes::kGame);
+        app.Step(0.0f);
+        app.Advance(1.5, 0.01f);  // the cover lifts
+    }
+    ~TripScene() override { engine::Resources::UnregisterAll(); }
+
+    std::vector<engine::Button*> ButtonsBound(const std::string& handler) {
+        std::vector<engine::Button*> all, bound;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
+        for (engine::Button* button : all)
+            for (const std::string& name : button->HandlerNames())
+                if (name == handler && button->IsActiveAndEnabled()) bound.push_back(button);
+        return bound;
+    }
+    void Click(const std::string& handler) {
+        const auto buttons = ButtonsBound(handler);
+        ASSERT_FALSE(buttons.empty()) << handler;
+        ASSERT_TRUE(buttons.front()->Click()) << handler;
+        app.Advance(0.1, 0.01f);
+    }
+    ItemPlane* Card() {
+        std::vector<ItemPlane*> cards;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(cards);
+        return cards.empty() ? nullptr : cards.front();
+    }
+    void BuyAndSend() {
+        Click("ProgressRunning.AddPlane");
+        Click("PlaneMarket.LevelOne");
+        app.Advance(0.5, 0.01f);
+        Click("ItemPlane.StartLocations");
+        Click("ItemButton.StartGo");
+    }
+    void FlyUntilLanded(ItemPlane& card) {
+        for (int i = 0; i < 400 && !card.Money->ActiveSelf(); ++i) app.Advance(0.5, 0.02f);
+    }
+};
+
+TEST_F(TripScene, ABoughtPlaneFliesLandsAndItsCoinsPayTheTrip) {
+    BuyAndSend();
+    ItemPlane* card = Card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(GameManager::instance->money, 100);
+    EXPECT_TRUE(card->Progress->ActiveSelf());
+    FlyUntilLanded(*card);
+    ASSERT_TRUE(card->Money->ActiveSelf());
+    const int earned = card->takeMoney;
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(keys::takemoney(1).Read(), earned);
+    Click("ItemPlane.CollectMoney");
+    app.Advance(2.5, 0.01f);
+    EXPECT_EQ(GameManager::instance->money, 100 + earned);
+    EXPECT_EQ(keys::money.Read(), 100 + earned);
+    EXPECT_EQ(keys::takemoney(1).Read(), 0);
+    EXPECT_TRUE(card->Starting->ActiveSelf());
+}
+
+TEST_F(TripScene, EarningsWaitingAtARelaunchAreShownAndPaidByEightCoinsThatReachTheCounter) {
+    BuyAndSend();
+    FlyUntilLanded(*Card());
+    const int earned = Card()->takeMoney;
+    app.Advance(1.0, 0.02f);  // the airports' save cycle
+    app.Scenes().LoadScene(scenes::kGame);
+    app.Advance(2.0, 0.01f);
+    ItemPlane* card = Card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->Money->ActiveSelf());
+    EXPECT_EQ(card->moneytext->GetText(), std::to_string(earned));
+
+    const int before = GameManager::instance->money;
+    Click("ItemPlane.CollectMoney");
+    app.Advance(0.7, 0.01f);
+    std::vector<Coin*> coins;
+    for (const auto& root : scene().Roots()) root->GetComponentsInChildren(coins);
+    std::erase_if(coins, [](const Coin* coin) { return !coin->GetNode().ActiveInHierarchy(); });
+    EXPECT_EQ(coins.size(), 8u);
+    EXPECT_EQ(GameManager::instance->money, before);
+    const engine::Vec3 counter = CoinManager::Instance->target->Position();
+    app.Advance(1.5, 0.01f);
+    for (const Coin* coin : coins) {
+        EXPECT_FALSE(coin->GetNode().ActiveSelf());  // back in the pool
+        EXPECT_LT(glm::distance(coin->GetNode().Position(), counter), 1.0f);
+    }
+    EXPECT_EQ(GameManager::instance->money, before + earned);
+    EXPECT_EQ(keys::takemoney(1).Read(), 0);
+}
+
+// Fonts in canvas units: 36 is 18 pixels on a 540x960 phone.
+TEST_F(TripScene, CardAndDestinationRowTextIsLargeEnoughForAPhone) {
+    for (const char* path : {"Plane", "parent"}) {
+        Node* made = engine::Instantiate(path, nullptr);
+        ASSERT_NE(made, nullptr) << path;
+        std::vector<engine::Text*> texts;
+        made->GetComponentsInChildren(texts, true);
+        ASSERT_FALSE(texts.empty()) << path;
+        for (const engine::Text* text : texts) EXPECT_GE(text->fontSize, 36.0f) << text->GetNode().Path();
+    }
+}
+
+}  // namespace
