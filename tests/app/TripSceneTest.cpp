@@ -94,10 +94,12 @@ TEST_F(TripScene, EarningsWaitingAtARelaunchAreShownAndPaidByEightCoinsThatReach
     FlyUntilLanded(*Card());
     const int earned = Card()->takeMoney;
     app.Advance(1.0, 0.02f);  // the airports' save cycle
+    keys::slider(1).Write(0.4f);  // a bar as a flight under way leaves it: the card reads it back
     app.Scenes().LoadScene(scenes::kGame);
     app.Advance(2.0, 0.01f);
     ItemPlane* card = Card();
     ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ(card->sliderValue, 0.4f);
     EXPECT_TRUE(card->Money->ActiveSelf());
     EXPECT_EQ(card->moneytext->GetText(), std::to_string(earned));
 
