@@ -32,7 +32,9 @@ int Launcher::Run() {
     // A scripted or headless run never opens a real browser; the null backend records the URL.
     if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     PrepareFiles();
-    publisher::PublisherKeys::Set({keys::sessionNumber});
+    publisher::PublisherKeys::Set({keys::sessionNumber, keys::gdpr, keys::iabCmpPresent, keys::iabConsentString,
+                                   keys::iabParsedPurposeConsents, keys::iabParsedVendorConsents, keys::iabSubjectToGdpr,
+                                   keys::useNonStandardStacks});
     SeedAndClock();
     SizeScreen();
     engine::Application app;
