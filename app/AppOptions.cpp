@@ -46,6 +46,7 @@ std::string AppOptions::Usage() {
            "  --clock-offset S      shift the wall clock by S seconds (may be negative)\n"
            "  --start-scene NAME    open this scene first\n"
            "  --size WxH            screen size in pixels (default 1080x1920)\n"
+           "  --country-host HOST   ask this host (name[:port]) for the user's country\n"
            "  --help                show this text\n";
 }
 
@@ -61,7 +62,7 @@ bool AppOptions::IsFlag(std::string_view option) {
 
 bool AppOptions::TakesValue(std::string_view option) {
     return option == "--data-dir" || option == "--seed" || option == "--clock-offset" || option == "--start-scene" ||
-           option == "--size";
+           option == "--size" || option == "--country-host";
 }
 
 bool AppOptions::SetValue(std::string_view option, std::string_view value, std::string& error) {
@@ -77,6 +78,9 @@ bool AppOptions::SetValue(std::string_view option, std::string_view value, std::
     } else if (option == "--start-scene") {
         if (value.empty()) error = "--start-scene needs a scene name";
         startScene = value;
+    } else if (option == "--country-host") {
+        if (value.empty()) error = "--country-host needs a host name";
+        countryHost = value;
     } else if (!(screenSize = ParseSize(value))) {  // --size
         error = Bad(option, value, "WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide));
     }

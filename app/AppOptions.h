@@ -24,6 +24,7 @@ public:
     };
 
     std::string startScene;               // empty: the placeholder scene
+    std::string countryHost;              // empty: the IP-to-country host of the publisher settings
     std::optional<PixelSize> screenSize;  // none: the screen's default
 
     // The options after the program name; nullopt with `error` set when one is unknown or bad.

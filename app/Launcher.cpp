@@ -25,6 +25,7 @@
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
 #include "publisher/PublisherKeys.h"
+#include "publisher/consent/RegionIdentifier.h"
 
 namespace skyroutes {
 
@@ -35,6 +36,7 @@ int Launcher::Run() {
     publisher::PublisherKeys::Set({keys::sessionNumber, keys::gdpr, keys::iabCmpPresent, keys::iabConsentString,
                                    keys::iabParsedPurposeConsents, keys::iabParsedVendorConsents, keys::iabSubjectToGdpr,
                                    keys::useNonStandardStacks});
+    if (!options.countryHost.empty()) publisher::RegionIdentifier::hostOverride = options.countryHost;
     SeedAndClock();
     SizeScreen();
     engine::Application app;

@@ -1,0 +1,10 @@
+// PublisherTemplates: registers every screen the publisher services load by path.
+#pragma once
+
+namespace skyroutes {
+
+struct PublisherTemplates {
+    static void Register();
+};
+
+}  // namespace skyroutes
