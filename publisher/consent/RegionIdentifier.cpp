@@ -48,9 +48,17 @@ bool IsHostCharacter(char c) {
            c == ':' || c == '[' || c == ']';
 }
 
+// 127.x.x.x written as digits, localhost or [::1]; a name that merely starts with "127." is not.
 bool IsLoopback(const std::string& host) {
     const std::string name = host.starts_with("[") ? host.substr(0, host.find(']') + 1) : host.substr(0, host.find(':'));
-    return name == "localhost" || name == "[::1]" || name.starts_with("127.");
+    if (name == "localhost" || name == "[::1]") return true;
+    if (!name.starts_with("127.")) return false;
+    int dots = 0;
+    for (char c : name) {
+        if (c == '.') ++dots;
+        else if (c < '0' || c > '9') return false;
+    }
+    return dots == 3;
 }
 }  // namespace
 
