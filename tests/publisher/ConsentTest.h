@@ -8,12 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ConsentState.h"
 #include "PublisherTest.h"
 #include "engine/io/SavingSystem.h"
 #include "publisher/consent/CMP.h"
-#include "publisher/consent/CountryNames.h"
-#include "publisher/consent/LinkHandlerForRichText.h"
-#include "publisher/consent/RegionIdentifier.h"
 
 namespace publisher::test {
 
@@ -38,20 +36,6 @@ protected:
     ~ConsentTest() override {
         ResetConsentState();
         std::filesystem::remove(RecordFile::savePath());
-    }
-
-    static void ResetConsentState() {
-        CMP::eventHandler.RemoveAll();
-        CMP::OnUserEmailReceivedEventHandler.RemoveAll();
-        CMP::acceptAllEventHandler.RemoveAll();
-        CMP::privacySettingsView = {};
-        CMP::GDPRView = {};
-        CMP::TCData = std::make_shared<Pelora::CMP::TCData>();
-        CMP::staticSDKStarter = nullptr;
-        RegionIdentifier::region = {};
-        RegionIdentifier::hostOverride.clear();
-        LinkHandlerForRichText::OnClickedOnLinkEvent.RemoveAll();
-        CountryNames::SetSource(CountryNames::kDefaultSource);
     }
 
     // The record file as JSON; null when there is none.
