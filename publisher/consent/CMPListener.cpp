@@ -5,6 +5,7 @@
 #include "publisher/WhileAlive.h"
 #include "publisher/config/PeloraSDK.h"
 #include "publisher/consent/CMP.h"
+#include "publisher/services/PublisherServices.h"
 
 namespace publisher {
 
@@ -13,14 +14,24 @@ void CMPListener::Start() {
     listener = CMP::AddEventListener(WhileAlive(this, &CMPListener::SendConsentEventToAttribution));
 }
 
+void CMPListener::Update() {
+    if (!pendingReports.empty()) SendPendingReports();
+}
+
 void CMPListener::OnDestroy() {
     if (listener) CMP::RemoveEventListener(listener);
 }
 
 void CMPListener::SendConsentEventToAttribution(std::int32_t /*version*/, const Pelora::CMP::TCData& data, bool /*isSuccess*/) {
     if (data.eventStatus != Pelora::CMP::EventStatusName(Pelora::CMP::EventStatus::useractioncomplete)) return;
-    const nlohmann::ordered_json json = data;
-    PeloraSDK::SendConsentEventToAttribution(json.dump());
+    pendingReports.push_back(nlohmann::ordered_json(data).dump());
+    SendPendingReports();
+}
+
+void CMPListener::SendPendingReports() {
+    if (!PublisherServices::Current().Attribution().IsStarted()) return;
+    for (const std::string& report : pendingReports) PeloraSDK::SendConsentEventToAttribution(report);
+    pendingReports.clear();
 }
 
 }  // namespace publisher

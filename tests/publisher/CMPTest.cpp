@@ -138,6 +138,20 @@ TEST_F(ConsentManager, EachCompletionIsReportedOnceWithTheRecordAsJson) {
     EXPECT_EQ(ConsentReports().size(), 2u);
 }
 
+TEST_F(ConsentManager, ACompletionBeforeTheAttributionServiceStartsIsReportedOnceItHasStarted) {
+    CountryServer service({200, "DE"});
+    Launch(service.Host());
+    CMP::CMP_Completed();
+    Advance(1);
+    EXPECT_TRUE(ConsentReports().empty());
+    services().Attribution().Start({"app-token"});
+    Step(3);
+    const auto reports = ConsentReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["dropped"], false);
+    EXPECT_EQ(nlohmann::json::parse(reports[0]["callbackParameters"][0][1].get<std::string>())["eventStatus"], "useractioncomplete");
+}
+
 TEST_F(ConsentManager, WithoutAConsentTokenTheStartUpBeginsAtOnceAndNoRecordIsLoaded) {
     UseSettings(Off());
     nlohmann::ordered_json file = Pelora::CMP::TCData();
