@@ -48,10 +48,4 @@ std::optional<std::int32_t> PartnerVendorId(ToogleType type) {
     return ConsentPartners::kAll[static_cast<std::size_t>(index)].vendorId;
 }
 
-const char* PartnerCompanyName(ToogleType type) {
-    const int index = PartnerIndex(type);
-    if (index < 0 || type == ToogleType::NimbusAnalytics) return nullptr;
-    return ConsentPartners::kAll[static_cast<std::size_t>(index)].name;
-}
-
 }  // namespace publisher

@@ -53,8 +53,5 @@ const char* ToogleTypeName(ToogleType type);
 // The vendor id a partner member stands for; nothing for every other member and for the partner
 // outside the vendor list.
 std::optional<std::int32_t> PartnerVendorId(ToogleType type);
-// The partner company's name for a partner member, as the record and the links name it; null
-// for other members and for the analytics service, which its parent company's name covers.
-const char* PartnerCompanyName(ToogleType type);
 
 }  // namespace publisher
