@@ -1,9 +1,13 @@
 # Skyroutes: `make play` runs the game, `make test` runs every test.
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
+WINDOW_DIR  := build/window
+TSAN_DIR    := build/tsan
+# The remote-configuration start-up is the code that crosses threads (its dependency check).
+TSAN_FILTER := *RemoteConfig*:SdkObject.*
 JOBS        ?= $(shell nproc)
 
-.PHONY: play test deps release test-build bench clean
+.PHONY: play test deps release test-build window-build tsan tsan-run bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,8 +23,29 @@ test-build: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYROUTES_SANITIZE=ON -DSKYROUTES_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-test: test-build
+# Tests that need a GL context or a display: release build, since graphics drivers are not
+# sanitizer-clean.
+window-build: deps
+	cmake -S . -B $(WINDOW_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYROUTES_TESTS=OFF -DSKYROUTES_BENCH=OFF -DSKYROUTES_WINDOW_TESTS=ON
+	cmake --build $(WINDOW_DIR) -j $(JOBS)
+
+# Without a display the window suite gets a virtual one; the sanitized suite stays display-free.
+WINDOW_RUN := $(if $(DISPLAY),,xvfb-run -a)
+
+test: test-build window-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	$(WINDOW_RUN) ctest --test-dir $(WINDOW_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory tsan-run
+
+# ThreadSanitizer cannot share a build with AddressSanitizer, so it has a folder of its own and
+# builds only the publisher tests.
+tsan: deps
+	@$(MAKE) --no-print-directory tsan-run
+
+tsan-run:
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYROUTES_TSAN=ON -DSKYROUTES_BENCH=OFF
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target publisher_tests
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(TSAN_DIR)/tests/publisher_tests --gtest_filter='$(TSAN_FILTER)'
 
 bench: release
 	./$(RELEASE_DIR)/bench/engine_bench

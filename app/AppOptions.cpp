@@ -8,6 +8,7 @@ namespace skyroutes {
 
 namespace {
 constexpr int kMaxSide = 16384;
+constexpr double kMaxScreenshotAfter = 24.0 * 3600.0;
 
 template <class T>
 bool ParseWhole(std::string_view text, T& out) {
@@ -45,7 +46,9 @@ std::string AppOptions::Usage() {
            "  --seed N              seed the random generator (0 to 4294967295)\n"
            "  --clock-offset S      shift the wall clock by S seconds (may be negative)\n"
            "  --start-scene NAME    open this scene first\n"
-           "  --size WxH            screen size in pixels (default 1080x1920)\n"
+           "  --size WxH            window size (default 540x960), or the headless screen (1080x1920)\n"
+           "  --screenshot FILE     write a PNG of the frame after --after seconds, then exit\n"
+           "  --after S             seconds of game time before the screenshot (default 0)\n"
            "  --country-host HOST   ask this host (name[:port]) for the user's country\n"
            "  --help                show this text\n";
 }
@@ -62,7 +65,8 @@ bool AppOptions::IsFlag(std::string_view option) {
 
 bool AppOptions::TakesValue(std::string_view option) {
     return option == "--data-dir" || option == "--seed" || option == "--clock-offset" || option == "--start-scene" ||
-           option == "--size" || option == "--country-host";
+           option == "--size" || option == "--screenshot" || option == "--after" ||
+           option == "--country-host";
 }
 
 bool AppOptions::SetValue(std::string_view option, std::string_view value, std::string& error) {
@@ -78,6 +82,14 @@ bool AppOptions::SetValue(std::string_view option, std::string_view value, std::
     } else if (option == "--start-scene") {
         if (value.empty()) error = "--start-scene needs a scene name";
         startScene = value;
+    } else if (option == "--screenshot") {
+        if (value.empty()) error = "--screenshot needs a file";
+        screenshot = value;
+    } else if (option == "--after") {
+        afterGiven = true;
+        if (!ParseSeconds(value, screenshotAfterSeconds) || screenshotAfterSeconds < 0.0 ||
+            screenshotAfterSeconds > kMaxScreenshotAfter)
+            error = Bad(option, value, "seconds from 0 to " + std::to_string(static_cast<int>(kMaxScreenshotAfter)));
     } else if (option == "--country-host") {
         if (value.empty()) error = "--country-host needs a host name";
         countryHost = value;
@@ -114,7 +126,14 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         }
         if (!options.SetValue(option, *value, error)) return std::nullopt;
     }
+    if (!options.Consistent(error)) return std::nullopt;
     return options;
+}
+
+bool AppOptions::Consistent(std::string& error) const {
+    if (afterGiven && screenshot.empty()) error = "--after needs --screenshot";
+    if (!screenshot.empty() && driver) error = "--screenshot does not go with --driver (it has a screenshot command)";
+    return error.empty();
 }
 
 }  // namespace skyroutes

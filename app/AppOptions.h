@@ -25,7 +25,9 @@ public:
 
     std::string startScene;               // empty: the placeholder scene
     std::string countryHost;              // empty: the IP-to-country host of the publisher settings
-    std::optional<PixelSize> screenSize;  // none: the screen's default
+    std::optional<PixelSize> screenSize;  // none: the window's or the headless screen's default
+    std::filesystem::path screenshot;     // empty: no picture; else a PNG written `after` seconds in
+    double screenshotAfterSeconds = 0.0;
 
     // The options after the program name; nullopt with `error` set when one is unknown or bad.
     static std::optional<AppOptions> Parse(std::span<const std::string_view> args, std::string& error);
@@ -37,6 +39,9 @@ private:
     void SetFlag(std::string_view option);
     static bool IsFlag(std::string_view option);
     static bool TakesValue(std::string_view option);
+    // Checks what only the whole command line can tell; false with `error` set.
+    bool Consistent(std::string& error) const;
+    bool afterGiven = false;
 };
 
 }  // namespace skyroutes

@@ -1,6 +1,8 @@
 // Launcher: every start-up step in the order the rest relies on, then the chosen run.
 #include "app/Launcher.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdint>
 #include <iostream>
@@ -15,12 +17,23 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/driver/Driver.h"
 #include "engine/io/DataFolder.h"
+#include "engine/platform/AudioSystem.h"
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
+#include "engine/platform/sdl/DriverLink.h"
+#include "engine/platform/sdl/SdlFrameLoop.h"
+#include "engine/platform/sdl/SdlMixerAudioBackend.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/FontFamily.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/gles/GlesOffscreenContext.h"
+#include "engine/render/gles/GlesRenderBackend.h"
 #include "engine/store/Store.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
@@ -28,6 +41,19 @@
 #include "publisher/consent/RegionIdentifier.h"
 
 namespace skyroutes {
+
+namespace {
+std::string SceneList(engine::Application& app) {
+    std::string names;
+    for (int i = 0; i < app.Scenes().SceneCountInBuild(); ++i)
+        names += (i ? ", " : "") + app.Scenes().NameAt(i);
+    return names;
+}
+}  // namespace
+
+Launcher::Launcher(AppOptions options) : options(std::move(options)) {}
+
+Launcher::~Launcher() = default;
 
 int Launcher::Run() {
     // A scripted or headless run never opens a real browser; the null backend records the URL.
@@ -38,15 +64,24 @@ int Launcher::Run() {
                                    keys::useNonStandardStacks});
     if (!options.countryHost.empty()) publisher::RegionIdentifier::hostOverride = options.countryHost;
     SeedAndClock();
-    SizeScreen();
+    // Text lays out with the font it is drawn in, whether or not this run draws.
+    engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());
     engine::Application app;
     RegisterScenes(app);
-    if (!LoadStartScene(app)) return 2;
-    if (options.driver)
-        RunDriver();
-    else
-        RunHeadless(app);
-    return 0;
+    if (app.Scenes().BuildIndexOf(StartSceneName()) < 0) {
+        std::cerr << "skyroutes: no scene named \"" << StartSceneName() << "\" (scenes: " << SceneList(app) << ")\n";
+        return kExitBadStart;
+    }
+    if (options.headless) {
+        SizeScreen();
+        if (options.driver || !options.screenshot.empty())
+            engine::Driver::Current().SetScreenshotProvider(
+                [this](const std::filesystem::path& file, std::string& error) { return DrawOffscreenPicture(file, error); });
+        LoadStartScene(app);
+        return RunHeadless(app);
+    }
+    if (!OpenWindow()) return kExitFailure;
+    return RunWindowed(app);
 }
 
 // The log file first, so that a store set aside at open is logged there too.
@@ -57,11 +92,13 @@ void Launcher::PrepareFiles() const {
         engine::Log::Error("Launcher: no store file could be used, values live in memory only");
 }
 
-// Headless runs have no window to ask, so the UI lays out against this size.
+// Headless runs have no window to ask, so the UI lays out and cameras project against this size.
 void Launcher::SizeScreen() const {
     if (!options.screenSize) return;
     const AppOptions::PixelSize size = *options.screenSize;
-    engine::Screen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    const engine::Vec2 pixels{static_cast<float>(size.width), static_cast<float>(size.height)};
+    engine::Screen::SetSize(pixels);
+    engine::RenderWorld::Current().SetScreenSize(pixels);
 }
 
 void Launcher::SeedAndClock() const {
@@ -80,25 +117,114 @@ void Launcher::RegisterScenes(engine::Application& app) {
     app.Scenes().Register(PlaceholderScene::kName, PlaceholderScene::Build);
 }
 
-namespace {
-std::string SceneList(engine::Application& app) {
-    std::string names;
-    for (int i = 0; i < app.Scenes().SceneCountInBuild(); ++i)
-        names += (i ? ", " : "") + app.Scenes().NameAt(i);
-    return names;
+std::string Launcher::StartSceneName() const {
+    return options.startScene.empty() ? scenes::kStart : options.startScene;
 }
-}  // namespace
 
-bool Launcher::LoadStartScene(engine::Application& app) const {
-    const std::string name = options.startScene.empty() ? scenes::kStart : options.startScene;
-    if (app.Scenes().BuildIndexOf(name) < 0) {
-        std::cerr << "skyroutes: no scene named \"" << name << "\" (scenes: " << SceneList(app) << ")\n";
-        return false;
-    }
-    app.Scenes().LoadScene(name);
+void Launcher::LoadStartScene(engine::Application& app) const {
+    app.Scenes().LoadScene(StartSceneName());
     // An empty frame: the scene is built at its end, and its first real frame is the caller's.
     app.Step(0.0f);
+}
+
+bool Launcher::OpenWindow() {
+    engine::SdlWindow::Options windowOptions;
+    windowOptions.title = engine::Product::Name();
+    if (options.screenSize) {
+        windowOptions.width = options.screenSize->width;
+        windowOptions.height = options.screenSize->height;
+    }
+    std::string error;
+    window = engine::SdlWindow::Open(windowOptions, error);
+    if (window) return true;
+    engine::Log::Error("Launcher: no window (" + error + ")");
+    std::cerr << "skyroutes: no display found (" << error
+              << "); run with --headless, or under a virtual display such as xvfb-run\n";
+    return false;
+}
+
+int Launcher::RunWindowed(engine::Application& app) {
+    std::unique_ptr<engine::GlesRenderBackend> renderer = engine::GlesRenderBackend::Create();
+    if (!renderer) {
+        std::cerr << "skyroutes: the window's OpenGL ES 3.0 renderer did not start (the log says why); run with "
+                     "--headless\n";
+        return kExitFailure;
+    }
+    engine::RenderWorld::Current().SetBackend(std::move(renderer));
+    engine::Driver::Current().SetScreenshotProvider(CaptureWindow);
+    if (auto audio = engine::SdlMixerAudioBackend::Open()) engine::AudioSystem::Current().SetBackend(std::move(audio));
+    engine::SdlFrameLoop loop(*window);
+    LoadStartScene(app);
+    if (options.driver) {
+        std::signal(SIGPIPE, SIG_IGN);
+        engine::DriverLink link(STDIN_FILENO, std::cout, engine::SdlFrameLoop::Wake);
+        loop.RunDriven();
+        return 0;
+    }
+    if (options.screenshot.empty()) {
+        loop.RunOnWallClock();
+        return 0;
+    }
+    loop.RunOnWallClock([this] { return engine::Time::preciseUnscaledTime >= options.screenshotAfterSeconds; });
+    const int code = WriteScreenshot();
+    app.Quit();
+    return code;
+}
+
+// The world drawn again as it stands into the back buffer and read from there: a shown frame's
+// buffer is undefined, and a driver may ask long after the last frame.
+bool Launcher::CaptureWindow(const std::filesystem::path& file, std::string& error) {
+    engine::RenderWorld& world = engine::RenderWorld::Current();
+    const auto* renderer = dynamic_cast<const engine::GlesRenderBackend*>(&world.Backend());
+    if (!renderer) {
+        error = "the window's renderer has been replaced";
+        return false;
+    }
+    world.Draw();
+    return renderer->SaveScreenshot(file, error);
+}
+
+// The renderer is made on the first picture asked for, so runs that take none pay nothing for it.
+// It then stays idle between pictures: driven frames cost nothing to draw, and each picture shows
+// the world as it is when asked for.
+bool Launcher::DrawOffscreenPicture(const std::filesystem::path& file, std::string& error) {
+    engine::RenderWorld& world = engine::RenderWorld::Current();
+    if (!offscreen && !StartOffscreenDrawing(error)) return false;
+    auto* drawer = dynamic_cast<engine::GlesRenderBackend*>(&world.Backend());
+    if (!drawer) {
+        error = "the offscreen renderer has been replaced";
+        return false;
+    }
+    drawer->SetIdle(false);
+    world.Draw();
+    drawer->SetIdle(true);
+    return drawer->SaveScreenshot(file, error);
+}
+
+bool Launcher::StartOffscreenDrawing(std::string& error) {
+    const engine::Vec2 size = engine::Screen::Size();
+    offscreen = engine::GlesOffscreenContext::Create(static_cast<int>(size.x), static_cast<int>(size.y));
+    std::unique_ptr<engine::GlesRenderBackend> backend = offscreen ? engine::GlesRenderBackend::Create() : nullptr;
+    if (!backend) {
+        offscreen.reset();
+        error = "no OpenGL ES context to draw offscreen with (the log says why)";
+        return false;
+    }
+    backend->SetIdle(true);
+    engine::RenderWorld::Current().SetBackend(std::move(backend));
     return true;
+}
+
+int Launcher::RunHeadless(engine::Application& app) const {
+    if (options.driver) {
+        RunDriver();
+        return 0;
+    }
+    const double seconds = options.screenshot.empty() ? kHeadlessSeconds : options.screenshotAfterSeconds;
+    app.Advance(seconds, kFrameSeconds);
+    const int code = options.screenshot.empty() ? 0 : WriteScreenshot();
+    app.Quit();
+    return code;
 }
 
 void Launcher::RunDriver() {
@@ -108,10 +234,15 @@ void Launcher::RunDriver() {
     engine::Driver::Current().Run(std::cin, std::cout);
 }
 
-void Launcher::RunHeadless(engine::Application& app) const {
-    if (!options.headless) std::cout << "skyroutes: the windowed game comes with the renderer; running headless\n";
-    app.Advance(kHeadlessSeconds, kFrameSeconds);
-    app.Quit();
+int Launcher::WriteScreenshot() const {
+    const engine::Driver::ScreenshotProvider& provider = engine::Driver::Current().GetScreenshotProvider();
+    std::string error = provider ? "" : "this run draws no frames";
+    if (provider && provider(options.screenshot, error)) {
+        engine::Log::Info("Launcher: screenshot written to [" + options.screenshot.string() + "]");
+        return 0;
+    }
+    std::cerr << "skyroutes: no screenshot (" << (error.empty() ? "the frame could not be captured" : error) << ")\n";
+    return kExitFailure;
 }
 
 }  // namespace skyroutes

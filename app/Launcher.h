@@ -1,23 +1,37 @@
 // Launcher: the start-up of the executable (data folder, log file, store, seed, clock, screen,
-// scenes) and its run: answering the automation interface, or driven frames when no one drives it.
+// scenes) and its run: in a window (on the wall clock, or driven through the automation
+// interface), or headless (answering the automation interface, or driven frames when no one
+// drives it); with --screenshot, until the picture is written.
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "app/AppOptions.h"
 #include "engine/core/Application.h"
 
+namespace engine {
+class GlesOffscreenContext;
+class SdlWindow;
+}
+
 namespace skyroutes {
 
 class Launcher {
 public:
-    // Seconds of frames a run without --driver goes through before it ends.
+    // Seconds of frames a headless run without --driver goes through before it ends.
     static constexpr double kHeadlessSeconds = 3.0;
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    explicit Launcher(AppOptions options) : options(std::move(options)) {}
+    static constexpr int kExitFailure = 1;   // no window could open, or no picture could be written
+    static constexpr int kExitBadStart = 2;  // the start scene is unknown
 
-    // The process's exit code: 0 after a normal end, 2 when the start scene is unknown.
+    explicit Launcher(AppOptions options);
+    ~Launcher();
+
+    // The process's exit code: 0 after a normal end.
     int Run();
     // Every scene of the build, in build order.
     static void RegisterScenes(engine::Application& app);
@@ -26,12 +40,25 @@ private:
     void PrepareFiles() const;
     void SeedAndClock() const;
     void SizeScreen() const;
-    // Queues the start scene and runs the frame that loads it; false when there is none so named.
-    bool LoadStartScene(engine::Application& app) const;
+    std::string StartSceneName() const;
+    // False, with the reason printed, when there is no display to open a window on.
+    bool OpenWindow();
+    // Queues the start scene and runs the frame that loads it.
+    void LoadStartScene(engine::Application& app) const;
+    int RunWindowed(engine::Application& app);
+    int RunHeadless(engine::Application& app) const;
+    // The screenshot provider of windowed runs.
+    static bool CaptureWindow(const std::filesystem::path& file, std::string& error);
+    // The screenshot provider of headless runs.
+    bool DrawOffscreenPicture(const std::filesystem::path& file, std::string& error);
+    bool StartOffscreenDrawing(std::string& error);
     static void RunDriver();
-    void RunHeadless(engine::Application& app) const;
+    // Writes the --screenshot file through the driver's screenshot provider; the exit code.
+    int WriteScreenshot() const;
 
     AppOptions options;
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::GlesOffscreenContext> offscreen;  // outlives the application drawing into it
 };
 
 }  // namespace skyroutes

@@ -4,6 +4,7 @@
 #include "app/scenes/SceneKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ProgressBar.h"
+#include "game/economy/Add.h"
 #include "game/frame/LoadingManager.h"
 
 namespace skyroutes {
@@ -24,6 +25,8 @@ void LoadingScene::Build(engine::Scene& scene) {
     bar.fill = fill;
 
     scene.CreateNode("LoadingManager").AddComponent<LoadingManager>().bar = bar;
+    // Once per launch: reloads of "Game" on a pause keep the resume flag.
+    scene.CreateNode("Add").AddComponent<Add>();
 }
 
 }  // namespace skyroutes

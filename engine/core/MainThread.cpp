@@ -17,21 +17,22 @@ void MainThread::Post(std::function<void()> work) {
     q.pending.push_back(std::move(work));
 }
 
+// The batch is local: posted work may itself run a frame, and so a nested Drain.
 void MainThread::Drain() {
     Queue& q = queue();
+    std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(q.mutex);
         if (q.pending.empty()) return;
-        std::swap(q.pending, q.running);
+        batch.swap(q.pending);
     }
-    for (auto& work : q.running) {
+    for (auto& work : batch) {
         try {
             work();
         } catch (const std::exception& e) {
             Log::Error(std::string("MainThread: posted work failed: ") + e.what());
         }
     }
-    q.running.clear();
 }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == queue().mainId; }

@@ -21,7 +21,6 @@ private:
     struct Queue {
         std::mutex mutex;
         std::vector<std::function<void()>> pending;
-        std::vector<std::function<void()>> running;
         std::thread::id mainId = std::this_thread::get_id();
     };
     static Queue& queue();

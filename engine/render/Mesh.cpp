@@ -2,33 +2,42 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+
+namespace {
+// One sequence for every mesh, so a mesh made where another was freed never repeats its version.
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
 
 void Mesh::SetPositions(std::vector<Vec3> values) {
     positions = std::move(values);
     RecalculateBounds();
-    ++version;
+    version = NextVersion();
 }
 
 void Mesh::SetNormals(std::vector<Vec3> values) {
     normals = std::move(values);
-    ++version;
+    version = NextVersion();
 }
 
 void Mesh::SetUvs(std::vector<Vec2> values) {
     uvs = std::move(values);
-    ++version;
+    version = NextVersion();
 }
 
 void Mesh::SetColors(std::vector<Color> values) {
     colors = std::move(values);
-    ++version;
+    version = NextVersion();
 }
 
 void Mesh::SetIndices(std::vector<std::uint32_t> values) {
     indices = std::move(values);
-    ++version;
+    version = NextVersion();
 }
 
 void Mesh::RecalculateBounds() {

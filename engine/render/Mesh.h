@@ -38,7 +38,8 @@ public:
     std::size_t VertexCount() const { return positions.size(); }
     std::size_t TriangleCount() const { return indices.size() / 3; }
     const Bounds& GetBounds() const { return bounds; }
-    // Changes with every edit, so a copy on the GPU knows when to upload again.
+    // Changes with every edit, to a number no mesh has had before, so a copy on the GPU knows
+    // when to upload again.
     std::uint64_t Version() const { return version; }
 
     // Every attribute array is empty or one entry per position, and the indices form whole

@@ -37,6 +37,10 @@ public:
     std::span<Renderer* const> Renderers() const { return renderers; }
     Camera* MainCamera() const;
 
+    // Hands the world as it is now to the backend, as the Draw phase does every frame; for
+    // pictures taken between frames by runs that do not draw each one.
+    void Draw();
+
 private:
     friend class Renderer;
     friend class Camera;
@@ -57,7 +61,6 @@ private:
     void Remove(Light& light);
 
     void AdvanceRenderers();
-    void Draw();
     void SortCameras();
     void DrawCamera(const Camera& camera);
 

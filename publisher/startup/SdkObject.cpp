@@ -2,6 +2,7 @@
 #include "publisher/startup/SdkObject.h"
 
 #include "engine/core/Application.h"
+#include "publisher/ads/AdDeveloperMenuBuilder.h"
 #include "publisher/ads/AdMediationManager.h"
 #include "publisher/ads/LoadingView.h"
 #include "publisher/config/AttributionComponent.h"
@@ -23,6 +24,7 @@ engine::Node& BuildSdkObject(engine::Scene& scene) {
     sdk.AddComponent<ProgressionAnalyticsManager>();
     sdk.AddComponent<SocialManager>();
     sdk.AddComponent<AdMediationManager>();
+    BuildAdDeveloperMenu(sdk);
     return sdk;
 }
 

@@ -1,7 +1,7 @@
 // SdkObject: builds the publisher SDK's object, inactive, in a scene: the attribution component,
 // the remote-configuration bootstrap, the play-time counter, the second analytics and social
-// bootstraps and the ad manager. The start-up activates it and keeps it across scenes; its
-// components start then.
+// bootstraps, the ad manager and the ad developer menu. The start-up activates it and keeps it
+// across scenes; its components start then.
 #pragma once
 
 #include "engine/core/Node.h"

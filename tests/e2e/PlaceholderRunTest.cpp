@@ -95,6 +95,9 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
         {{"--driver=yes"}, "--driver takes no value"},
         {{"--fly"}, "unknown option \"--fly\""},
         {{"--headless", "--start-scene", "Moon"}, "no scene named \"Moon\""},
+        {{"--after", "2"}, "--after needs --screenshot"},
+        {{"--screenshot", "x.png", "--after", "-1"}, "--after needs seconds from 0 to 86400"},
+        {{"--driver", "--screenshot", "x.png"}, "--screenshot does not go with --driver"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -112,7 +115,9 @@ TEST(CommandLine, HelpListsTheOptionsAndExitsZero) {
     std::string out;
     EXPECT_EQ(e2e::DriverProcess::RunToExit({"--help"}, folder.Stderr(), &out), 0);
     for (const char* option :
-         {"--driver", "--headless", "--data-dir", "--seed", "--clock-offset", "--start-scene", "--size", "--country-host"})
+         {"--driver", "--headless", "--data-dir", "--seed", "--clock-offset", "--start-scene", "--size", "--screenshot",
+          "--after",
+           "--country-host"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }
 

@@ -68,6 +68,21 @@ TEST(MainThread, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
     EXPECT_TRUE(ranOnMain);
 }
 
+TEST(MainThread, PostedWorkThatRunsAFrameRunsWhatWasPostedMeanwhileOnceEach) {
+    Application app;
+    std::vector<std::string> ran;
+    MainThread::Post([&] {
+        ran.push_back("outer");
+        MainThread::Post([&] { ran.push_back("posted inside"); });
+        app.Step(0.01f);  // drains again, inside the first drain
+        ran.push_back("outer done");
+    });
+    MainThread::Post([&] { ran.push_back("second"); });
+    MainThread::Drain();
+    MainThread::Drain();
+    EXPECT_EQ(ran, (std::vector<std::string>{"outer", "posted inside", "outer done", "second"}));
+}
+
 TEST(FrameHooks, AHookMayAddAndRemoveHooksWhileTheFrameRunsThem) {
     Application app;
     std::vector<std::string> ran;

@@ -160,6 +160,21 @@ TEST_F(Ads, FailedLoadsRetryWithGrowingDelaysAndASuccessStartsOver) {
     EXPECT_EQ(CountLogged("Retrying in 2s..."), 2);
 }
 
+TEST_F(Ads, AFailedRewardedLoadIsRetriedAfterItsDelayAndASuccessStartsOver) {
+    Prepare(AdSettings());
+    Network().FailNextLoads(AdKind::Rewarded, 2);
+    AdMediationManager& manager = StartAds();
+    EXPECT_EQ(manager.rewardedRetryAttempt, 1);
+    EXPECT_EQ(manager.interstitialRetryAttempt, 0);  // each format counts its own failures
+    Advance(2 + 4 + 2 * kLatency + 0.1);
+    EXPECT_EQ(CountCalls("mediation", "Load", "rewarded"), 3);
+    EXPECT_EQ(CountLogged("Loading rewarded ad"), 3);
+    EXPECT_TRUE(Logged("Rewarded ad failed to load with error code: NoFill"));
+    EXPECT_TRUE(Logged("Retrying in 4s..."));
+    EXPECT_EQ(manager.rewardedRetryAttempt, 0);
+    EXPECT_TRUE(AdvertisementManager::IsRewardedAdReady());
+}
+
 TEST_F(Ads, TheWaterfallOfAFailureIsLoggedWithMaskedCredentials) {
     Prepare(AdSettings());
     Network().FailNextLoads(AdKind::Rewarded, 1, AdErrorCode::NetworkTimeout);
@@ -272,6 +287,28 @@ TEST_F(Ads, PacingHoldsInterstitialsBackForTheRemoteGraceAndAfterEachAd) {
     EXPECT_TRUE(Logged("is CanShow Interstital - False"));
 
     Advance(9.9);
+    EXPECT_FALSE(AdvertisementManager::IsCanShowInterstital);
+    Advance(0.2);
+    EXPECT_TRUE(AdvertisementManager::IsCanShowInterstital);
+
+    // Each dismissal starts the cooldown of its format, which holds the next interstitial back.
+    RemoteConfigValues::cooldown_between_INTs = 5;
+    RemoteConfigValues::cooldown_after_RVs = 3;
+    AdvertisementManager::ShowInterstitial(nullptr, nullptr, nullptr);
+    Step();
+    ASSERT_TRUE(Tap("SimulatedAdMediation.CloseShownAd"));
+    Advance(kLatency + 0.1);
+    EXPECT_FALSE(AdvertisementManager::IsCanShowInterstital);
+    EXPECT_EQ(CountCalls("mediation", "Show", "interstitial"), 1);
+    AdvertisementManager::ShowInterstitial(nullptr, nullptr, nullptr);
+    EXPECT_EQ(CountCalls("mediation", "Show", "interstitial"), 1);
+    Advance(5);
+    EXPECT_TRUE(AdvertisementManager::IsCanShowInterstital);
+
+    AdvertisementManager::ShowRewardedAd(nullptr, nullptr, nullptr, nullptr, "double");
+    Step();
+    ASSERT_TRUE(Tap("SimulatedAdMediation.CloseShownAd"));
+    Advance(2.9);
     EXPECT_FALSE(AdvertisementManager::IsCanShowInterstital);
     Advance(0.2);
     EXPECT_TRUE(AdvertisementManager::IsCanShowInterstital);

@@ -56,12 +56,16 @@ TEST(PeloraSDKNames, GeneralNumbersUseTheGivenSeparatorAndFifteenDigits) {
 TEST_F(Facade, ProgressionEventsCarryTheLevelNameAndStatus) {
     PeloraSDK::TrackLevelEvents(LevelStatus::complete, 7);
     PeloraSDK::TrackLevelEvents(LevelStatus::start, 12);
+    PeloraSDK::TrackLevelEvents(LevelStatus::fail, 12345);
     PeloraSDK::TrackLevelEvents(static_cast<LevelStatus>(9), 1);
     const auto events = Calls("progressionAnalytics", "NewProgressionEvent");
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0]["progression"], "level0007");
     EXPECT_EQ(events[0]["status"], "complete");
+    EXPECT_EQ(events[1]["progression"], "level0012");
     EXPECT_EQ(events[1]["status"], "start");
+    EXPECT_EQ(events[2]["progression"], "level12345");
+    EXPECT_EQ(events[2]["status"], "fail");
 }
 
 TEST_F(Facade, CustomEventsGoToTheChosenProviderOnly) {

@@ -158,6 +158,15 @@ TEST_F(RemoteConfig, MissingDependenciesAreLoggedByStatusAndNothingFollows) {
     EXPECT_TRUE(AnalyticsEvents().empty());
 }
 
+TEST_F(RemoteConfig, AManagerRemovedBeforeItsDependencyCheckHandsOverFetchesNothing) {
+    RemoteConfigManager& manager = StartManager(WithRemote(json::object()));
+    engine::DestroyImmediate(&manager);  // waits for the check, whose hand-over then finds no manager
+    Advance(1);
+    EXPECT_EQ(Calls("remoteConfig", "SetDefaults").size(), 1u);
+    EXPECT_TRUE(Calls("remoteConfig", "FetchAsync").empty());
+    EXPECT_FALSE(Logged("Fetching data..."));
+}
+
 TEST_F(RemoteConfig, WithAnalyticsOffTheManagerGoesButStillSubscribesToMessaging) {
     PeloraSDKSettings settings = Off();
     settings.isCloudMessagingEnabled = true;
@@ -206,6 +215,7 @@ struct FetchCase {
     const char* body;
     std::vector<const char*> logged;
     std::vector<const char*> notLogged;
+    double cooldown;  // RemoteConfigValues::cooldown_between_INTs afterwards; the default is 10
 };
 
 class RemoteConfigOverHttp : public RemoteConfig, public ::testing::WithParamInterface<FetchCase> {};
@@ -217,6 +227,9 @@ TEST_P(RemoteConfigOverHttp, EachOutcomeIsLoggedAsTheServiceReportsIt) {
     settings.Analytics = true;
     settings.remoteConfigUrl = server.Url("/rc");
     settings.remoteConfigAsset = "PeloraSDK/Unused";  // the URL wins
+    settings.cooldown_between_INTs = 10;
+    int announced = 0;
+    RemoteConfigManager::OnRemoteConfigValuesReceived.Add([&] { ++announced; });
     StartManager(settings);
     ASSERT_TRUE(StepUntil([&] { return !Calls("remoteConfig", "FetchResult").empty(); }));
     Advance(0.5);
@@ -225,6 +238,9 @@ TEST_P(RemoteConfigOverHttp, EachOutcomeIsLoggedAsTheServiceReportsIt) {
     for (const char* line : c.notLogged) EXPECT_FALSE(Logged(line)) << line;
     EXPECT_FALSE(Logged(settings.remoteConfigUrl));  // the address may carry a key
     EXPECT_EQ(server.Hits(), 1);
+    // A failed fetch copies nothing, not even the defaults: the values stay at zero.
+    EXPECT_EQ(RemoteConfigValues::cooldown_between_INTs, c.cooldown);
+    EXPECT_EQ(announced, c.cooldown > 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,17 +248,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FetchCase{"Answered", 200, R"({"cooldown_between_INTs": 9})",
                   {"Fetch completed successfully!", "Remote data loaded and ready"},
-                  {"Fetch encountered an error.", "Fetch failed", "throttled"}},
+                  {"Fetch encountered an error.", "Fetch failed", "throttled"}, 9},
         FetchCase{"ServerError", 500, "boom",
                   {"Fetch encountered an error.", "Fetch failed for unknown reason", "RemoteConfig: fetch failed: HTTP 500"},
-                  {"Fetch completed successfully!", "Remote data loaded"}},
+                  {"Fetch completed successfully!", "Remote data loaded"}, 0},
         FetchCase{"Throttled", 429, "slow down",
                   {"Fetch encountered an error.", "Fetch throttled until 20"},
-                  {"Fetch failed for unknown reason", "Remote data loaded"}},
+                  {"Fetch failed for unknown reason", "Remote data loaded"}, 0},
         FetchCase{"NotAnObject", 200, "[1, 2]",
                   {"Fetch encountered an error.", "Fetch failed for unknown reason", "the answer is not a JSON object"},
-                  {"Remote data loaded"}}),
+                  {"Remote data loaded"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RemoteConfig, AnUnreachableServerIsAnErrorOfTheFetch) {
+    std::string url;
+    {
+        LoopbackServer gone;
+        url = gone.Url("/rc");
+    }
+    PeloraSDKSettings settings = Off();
+    settings.Analytics = true;
+    settings.remoteConfigUrl = url;
+    settings.cooldown_between_INTs = 10;
+    StartManager(settings);
+    ASSERT_TRUE(StepUntil([&] { return Logged("Fetch failed for unknown reason"); }));
+    Advance(0.5);
+    EXPECT_TRUE(Logged("Fetch encountered an error."));
+    EXPECT_FALSE(Logged("Remote data loaded"));
+    EXPECT_EQ(RemoteConfigValues::cooldown_between_INTs, 0.0);
+}
 
 TEST_F(RemoteConfig, ACancelledFetchIsLoggedAsCancelledAndNothingElse) {
     LoopbackServer server;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "PublisherTest.h"
+#include "publisher/ads/AdDeveloperMenu.h"
 #include "publisher/ads/AdMediationManager.h"
 #include "publisher/config/AttributionComponent.h"
 #include "publisher/config/PlaytimeCalculator.h"
@@ -31,6 +32,8 @@ TEST_F(SdkObject, NothingStartsBeforeTheObjectIsActivated) {
     EXPECT_NE(sdk.GetComponent<SocialManager>(), nullptr);
     EXPECT_NE(sdk.GetComponent<AttributionComponent>(), nullptr);
     EXPECT_NE(sdk.GetComponent<AdMediationManager>(), nullptr);
+    ASSERT_NE(sdk.GetComponent<AdDeveloperMenu>(), nullptr);
+    EXPECT_FALSE(sdk.GetComponent<AdDeveloperMenu>()->IsOpen());
     EXPECT_TRUE(Calls("mediation").empty());
     EXPECT_TRUE(Calls("analytics").empty());
     EXPECT_TRUE(engine::Resources::Has(AdMediationManager::kLoadingViewPath));

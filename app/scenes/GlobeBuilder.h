@@ -1,0 +1,32 @@
+// GlobeBuilder: the 3D world of the scene "Game": the globe with its four looks, an airport at each
+// city of the content, the camera on its rig, the sun and the stars.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace skyroutes {
+
+struct GlobeNodes {
+    std::vector<engine::Ref<engine::Node>> airports;  // unlock order
+    engine::Ref<engine::Node> earth;
+    std::vector<engine::Ref<engine::Node>> earths;  // the area looks
+    engine::Ref<engine::Node> camera;               // its parent is the rig
+};
+
+struct GlobeBuilder {
+    static constexpr float kCameraFieldOfView = 50.0f;
+
+    static GlobeNodes Build(engine::Scene& scene);
+
+private:
+    static engine::Node& BuildGlobe(engine::Scene& scene, GlobeNodes& nodes);
+    static void BuildAirports(engine::Node& globe, GlobeNodes& nodes);
+    static engine::Node& BuildCamera(engine::Scene& scene, engine::Node& globe);
+    static void BuildSky(engine::Scene& scene);
+};
+
+}  // namespace skyroutes

@@ -1,0 +1,260 @@
+// HudBuilder: positions and sizes in units of the 1080x1920 reference canvas; no text is smaller
+// than 36 units, so a 540x960 phone still shows it at 18 pixels.
+#include "app/scenes/HudBuilder.h"
+
+#include "app/scenes/Palette.h"
+#include "app/scenes/SceneKit.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/economy/ProgressRunning.h"
+#include "game/frame/BlinkText.h"
+#include "game/frame/InputManager.h"
+#include "game/frame/NonDrawingGraphic.h"
+
+namespace skyroutes {
+
+using engine::Node;
+using engine::TextAnchor;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kBottomRight{1.0f, 0.0f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kRight{1.0f, 0.5f};
+
+template <class P>
+P& AddPanel(Node& canvas, const char* name) {
+    Node& node = kit::Stretch(canvas, name);
+    node.AddComponent<engine::CanvasGroup>();
+    return node.AddComponent<P>();
+}
+
+// A labelled button; binding it is the caller's.
+engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size, Vec2 anchor, const char* label,
+                          float fontSize, engine::Color color = palette::kSky, engine::Color labelColor = palette::kText) {
+    Node& node = kit::UiNode(parent, name, offset, size, anchor);
+    kit::AddImage(node, color);
+    kit::AddLabel(node, label, fontSize, labelColor);
+    return node.AddComponent<engine::Button>();
+}
+
+Node& AddWindow(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* title) {
+    Node& window = kit::UiNode(parent, name, offset, size);
+    kit::AddImage(window, palette::kPanel);
+    kit::AddText(kit::UiNode(window, "Title", {0.0f, -80.0f}, {size.x - 80.0f, 100.0f}, kTop), title, 64.0f,
+                 TextAnchor::MiddleCenter, palette::kGold);
+    return window;
+}
+
+EndPanelContainer BuildEndLook(Node& panel, const char* name, const char* title) {
+    Node& self = kit::Stretch(panel, name);
+    kit::AddImage(self, palette::kPanel, "");
+    EndPanelContainer look;
+    look.self = self;
+    look.emojies = {"circle", "rounded", "circle", "rounded", "circle"};
+    look.mainEmoji = kit::AddImage(kit::UiNode(self, "Emoji", {0.0f, 300.0f}, {360.0f, 360.0f}), palette::kGold, "circle");
+    Node& titleNode = kit::UiNode(self, "Title", {0.0f, 0.0f}, {900.0f, 200.0f});
+    look.title = kit::AddImage(titleNode, palette::kSky);
+    look.title->color.a = 0.0f;
+    kit::AddLabel(titleNode, title, 96.0f);
+    look.continueButton = kit::UiNode(self, "Continue", {0.0f, -400.0f}, {600.0f, 180.0f});
+    self.SetActive(false);
+    return look;
+}
+
+}  // namespace
+
+HudNodes HudBuilder::Build(Node& canvas) {
+    HudNodes nodes;
+    BuildInputArea(canvas);
+    GamePanel& panel = AddPanel<GamePanel>(canvas, "GamePanel");
+    nodes.gamePanel = panel;
+    BuildTopBar(panel, nodes);
+    BuildFleetPanel(panel);
+    BuildUpgrade(panel);
+    BuildBuyPanel(panel);
+    BuildCityPanel(panel, nodes);
+    nodes.endPanel = BuildEndPanel(canvas);
+    nodes.tutorialPanel = AddPanel<TutorialPanel>(canvas, "TutorialPanel");
+    nodes.cover = BuildCover(canvas);
+    return nodes;
+}
+
+// Drags anywhere the HUD leaves free turn the globe.
+void HudBuilder::BuildInputArea(Node& canvas) {
+    Node& area = kit::Stretch(canvas, "InputArea");
+    area.AddComponent<NonDrawingGraphic>();
+    area.AddComponent<InputManager>();
+    engine::Image& cursor =
+        kit::AddImage(kit::UiNode(area, "Cursor", {0.0f, 0.0f}, {56.0f, 56.0f}), palette::kCursor, "circle");
+    cursor.raycastTarget = false;
+}
+
+// Money at the left, then the level, the restart button and the settings slot; the city bar with
+// its caption below them; all on a dimmed strip, so that white text stays readable over ice and
+// clouds.
+void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
+    Node& root = panel.GetNode();
+    Node& strip = kit::UiNode(root, "TopStrip", {0.0f, -170.0f}, {1080.0f, 340.0f}, kTop);
+    kit::AddImage(strip, palette::kNight.WithAlpha(0.55f), "").raycastTarget = false;
+    Node& coins = kit::UiNode(root, "CoinPanel", {230.0f, -100.0f}, {380.0f, 110.0f}, kTopLeft);
+    Node& coin = kit::UiNode(coins, "Coin", {-145.0f, 0.0f}, {90.0f, 90.0f});
+    kit::AddImage(coin, palette::kGold, "circle");
+    kit::AddLabel(coin, "$", 56.0f, palette::kNight);
+    Node& amount = kit::UiNode(coins, "Amount", {45.0f, 0.0f}, {280.0f, 100.0f});
+    kit::AddImage(amount, palette::kBarBack);
+    kit::AddText(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
+    panel.coinPanelRect = coins;
+
+    panel.levelText = kit::AddText(kit::UiNode(root, "Level", {-510.0f, -100.0f}, {260.0f, 100.0f}, kTopRight),
+                                   "Level 1", 48.0f);
+    Node& restart = kit::UiNode(root, "Restart", {-265.0f, -100.0f}, {190.0f, 100.0f}, kTopRight);
+    kit::AddImage(restart, palette::kBarBack);
+    kit::AddLabel(restart, "RESTART", 36.0f);
+    restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
+    panel.restartButtonRect = restart;
+    kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight);
+
+    Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
+    kit::AddImage(barNode, palette::kBarBack);
+    engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 6.0f), palette::kGold);
+    fill.type = engine::ImageType::Filled;
+    engine::ProgressBar& bar = barNode.AddComponent<engine::ProgressBar>();
+    bar.fill = fill;
+    panel.levelbar = bar;
+    // Under the bar, so it hides with it while the upgrade panel is open.
+    nodes.cityCaption = kit::AddText(kit::UiNode(barNode, "Caption", {0.0f, -62.0f}, {900.0f, 64.0f}), "NEXT: ", 44.0f);
+}
+
+// At the bottom: the add-plane (buy) button, the plane counter and the open and close buttons in
+// the header, the plane cards in a scroll list under it.
+void HudBuilder::BuildFleetPanel(GamePanel& panel) {
+    Node& fleet = kit::UiNode(panel.GetNode(), "Fleet", {0.0f, kFleetOpenY}, {1040.0f, 640.0f}, kBottom);
+    kit::AddImage(fleet, palette::kPanel);
+    ProgressRunning& running = fleet.AddComponent<ProgressRunning>();
+    engine::Animator& animator = fleet.AddComponent<engine::Animator>();
+    for (auto [trigger, y] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
+        animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y] {
+            if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds);
+        });
+    panel.progressPanel = fleet;
+
+    Node& header = kit::UiNode(fleet, "Header", {0.0f, -60.0f}, {1000.0f, 100.0f}, kTop);
+    engine::Button& add =
+        AddButton(header, "AddPlane", {140.0f, 0.0f}, {260.0f, 90.0f}, kLeft, "+ PLANE", 44.0f, palette::kGold, palette::kNight);
+    kit::Bind(add, "ProgressRunning.AddPlane", running, &ProgressRunning::AddPlane);
+    running.addbutton = add.GetNode();
+    kit::AddText(kit::UiNode(header, "FleetLabel", {-70.0f, 0.0f}, {180.0f, 90.0f}), "FLEET", 44.0f);
+    panel.totaltext = kit::AddText(kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f}), "0 / 1", 44.0f,
+                                   TextAnchor::MiddleCenter, palette::kGold);
+    engine::Button& open = AddButton(header, "Open", {-110.0f, 0.0f}, {200.0f, 90.0f}, kRight, "OPEN", 40.0f);
+    kit::Bind(open, "ProgressRunning.OpenPanel", running, &ProgressRunning::OpenPanel);
+    running.open = open.GetNode();
+    engine::Button& close = AddButton(header, "Close", {-110.0f, 0.0f}, {200.0f, 90.0f}, kRight, "CLOSE", 40.0f);
+    kit::Bind(close, "ProgressRunning.ClosePanel", running, &ProgressRunning::ClosePanel);
+    running.close = close.GetNode();
+
+    Node& cards = kit::UiNode(fleet, "Cards", {0.0f, -60.0f}, {1000.0f, 500.0f});
+    cards.AddComponent<NonDrawingGraphic>();  // drags over the cards scroll them, not the globe
+    cards.AddComponent<engine::RectMask>();
+    Node& content = kit::UiNode(cards, "Content", {0.0f, 0.0f}, {1000.0f, 0.0f}, kTop);
+    content.EnsureRect().pivot = {0.5f, 1.0f};
+    engine::VerticalLayoutGroup& list = content.AddComponent<engine::VerticalLayoutGroup>();
+    list.spacing = 12.0f;
+    list.childForceExpandWidth = true;
+    list.fitHeight = true;
+    engine::ScrollRect& scroll = cards.AddComponent<engine::ScrollRect>();
+    scroll.content = content;
+    running.content = content;
+    running.rectCity = cards;
+}
+
+// The way into the hangar above the fleet panel, the hangar's panel, and the way back drawn over it.
+void HudBuilder::BuildUpgrade(GamePanel& panel) {
+    Node& root = panel.GetNode();
+    engine::Button& upgrade = AddButton(root, "Upgrade", {-170.0f, 760.0f}, {280.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
+    kit::Bind(upgrade, "GamePanel.UpgradePanel", panel, &GamePanel::UpgradePanel);
+    panel.upgradebutton = upgrade.GetNode();
+    Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 110.0f}, {200.0f, 80.0f});
+    kit::AddImage(hint, palette::kGold);
+    kit::AddLabel(hint, "TAP!", 40.0f, palette::kNight);
+    hint.AddComponent<BlinkText>();
+    hint.SetActive(false);
+    panel.upgradecursor = hint;
+
+    Node& window = AddWindow(root, "UpgradePanel", {0.0f, 120.0f}, {1040.0f, 1240.0f}, "HANGAR");
+    panel.upgradeContent = kit::UiNode(window, "Content", {0.0f, 20.0f}, {960.0f, 900.0f});
+    Node& buyers = kit::UiNode(window, "BuyerButtons", {0.0f, 110.0f}, {960.0f, 140.0f}, kBottom);
+    buyers.SetActive(false);
+    panel.buyerBtns = {buyers};
+    window.SetActive(false);
+    panel.upgradePanel = window;
+
+    engine::Button& world = AddButton(root, "World", {-170.0f, 760.0f}, {280.0f, 110.0f}, kBottomRight, "WORLD", 44.0f);
+    kit::Bind(world, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);
+    world.GetNode().SetActive(false);
+    panel.worldbutton = world.GetNode();
+}
+
+// The plane market fills the "Market" node; the panel closes by its own button or after a purchase.
+void HudBuilder::BuildBuyPanel(GamePanel& panel) {
+    Node& window = AddWindow(panel.GetNode(), "BuyPanel", {0.0f, 120.0f}, {960.0f, 1100.0f}, "BUY A PLANE");
+    kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
+    engine::Button& close = AddButton(window, "Close", {0.0f, 100.0f}, {400.0f, 110.0f}, kBottom, "CLOSE", 44.0f);
+    kit::Bind(close, "GamePanel.PSalesClose", panel, &GamePanel::PSalesClose);
+    window.SetActive(false);
+    panel.buyPanel = window;
+}
+
+// Child 0 is the badge, whose child 1 is the picture: the world sets both for the new city.
+void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
+    Node& window = kit::UiNode(panel.GetNode(), "CityPanel", {0.0f, 120.0f}, {900.0f, 1000.0f});
+    kit::AddImage(window, palette::kPanel);
+    Node& badge = kit::UiNode(window, "Badge", {0.0f, 120.0f}, {420.0f, 420.0f});
+    kit::AddImage(badge, palette::kGold, "circle");
+    kit::AddImage(kit::Stretch(badge, "Ring", 28.0f), palette::kNight, "circle");
+    kit::AddImage(kit::UiNode(badge, "Picture", {0.0f, 0.0f}, {220.0f, 220.0f}), palette::kSky, "rounded");
+    kit::AddText(kit::UiNode(window, "Title", {0.0f, -90.0f}, {820.0f, 110.0f}, kTop), "NEW CITY!", 72.0f,
+                 TextAnchor::MiddleCenter, palette::kGold);
+    kit::AddText(kit::UiNode(window, "Message", {0.0f, -190.0f}, {820.0f, 120.0f}), "A NEW AIRPORT JOINS YOUR ROUTES",
+                 44.0f);
+    engine::Button& go = AddButton(window, "Continue", {0.0f, 120.0f}, {560.0f, 140.0f}, kBottom, "CONTINUE", 52.0f);
+    kit::Bind(go, "GamePanel.CloseCityPanel", panel, &GamePanel::CloseCityPanel);
+    nodes.cityContinue = go;
+    window.SetActive(false);
+    panel.cityPanel = window;
+}
+
+EndPanel& HudBuilder::BuildEndPanel(Node& canvas) {
+    EndPanel& panel = AddPanel<EndPanel>(canvas, "EndPanel");
+    panel.success = BuildEndLook(panel.GetNode(), "Success", "WELL DONE");
+    panel.fail = BuildEndLook(panel.GetNode(), "Fail", "TRY AGAIN");
+    for (EndPanelContainer* look : {&panel.success, &panel.fail}) {
+        Node& button = *look->continueButton;
+        kit::AddImage(button, palette::kSky);
+        kit::AddLabel(button, "CONTINUE", 64.0f);
+        kit::Bind(button.AddComponent<engine::Button>(), "EndPanel.OnPressRestart", panel, &EndPanel::OnPressRestart);
+    }
+    return panel;
+}
+
+// Over everything, taking every tap, until the world is ready.
+Node& HudBuilder::BuildCover(Node& canvas) {
+    Node& cover = kit::Stretch(canvas, "Cover");
+    kit::AddImage(cover, palette::kNight, "");
+    kit::AddText(kit::UiNode(cover, "Title", {0.0f, 0.0f}, {1000.0f, 220.0f}), "SKYROUTES", 150.0f,
+                 TextAnchor::MiddleCenter, palette::kGold);
+    return cover;
+}
+
+}  // namespace skyroutes

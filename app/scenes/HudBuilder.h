@@ -1,0 +1,44 @@
+// HudBuilder: the HUD of the scene "Game" on a portrait canvas: the drag area, the game panel
+// (money, level, city bar and caption, fleet panel, buy, upgrade and new-city panels, settings
+// slot), the end and tutorial panels, and the cover shown while the world comes up.
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/economy/EndPanel.h"
+#include "game/economy/GamePanel.h"
+#include "game/tutorial/TutorialPanel.h"
+
+namespace skyroutes {
+
+struct HudNodes {
+    engine::Ref<GamePanel> gamePanel;
+    engine::Ref<EndPanel> endPanel;
+    engine::Ref<TutorialPanel> tutorialPanel;
+    engine::Ref<engine::Node> cover;
+    engine::Ref<engine::Text> cityCaption;       // beside the city bar
+    engine::Ref<engine::Button> cityContinue;    // closes the new-city panel
+};
+
+struct HudBuilder {
+    static constexpr float kFleetOpenY = 340.0f;
+    static constexpr float kFleetClosedY = -170.0f;
+    static constexpr float kFleetSlideSeconds = 0.35f;
+
+    // Everything under `canvas`, in drawing order.
+    static HudNodes Build(engine::Node& canvas);
+
+private:
+    static void BuildInputArea(engine::Node& canvas);
+    static void BuildTopBar(GamePanel& panel, HudNodes& nodes);
+    static void BuildFleetPanel(GamePanel& panel);
+    static void BuildUpgrade(GamePanel& panel);
+    static void BuildBuyPanel(GamePanel& panel);
+    static void BuildCityPanel(GamePanel& panel, HudNodes& nodes);
+    static EndPanel& BuildEndPanel(engine::Node& canvas);
+    static engine::Node& BuildCover(engine::Node& canvas);
+};
+
+}  // namespace skyroutes

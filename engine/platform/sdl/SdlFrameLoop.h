@@ -1,0 +1,55 @@
+// SdlFrameLoop: the windowed run. Each frame reads the window's events into Input and the app's
+// pause, focus and quit, runs one Application frame of measured wall-clock time, shows it and
+// waits out the rest of the frame period (FramePacer, Time::targetFrameRate). While a driver is
+// attached the clock is the driver's instead: the loop only reads events and runs posted work,
+// and shows each frame that work ran. The screen size follows the window's drawable size.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/platform/sdl/FramePacer.h"
+#include "engine/platform/sdl/SdlAppEventMapper.h"
+#include "engine/platform/sdl/SdlInputMapper.h"
+
+namespace engine {
+
+class SdlWindow;
+
+class SdlFrameLoop {
+public:
+    // The longest wait for an event while nothing else moves the loop (paused, or driven).
+    static constexpr int kIdleWaitMs = 100;
+
+    // Needs a current Application; sizes engine::Screen and the render world from the window.
+    explicit SdlFrameLoop(SdlWindow& window);
+    ~SdlFrameLoop();
+    SdlFrameLoop(const SdlFrameLoop&) = delete;
+    SdlFrameLoop& operator=(const SdlFrameLoop&) = delete;
+
+    // Paced wall-clock frames until the app quits, or until `stop` says so after a frame.
+    void RunOnWallClock(const std::function<bool()>& stop = {});
+    // Driven frames (see above) until the app quits.
+    void RunDriven();
+    // Wakes a loop that waits for events; safe from any thread (work posted to the main thread).
+    static void Wake();
+
+private:
+    void PumpEvents(int waitMs);
+    void Dispatch(const SDL_Event& event);
+    void FollowWindowSize();
+    void FollowTextInput();
+    static bool PressesControl(Vec2 screenPixels);
+    static double Now();
+    static void Sleep(double seconds);
+
+    SdlWindow& window;
+    SdlInputMapper input;
+    SdlAppEventMapper appEvents;
+    FramePacer pacer;
+    ListenerId resizedListener = 0;
+    ListenerId focusListener = 0;
+};
+
+}  // namespace engine

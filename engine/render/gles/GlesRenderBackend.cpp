@@ -1,0 +1,273 @@
+// GlesRenderBackend: GL state per frame and camera, mesh draws, and the world and UI batches.
+#include "engine/render/gles/GlesRenderBackend.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/CanvasRegistry.h"
+
+namespace engine {
+
+namespace {
+const char* const kMeshVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+// Surfaces without normals, unlit materials and scenes without lights show their plain colour.
+const char* const kMeshFragmentShader = R"(#version 300 es
+precision highp float;
+const int kMaxLights = 4;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDirections[kMaxLights];
+uniform vec3 uLightColors[kMaxLights];
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+vec3 Lighting() {
+    if (!uLit || uLightCount == 0 || dot(vNormal, vNormal) < 1e-8) return vec3(1.0);
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < kMaxLights; ++i) {
+        if (i >= uLightCount) break;
+        light += uLightColors[i] * max(dot(n, -uLightDirections[i]), 0.0);
+    }
+    return light;
+}
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    fragColor = vec4(base.rgb * Lighting(), base.a);
+}
+)";
+
+std::string Hex(GLenum value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04X", value);
+    return text;
+}
+}  // namespace
+
+std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create() {
+    std::unique_ptr<GlesShader> meshShader = GlesShader::Build("mesh", kMeshVertexShader, kMeshFragmentShader);
+    std::unique_ptr<GlesBatchRenderer> batches = meshShader ? GlesBatchRenderer::Create() : nullptr;
+    if (!batches) {
+        Log::Error("GlesRenderBackend: shaders did not build, nothing will be drawn by OpenGL ES");
+        return nullptr;
+    }
+    Log::Info(std::string("GlesRenderBackend: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return std::unique_ptr<GlesRenderBackend>(new GlesRenderBackend(std::move(meshShader), std::move(batches)));
+}
+
+GlesRenderBackend::GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, std::unique_ptr<GlesBatchRenderer> batches)
+    : meshShader(std::move(meshProgram)),
+      batchRenderer(std::move(batches)),
+      fonts(FontFamily::DejaVuSans()),
+      ui(atlas, fonts) {
+    const GlesShader& s = *meshShader;
+    uniforms = {s.Uniform("uViewProjection"), s.Uniform("uModel"),      s.Uniform("uNormalMatrix"),
+                s.Uniform("uColor"),          s.Uniform("uLit"),        s.Uniform("uAmbient"),
+                s.Uniform("uLightCount"),     s.Uniform("uLightDirections"), s.Uniform("uLightColors")};
+    s.Use();
+    glUniform1i(s.Uniform("uTexture"), 0);
+    glUniform3f(uniforms.ambient, kAmbient, kAmbient, kAmbient);
+    atlasTexture.Upload(atlas.Image(), false, TextureWrap::Clamp);
+    atlas.TakeChangedRows();
+    if (fonts) FontMetrics::SetDefault(fonts);
+}
+
+GlesRenderBackend::~GlesRenderBackend() = default;
+
+void GlesRenderBackend::BeginFrame(Vec2 screenSize) {
+    skipping = idle;
+    if (skipping) return;
+    ++frame;
+    drawCalls = 0;
+    cleared = false;
+    viewport = screenSize;
+    atlas.ResetIfFull();
+    glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glCullFace(GL_BACK);
+    // Straight alpha; the destination alpha still adds up, so captured pictures are opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlesRenderBackend::ClearTo(const Color& color, bool colorToo) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT | (colorToo ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void GlesRenderBackend::BeginCamera(const CameraPass& pass, std::span<const LightData> lights) {
+    if (skipping) return;
+    FlushWorld();
+    camera = pass;
+    viewProjection = pass.projection * pass.view;
+    // The first camera to draw over an uncleared picture gets a black one beneath it.
+    if (pass.clear == CameraClear::SolidColor || !cleared) {
+        ClearTo(pass.clear == CameraClear::SolidColor ? pass.clearColor : Color::Black(), true);
+        cleared = true;
+    } else if (pass.clear == CameraClear::DepthOnly) {
+        ClearTo(Color::Black(), false);
+    }
+    const int count = std::min(static_cast<int>(lights.size()), kMaxLights);
+    std::array<Vec3, kMaxLights> directions{}, colors{};
+    for (int i = 0; i < count; ++i) {
+        const LightData& light = lights[static_cast<std::size_t>(i)];
+        directions[static_cast<std::size_t>(i)] = Normalize(light.direction);
+        colors[static_cast<std::size_t>(i)] = Vec3(light.color.r, light.color.g, light.color.b) * light.intensity;
+    }
+    meshShader->Use();
+    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(uniforms.lightCount, count);
+    if (count > 0) {
+        glUniform3fv(uniforms.lightDirections, count, &directions[0].x);
+        glUniform3fv(uniforms.lightColors, count, &colors[0].x);
+    }
+}
+
+void GlesRenderBackend::SetBlended(bool blended) {
+    if (blended)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+}
+
+void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
+    if (skipping) return;
+    FlushWorld();
+    if (mesh.Indices().empty()) return;
+    const GlesMeshCache::GpuMesh& gpu = meshes.Prepare(mesh, frame);
+    SetBlended(material.RenderQueue() >= Material::kFirstBlendedQueue);
+    glEnable(GL_CULL_FACE);
+    // Triangles wind clockwise seen from the front; a mirroring scale turns that around.
+    const glm::mat3 linear(localToWorld);
+    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+    const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
+    meshShader->Use();
+    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, &localToWorld[0][0]);
+    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    const Color& c = material.color;
+    glUniform4f(uniforms.color, c.r, c.g, c.b, c.a);
+    glUniform1i(uniforms.lit, material.kind == MaterialKind::Unlit ? 0 : 1);
+    textures.Get(material.texture, TextureLibrary::Current()).Bind(GL_TEXTURE0);
+    glBindVertexArray(gpu.vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++drawCalls;
+}
+
+void GlesRenderBackend::DrawSprite(const SpriteRenderer& sprite, const Mat4& localToWorld) {
+    if (skipping) return;
+    const SpriteAtlas::Source source = atlas.Resolve(sprite.sprite, TextureLibrary::Current());
+    worldBatch.SetTexture(source.texture);
+    WorldQuads::AddSprite(worldBatch, localToWorld, source.region, sprite.color);
+}
+
+void GlesRenderBackend::DrawTrail(const TrailRenderer& trail) {
+    if (skipping) return;
+    worldBatch.SetTexture({});
+    worldQuads.AddTrail(worldBatch, trail, camera.position, Time::preciseTime, atlas.White().Center());
+}
+
+void GlesRenderBackend::DrawParticles(const ParticleSystem& particles) {
+    if (skipping) return;
+    worldBatch.SetTexture({});
+    WorldQuads::AddParticles(worldBatch, particles, camera.rotation, atlas.Disc());
+}
+
+void GlesRenderBackend::UploadAtlas() {
+    const auto [first, last] = atlas.TakeChangedRows();
+    if (first < last) atlasTexture.UpdateRows(atlas.Image(), first, last);
+}
+
+void GlesRenderBackend::FlushWorld() {
+    if (worldBatch.Empty()) return;
+    UploadAtlas();
+    SetBlended(true);
+    glDisable(GL_CULL_FACE);  // sprites and ribbons show from both sides
+    drawCalls += batchRenderer->Draw(worldBatch, viewProjection, atlasTexture, textures, TextureLibrary::Current());
+    worldBatch.Clear();
+}
+
+void GlesRenderBackend::DrawUi() {
+    uiBatch.Clear();
+    ui.Build(CanvasRegistry::Current().Sorted(), viewport, TextureLibrary::Current(), uiBatch);
+    if (uiBatch.Empty()) return;
+    UploadAtlas();
+    SetBlended(true);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    const Mat4 pixels = glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1.0f, 1.0f);
+    drawCalls += batchRenderer->Draw(uiBatch, pixels, atlasTexture, textures, TextureLibrary::Current());
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlesRenderBackend::EndFrame() {
+    if (skipping) return;
+    FlushWorld();
+    if (!cleared) ClearTo(Color::Black(), true);
+    DrawUi();
+    lastDrawCalls = drawCalls;
+    meshes.Sweep(frame);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        Log::Warning("GlesRenderBackend: OpenGL error " + Hex(error) + " during frame " + std::to_string(frame));
+}
+
+PixelImage GlesRenderBackend::ReadPixels() const {
+    const int width = static_cast<int>(viewport.x), height = static_cast<int>(viewport.y);
+    if (width <= 0 || height <= 0) return {};
+    PixelImage bottomUp(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.pixels.data());
+    PixelImage image(width, height);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * PixelImage::kChannels;
+    for (int y = 0; y < height; ++y) std::memcpy(image.Pixel(0, y), bottomUp.Pixel(0, height - 1 - y), rowBytes);
+    return image;
+}
+
+bool GlesRenderBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
+    const PixelImage image = ReadPixels();
+    if (image.Empty()) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    return ImageFile::SavePng(file, image, error);
+}
+
+}  // namespace engine

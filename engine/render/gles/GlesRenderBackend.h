@@ -1,0 +1,93 @@
+// GlesRenderBackend: draws the render world and the UI with OpenGL ES 3.0 into whatever
+// framebuffer is bound (a window's or an offscreen one). Meshes are lit by up to four directional
+// lights and depth tested; blended queues draw with depth writes off in the order given (farthest
+// first). Sprites, trails and particles between two meshes go out as one batch, and the whole UI as
+// one batch after the last camera, both on one atlas texture, so a frame takes a few dozen draw
+// calls. Creating it makes the UI lay text out with the glyph metrics it draws with.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/FontFamily.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gles/GlesBatchRenderer.h"
+#include "engine/render/gles/GlesMeshCache.h"
+#include "engine/render/gles/GlesShader.h"
+#include "engine/render/gles/GlesTexture.h"
+#include "engine/render/gles/GlesTextureCache.h"
+#include "engine/render/gles/QuadBatch.h"
+#include "engine/render/gles/SpriteAtlas.h"
+#include "engine/render/gles/UiBatcher.h"
+#include "engine/render/gles/WorldQuads.h"
+
+namespace engine {
+
+class GlesRenderBackend : public RenderBackend {
+public:
+    static constexpr int kMaxLights = 4;
+    static constexpr float kAmbient = 0.3f;
+
+    // Needs a current OpenGL ES 3 context. Null, logged, when its shaders do not build there.
+    static std::unique_ptr<GlesRenderBackend> Create();
+    ~GlesRenderBackend() override;
+
+    void BeginFrame(Vec2 screenSize) override;
+    void BeginCamera(const CameraPass& pass, std::span<const LightData> lights) override;
+    void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) override;
+    void DrawSprite(const SpriteRenderer& sprite, const Mat4& localToWorld) override;
+    void DrawTrail(const TrailRenderer& trail) override;
+    void DrawParticles(const ParticleSystem& particles) override;
+    void EndFrame() override;
+
+    // While idle, frames are left undrawn and cost no GL work: for runs that only want the odd
+    // picture, which lift it around one RenderWorld::Draw.
+    void SetIdle(bool value) { idle = value; }
+
+    // Draw calls of the last finished frame, UI included.
+    int DrawCallsLastFrame() const { return lastDrawCalls; }
+    // The framebuffer drawn into, top row first; empty before the first frame.
+    PixelImage ReadPixels() const;
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+
+private:
+    struct MeshUniforms {
+        GLint viewProjection, model, normalMatrix, color, lit, ambient, lightCount, lightDirections, lightColors;
+    };
+
+    GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, std::unique_ptr<GlesBatchRenderer> batches);
+    void ClearTo(const Color& color, bool colorToo);
+    void UploadAtlas();
+    // Draws the sprites, trails and particles gathered since the last mesh or camera.
+    void FlushWorld();
+    void DrawUi();
+    void SetBlended(bool blended);
+
+    std::unique_ptr<GlesShader> meshShader;
+    MeshUniforms uniforms{};
+    std::unique_ptr<GlesBatchRenderer> batchRenderer;
+    GlesMeshCache meshes;
+    GlesTextureCache textures;
+    SpriteAtlas atlas;
+    GlesTexture atlasTexture;
+    std::shared_ptr<const FontFamily> fonts;
+    UiBatcher ui;
+    WorldQuads worldQuads;
+    QuadBatch worldBatch;
+    QuadBatch uiBatch;
+
+    Vec2 viewport{0.0f};
+    CameraPass camera;
+    Mat4 viewProjection{1.0f};
+    bool idle = false;
+    bool skipping = false;  // this frame, begun while idle
+    bool cleared = false;   // whether this frame's picture was cleared yet
+    std::int64_t frame = 0;
+    int drawCalls = 0;
+    int lastDrawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// GlesTextureCache: lookups and uploads by library version.
+#include "engine/render/gles/GlesTextureCache.h"
+
+namespace engine {
+
+GlesTextureCache::GlesTextureCache() {
+    PixelImage texel(1, 1);
+    texel.pixels = {255, 255, 255, 255};
+    white.Upload(texel, false, TextureWrap::Clamp);
+}
+
+const GlesTexture& GlesTextureCache::Get(const std::string& name, TextureLibrary& library) {
+    if (name.empty()) return white;
+    const TextureLibrary::Entry* picture = library.Find(name);
+    if (!picture) return white;
+    Entry& entry = textures[name];
+    if (!entry.texture || entry.version != picture->version) {
+        if (!entry.texture) entry.texture = std::make_unique<GlesTexture>();
+        // Repeat across u: a globe's map meets itself at the date line.
+        entry.texture->Upload(picture->image, true, TextureWrap::Repeat);
+        entry.version = picture->version;
+    }
+    return *entry.texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+// SpriteAtlas: shelf packing, the built-in shapes, glyph rasterising and picture packing.
+#include "engine/render/gles/SpriteAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPadding = 2;  // keeps linear filtering from bleeding neighbours in
+constexpr int kWhiteSize = 4;
+constexpr int kExactBelow = 24;  // pixel sizes below this are kept exact
+constexpr float kStepsPerOctave = 12.0f;
+
+std::uint64_t GlyphKey(bool bold, char32_t codePoint, int pixelSize) {
+    return (static_cast<std::uint64_t>(codePoint) << 12) | (static_cast<std::uint64_t>(pixelSize) << 1) |
+           (bold ? 1u : 0u);
+}
+
+// White with the given coverage: straight alpha over white texels leaves no dark fringes.
+void PutCoverage(std::uint8_t* pixel, std::uint8_t coverage) {
+    pixel[0] = pixel[1] = pixel[2] = 255;
+    pixel[3] = coverage;
+}
+}  // namespace
+
+SpriteAtlas::SpriteAtlas(int size) : image(std::max(size, kDiscSize * 2), std::max(size, kDiscSize * 2)) { Start(); }
+
+void SpriteAtlas::Start() {
+    std::fill(image.pixels.begin(), image.pixels.end(), std::uint8_t{0});
+    shelfX = shelfY = kPadding;
+    shelfHeight = 0;
+    full = false;
+    glyphs.clear();
+    pictures.clear();
+    DrawWhite();
+    DrawDisc();
+    changedFirst = 0;
+    changedLast = image.height;
+}
+
+void SpriteAtlas::ResetIfFull() {
+    if (!full) return;
+    Log::Info("SpriteAtlas: full, packing again from the next frame's glyphs and pictures");
+    Start();
+}
+
+std::optional<std::pair<int, int>> SpriteAtlas::Allocate(int width, int height) {
+    if (width + 2 * kPadding > image.width) return std::nullopt;
+    if (shelfX + width + kPadding > image.width) {
+        shelfY += shelfHeight;
+        shelfX = kPadding;
+        shelfHeight = 0;
+    }
+    if (shelfY + height + kPadding > image.height) {
+        full = true;
+        return std::nullopt;
+    }
+    const std::pair<int, int> at{shelfX, shelfY};
+    shelfX += width + kPadding;
+    shelfHeight = std::max(shelfHeight, height + kPadding);
+    MarkChanged(at.second, height);
+    return at;
+}
+
+SpriteAtlas::Region SpriteAtlas::RegionOf(int x, int y, int width, int height) const {
+    const Vec2 size(static_cast<float>(image.width), static_cast<float>(image.height));
+    return {Vec2(x, y) / size, Vec2(x + width, y + height) / size};
+}
+
+void SpriteAtlas::MarkChanged(int y, int height) {
+    if (changedFirst == changedLast) {
+        changedFirst = y;
+        changedLast = y + height;
+        return;
+    }
+    changedFirst = std::min(changedFirst, y);
+    changedLast = std::max(changedLast, y + height);
+}
+
+std::pair<int, int> SpriteAtlas::TakeChangedRows() {
+    const std::pair<int, int> rows{changedFirst, changedLast};
+    changedFirst = changedLast = 0;
+    return rows;
+}
+
+void SpriteAtlas::DrawWhite() {
+    const auto [x, y] = *Allocate(kWhiteSize, kWhiteSize);
+    for (int row = 0; row < kWhiteSize; ++row)
+        for (int column = 0; column < kWhiteSize; ++column) PutCoverage(image.Pixel(x + column, y + row), 255);
+    // Only the inner texels: filtering anywhere inside them reads white alone.
+    white = RegionOf(x + 1, y + 1, kWhiteSize - 2, kWhiteSize - 2);
+}
+
+void SpriteAtlas::DrawDisc() {
+    const auto [x, y] = *Allocate(kDiscSize, kDiscSize);
+    const float centre = kDiscSize * 0.5f;
+    const float radius = centre - 1.0f;  // a clear rim, so stretched corners fade to nothing
+    for (int row = 0; row < kDiscSize; ++row) {
+        for (int column = 0; column < kDiscSize; ++column) {
+            const float distance = std::hypot(column + 0.5f - centre, row + 0.5f - centre);
+            const float coverage = Clamp01(radius - distance + 0.5f);
+            PutCoverage(image.Pixel(x + column, y + row), static_cast<std::uint8_t>(std::lround(coverage * 255.0f)));
+        }
+    }
+    disc = RegionOf(x, y, kDiscSize, kDiscSize);
+}
+
+std::optional<SpriteAtlas::Region> SpriteAtlas::Pack(const PixelImage& picture) {
+    const std::optional<std::pair<int, int>> at = Allocate(picture.width, picture.height);
+    if (!at) return std::nullopt;
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * PixelImage::kChannels;
+    for (int row = 0; row < picture.height; ++row)
+        std::memcpy(image.Pixel(at->first, at->second + row), picture.Pixel(0, row), rowBytes);
+    return RegionOf(at->first, at->second, picture.width, picture.height);
+}
+
+SpriteAtlas::Source SpriteAtlas::Resolve(const std::string& sprite, TextureLibrary& library) {
+    if (sprite.empty()) return {SpriteShape::Plain, {}, white};
+    if (sprite == kRounded) return {SpriteShape::Rounded, {}, disc};
+    if (sprite == kCircle) return {SpriteShape::Circle, {}, disc};
+    const TextureLibrary::Entry* entry = library.Find(sprite);
+    if (!entry) return {SpriteShape::Plain, {}, white};
+    const Source own{SpriteShape::Picture, sprite, {Vec2(0.0f), Vec2(1.0f)}};
+    if (entry->image.width > kMaxPackedSide || entry->image.height > kMaxPackedSide) return own;
+    if (auto it = pictures.find(sprite); it != pictures.end() && it->second.version == entry->version)
+        return {SpriteShape::Picture, {}, it->second.region};
+    const std::optional<Region> region = Pack(entry->image);
+    if (!region) return own;
+    pictures[sprite] = {*region, entry->version};
+    return {SpriteShape::Picture, {}, *region};
+}
+
+const SpriteAtlas::Glyph* SpriteAtlas::FindGlyph(const FontFamily& fonts, bool bold, char32_t codePoint, int pixelSize) {
+    if (pixelSize <= 0) return nullptr;
+    const std::uint64_t key = GlyphKey(bold, codePoint, pixelSize);
+    if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
+    const Font::Bitmap bitmap = fonts.Face(bold).Rasterize(codePoint, static_cast<float>(pixelSize));
+    Glyph glyph;
+    glyph.rasterSize = pixelSize;
+    if (!bitmap.coverage.empty()) {
+        const std::optional<std::pair<int, int>> at = Allocate(bitmap.width, bitmap.height);
+        if (!at) return nullptr;
+        for (int row = 0; row < bitmap.height; ++row)
+            for (int column = 0; column < bitmap.width; ++column)
+                PutCoverage(image.Pixel(at->first + column, at->second + row),
+                            bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column]);
+        glyph.region = RegionOf(at->first, at->second, bitmap.width, bitmap.height);
+        glyph.offset = Vec2(bitmap.left, bitmap.top);
+        glyph.size = Vec2(bitmap.width, bitmap.height);
+    }
+    return &glyphs.emplace(key, glyph).first->second;
+}
+
+int SpriteAtlas::RasterSize(float pixels) {
+    if (!(pixels > 0.0f)) return 0;
+    pixels = std::min(pixels, static_cast<float>(kMaxGlyphPixels));
+    if (pixels < kExactBelow) return std::max(1, static_cast<int>(std::lround(pixels)));
+    const float step = std::round(std::log2(pixels) * kStepsPerOctave);
+    return std::min(kMaxGlyphPixels, static_cast<int>(std::lround(std::exp2(step / kStepsPerOctave))));
+}
+
+}  // namespace engine

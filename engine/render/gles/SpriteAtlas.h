@@ -1,0 +1,97 @@
+// SpriteAtlas: one RGBA picture holding everything small that the batches draw: a white block for
+// plain fills, an anti-aliased disc (circles, rounded corners, particles), glyphs as text first
+// needs them, and small named textures. A frame of UI and sprites then binds a single texture.
+// Packing is by shelves; when something no longer fits, the atlas starts over at the next frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/math/Math.h"
+#include "engine/render/FontFamily.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/TextureLibrary.h"
+
+namespace engine {
+
+enum class SpriteShape { Plain, Rounded, Circle, Picture };
+
+class SpriteAtlas {
+public:
+    static constexpr int kDefaultSize = 2048;
+    static constexpr int kDiscSize = 128;
+    static constexpr int kMaxPackedSide = 256;  // larger pictures get a texture of their own
+    static constexpr int kMaxGlyphPixels = 192;  // larger text scales these bitmaps up
+    static constexpr const char* kRounded = "rounded";
+    static constexpr const char* kCircle = "circle";
+
+    // Texture coordinates, uvMin at the top-left corner (image rows load top first).
+    struct Region {
+        Vec2 uvMin{0.0f};
+        Vec2 uvMax{0.0f};
+        Vec2 At(Vec2 t) const { return uvMin + (uvMax - uvMin) * t; }
+        Vec2 Center() const { return At(Vec2(0.5f)); }
+    };
+    struct Glyph {
+        Region region;
+        Vec2 offset{0.0f};  // from the pen on the baseline to the bitmap's top-left, pixels, y up
+        Vec2 size{0.0f};    // bitmap pixels; zero for blank glyphs
+        int rasterSize = 0;
+    };
+    // What a sprite name draws: a shape of the atlas, or a picture in the atlas or in a texture of
+    // its own (then `texture` names it and the region spans it all).
+    struct Source {
+        SpriteShape shape = SpriteShape::Plain;
+        std::string texture;
+        Region region;
+    };
+
+    explicit SpriteAtlas(int size = kDefaultSize);
+
+    const PixelImage& Image() const { return image; }
+    Region White() const { return white; }
+    Region Disc() const { return disc; }
+
+    // "" plain, "rounded", "circle", else a picture of the library; an unknown one draws plain.
+    Source Resolve(const std::string& sprite, TextureLibrary& library);
+    // Null when the atlas is full; the glyph then shows from the next frame on.
+    const Glyph* FindGlyph(const FontFamily& fonts, bool bold, char32_t codePoint, int pixelSize);
+    // The size glyphs for text `pixels` tall are rasterised at: one of a few steps per octave, so
+    // that animated text sizes do not fill the atlas with near-copies.
+    static int RasterSize(float pixels);
+
+    // Rows [first, last) written since the last call; first == last when none.
+    std::pair<int, int> TakeChangedRows();
+    // Starts over when something did not fit; call between frames, when no batch holds regions.
+    void ResetIfFull();
+
+private:
+    struct Packed {
+        Region region;
+        std::uint64_t version = 0;
+    };
+    void Start();
+    std::optional<std::pair<int, int>> Allocate(int width, int height);
+    Region RegionOf(int x, int y, int width, int height) const;
+    void MarkChanged(int y, int height);
+    void DrawWhite();
+    void DrawDisc();
+    std::optional<Region> Pack(const PixelImage& picture);
+
+    PixelImage image;
+    int shelfX = 0;
+    int shelfY = 0;
+    int shelfHeight = 0;
+    bool full = false;
+    int changedFirst = 0;
+    int changedLast = 0;
+    Region white;
+    Region disc;
+    std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::unordered_map<std::string, Packed> pictures;
+};
+
+}  // namespace engine

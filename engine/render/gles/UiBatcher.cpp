@@ -1,0 +1,200 @@
+// UiBatcher: the canvas walk and the geometry of images and text.
+#include "engine/render/gles/UiBatcher.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+namespace {
+constexpr float kUnderlineDepth = 0.12f;      // below the baseline, share of the font size
+constexpr float kUnderlineThickness = 0.06f;  // share of the font size
+
+BatchVertex At(Vec2 pixel, Vec2 uv, std::uint32_t color) { return {Vec3(pixel, 0.0f), uv, color}; }
+
+bool Overlaps(const UiRect& a, const UiRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Texture coordinates of a point given as a share of the region, y up (uv rows run top down).
+Vec2 UvOf(const SpriteAtlas::Region& region, Vec2 share) { return region.At({share.x, 1.0f - share.y}); }
+
+// The point where a ray from the centre, `degrees` clockwise from straight up, leaves the square
+// from -1 to 1.
+Vec2 SquareEdge(float degrees) {
+    const Vec2 direction{std::sin(degrees * kDeg2Rad), std::cos(degrees * kDeg2Rad)};
+    return direction / std::max(std::abs(direction.x), std::abs(direction.y));
+}
+}  // namespace
+
+UiBatcher::UiBatcher(SpriteAtlas& atlas, std::shared_ptr<const FontFamily> fonts)
+    : atlas(atlas), fonts(std::move(fonts)) {}
+
+void UiBatcher::Build(std::span<Canvas* const> canvases, Vec2 viewport, TextureLibrary& pictures, QuadBatch& batch) {
+    library = &pictures;
+    const Vec2 screenPerViewport = viewport / Screen::Size();
+    for (const Canvas* canvas : canvases) {
+        const Node& root = canvas->GetNode();
+        if (!canvas->IsActiveAndEnabled() || Canvas::RootOf(root) != canvas) continue;  // nested ones draw in their root's walk
+        toPixels = canvas->ScaleFactor() * screenPerViewport;
+        DrawNode(root, std::nullopt, batch);
+    }
+    batch.SetScissor(std::nullopt);
+    library = nullptr;
+}
+
+void UiBatcher::DrawNode(const Node& node, std::optional<UiRect> clip, QuadBatch& batch) {
+    if (!node.ActiveInHierarchy()) return;
+    const UiRect rect = UiLayout::WorldRect(node);
+    if (const auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
+        clip = clip ? clip->Intersect(rect) : rect;
+        if (clip->Width() <= 0.0f || clip->Height() <= 0.0f) return;
+    }
+    const auto* graphic = node.GetComponent<Graphic>();
+    if (graphic && graphic->Enabled() && graphic->Draws() && (!clip || Overlaps(rect, *clip))) {
+        batch.SetScissor(clip ? std::optional<ScissorRect>(ToScissor(*clip)) : std::nullopt);
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, rect, batch);
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, rect, batch);
+    }
+    for (const auto& child : node.Children()) DrawNode(*child, clip, batch);
+}
+
+ScissorRect UiBatcher::ToScissor(const UiRect& canvasRect) const {
+    const UiRect pixels = ToPixels(canvasRect);
+    const int x = static_cast<int>(std::floor(pixels.min.x));
+    const int y = static_cast<int>(std::floor(pixels.min.y));
+    return {x, y, static_cast<int>(std::ceil(pixels.max.x)) - x, static_cast<int>(std::ceil(pixels.max.y)) - y};
+}
+
+void UiBatcher::DrawImage(const Image& image, const UiRect& rect, QuadBatch& batch) {
+    const Color drawn = image.DrawnColor();
+    if (drawn.a <= 0.0f || (image.type == ImageType::Filled && image.FillAmount() <= 0.0f)) return;
+    const SpriteAtlas::Source source = atlas.Resolve(image.sprite, *library);
+    batch.SetTexture(source.texture);
+    UiRect pixels = ToPixels(rect);
+    const std::uint32_t color = QuadBatch::PackColor(drawn);
+    const float radius = kRoundedRadius * UiLayout::CanvasScale(image.GetNode()).y * toPixels.y;
+    const float fill = image.type == ImageType::Filled ? image.FillAmount() : 1.0f;
+    if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
+        DrawRadial(source, pixels, fill, color, batch);
+        return;
+    }
+    UiRect part{Vec2(0.0f), Vec2(1.0f)};
+    const int axis = image.fillMethod == FillMethod::Vertical ? 1 : 0;  // fills grow rightward or upward
+    part.max[axis] = fill;
+    pixels.max[axis] = pixels.min[axis] + (pixels.max[axis] - pixels.min[axis]) * fill;
+    DrawSource(source, pixels, part, radius, color, batch);
+}
+
+void UiBatcher::DrawSource(const SpriteAtlas::Source& source, const UiRect& pixels, const UiRect& part, float radius,
+                           std::uint32_t color, QuadBatch& batch) const {
+    if (source.shape == SpriteShape::Rounded) {
+        DrawRounded(pixels, radius, color, batch);
+        return;
+    }
+    const SpriteAtlas::Region& region = source.region;
+    batch.AddQuad(At(pixels.min, UvOf(region, part.min), color),
+                  At({pixels.max.x, pixels.min.y}, UvOf(region, {part.max.x, part.min.y}), color),
+                  At(pixels.max, UvOf(region, part.max), color),
+                  At({pixels.min.x, pixels.max.y}, UvOf(region, {part.min.x, part.max.y}), color));
+}
+
+// Nine cells: the disc's quarters in the corners, its middle column and row along the edges.
+void UiBatcher::DrawRounded(const UiRect& pixels, float radius, std::uint32_t color, QuadBatch& batch) const {
+    const float r = std::min({radius, pixels.Width() * 0.5f, pixels.Height() * 0.5f});
+    if (r <= 0.0f) return;
+    const SpriteAtlas::Region disc = atlas.Disc();
+    const std::array<float, 4> xs{pixels.min.x, pixels.min.x + r, pixels.max.x - r, pixels.max.x};
+    const std::array<float, 4> ys{pixels.min.y, pixels.min.y + r, pixels.max.y - r, pixels.max.y};
+    const std::array<float, 4> shares{0.0f, 0.5f, 0.5f, 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            const Vec2 low{shares[column], shares[row]};
+            const Vec2 high{shares[column + 1], shares[row + 1]};
+            batch.AddQuad(At({xs[column], ys[row]}, UvOf(disc, low), color),
+                          At({xs[column + 1], ys[row]}, UvOf(disc, {high.x, low.y}), color),
+                          At({xs[column + 1], ys[row + 1]}, UvOf(disc, high), color),
+                          At({xs[column], ys[row + 1]}, UvOf(disc, {low.x, high.y}), color));
+        }
+    }
+}
+
+// A pie from straight up, clockwise, as a fan from the centre through the rect's corners.
+void UiBatcher::DrawRadial(const SpriteAtlas::Source& source, const UiRect& pixels, float fill, std::uint32_t color,
+                           QuadBatch& batch) const {
+    const SpriteAtlas::Region& region = source.region;
+    const float end = fill * 360.0f;
+    std::array<BatchVertex, 7> corners{};
+    std::size_t count = 0;
+    const auto add = [&](Vec2 square) {
+        const Vec2 share = (square + 1.0f) * 0.5f;
+        corners[count++] = At(pixels.min + share * pixels.Size(), UvOf(region, share), color);
+    };
+    add(Vec2(0.0f));
+    add(SquareEdge(0.0f));
+    for (float corner = 45.0f; corner < end; corner += 90.0f) add(SquareEdge(corner));
+    add(SquareEdge(end));
+    batch.AddFan(std::span(corners.data(), count));
+}
+
+void UiBatcher::DrawText(const Text& text, const UiRect& rect, QuadBatch& batch) {
+    const Color drawn = text.DrawnColor();
+    if (!fonts || drawn.a <= 0.0f) return;
+    batch.SetTexture({});
+    const std::vector<TextRun>& runs = text.Runs();
+    const TextLayout layout = text.Layout();
+    const Vec2 scale = UiLayout::CanvasScale(text.GetNode()) * toPixels;  // layout units to pixels
+    const Vec2 origin = rect.min * toPixels;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        // Whole pixels for the pen and the baseline keep glyphs drawn at their raster size sharp.
+        const float baseline = std::round(origin.y + (line.top - line.height * fonts->BaselineRatio()) * scale.y);
+        for (std::size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
+            const TextLayout::Glyph& glyph = layout.Glyphs()[g];
+            const TextRun& run = runs[glyph.run];
+            const std::uint32_t color = QuadBatch::PackColor(RunColor(run, drawn));
+            const float pixelSize = glyph.size * scale.y;
+            const float pen = std::round(origin.x + glyph.box.min.x * scale.x);
+            if (!run.link.empty())
+                DrawUnderline(pen, origin.x + glyph.box.max.x * scale.x, baseline, pixelSize, color, batch);
+            const int raster = SpriteAtlas::RasterSize(pixelSize);
+            const SpriteAtlas::Glyph* bitmap = atlas.FindGlyph(*fonts, run.bold, glyph.codePoint, raster);
+            if (!bitmap || bitmap->size.x <= 0.0f) continue;
+            const Vec2 stretch = Vec2(glyph.size * scale.x, pixelSize) / static_cast<float>(raster);
+            const Vec2 topLeft = Vec2(pen, baseline) + bitmap->offset * stretch;
+            const Vec2 bottomRight = topLeft + Vec2(bitmap->size.x, -bitmap->size.y) * stretch;
+            const float slant = run.italic ? kItalicSlant : 0.0f;
+            const auto x = [&](float at, float y) { return at + (y - baseline) * slant; };
+            const SpriteAtlas::Region& uv = bitmap->region;
+            batch.AddQuad(At({x(topLeft.x, bottomRight.y), bottomRight.y}, {uv.uvMin.x, uv.uvMax.y}, color),
+                          At({x(bottomRight.x, bottomRight.y), bottomRight.y}, uv.uvMax, color),
+                          At({x(bottomRight.x, topLeft.y), topLeft.y}, {uv.uvMax.x, uv.uvMin.y}, color),
+                          At({x(topLeft.x, topLeft.y), topLeft.y}, uv.uvMin, color));
+        }
+    }
+}
+
+Color UiBatcher::RunColor(const TextRun& run, const Color& drawn) {
+    if (run.color) return run.color->WithAlpha(run.color->a * drawn.a);
+    if (!run.link.empty()) return kLinkColor.WithAlpha(drawn.a);
+    return drawn;
+}
+
+void UiBatcher::DrawUnderline(float left, float right, float baseline, float pixelSize, std::uint32_t color,
+                              QuadBatch& batch) const {
+    const float top = baseline - pixelSize * kUnderlineDepth;
+    const float bottom = top - std::max(1.0f, pixelSize * kUnderlineThickness);
+    const Vec2 uv = atlas.White().Center();
+    batch.AddQuad(At({left, bottom}, uv, color), At({right, bottom}, uv, color), At({right, top}, uv, color),
+                  At({left, top}, uv, color));
+}
+
+}  // namespace engine

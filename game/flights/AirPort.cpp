@@ -1,0 +1,340 @@
+#include "game/flights/AirPort.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/math/Numbers.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tween.h"
+#include "game/economy/GamePanel.h"
+#include "game/economy/PlaneMarket.h"
+#include "game/flights/CityScroll.h"
+#include "game/flights/ItemPlane.h"
+#include "game/flights/Jet.h"
+#include "game/flights/PlaneController.h"
+#include "game/flights/TimeAway.h"
+#include "game/frame/DataManager.h"
+#include "game/frame/StoreKeys.h"
+#include "game/frame/UIManager.h"
+#include "game/world/FlightsInProgress.h"
+#include "game/world/GuidedTutorial.h"
+#include "game/world/LevelContainer.h"
+
+namespace skyroutes {
+
+using engine::Tween;
+
+void AirPort::Awake() {
+    planeSpeed = keys::savespd(airportsNumber).Read();
+    fakeTime = keys::savefaketime(airportsNumber).Read();
+    MaxTimeAtOtherAirport = keys::maxtimeAirport(airportsNumber).Read();
+    buyOrder = keys::order(airportsNumber).Read();
+    planeType = buyOrder != 0 ? keys::PlaneTier(planeTypeSave).Read() : 0;
+}
+
+// Cities grow in when they first appear.
+void AirPort::Start() {
+    lc = LevelContainer::instance;
+    airportPrice = keys::price(airportsNumber).Read();
+    Tween::Scale(GetNode(), kShownScale, 1.0f).SetDelay(0.2f).SetEase(engine::Ease::OutBounce);
+    StartCoroutine(FlyingSaver(), "FlyingSaver");
+}
+
+void AirPort::Update() {
+    if (PlaneController* pc = ParkedController()) planeSpeed = pc->planeSpeed;
+    if (moneyText) moneyText->SetText(engine::FormatInt(airportPrice));
+}
+
+engine::Routine AirPort::FlyingSaver() {
+    while (true) {
+        co_await engine::WaitForSeconds(kSaveEvery);
+        keys::savespd(airportsNumber).Write(planeSpeed);
+        keys::savefaketime(airportsNumber).Write(fakeTime);
+        keys::order(airportsNumber).Write(buyOrder);
+        if (PlaneController* pc = ParkedController(); pc && !inFly) planeType = pc->planeLevel;
+        if (!planeTypeSave.empty()) keys::PlaneTier(planeTypeSave).Write(planeType);
+    }
+}
+
+int AirPort::DisplayedDistance(float d, float scaleNear, const LegRule& rule) {
+    return engine::FloorToInt(d * (d < rule.nearBelow ? scaleNear : rule.scaleFar));
+}
+
+int AirPort::LegPrice(float d, float income, int extra, const LegRule& rule) {
+    const bool nearLeg = d < rule.nearBelow;
+    const float products = nearLeg ? d * rule.perUnitNear + income * rule.incomeNear
+                                   : d * rule.perUnitFar + income * rule.incomeFar;
+    return engine::FloorToInt(products + static_cast<float>(extra));
+}
+
+float AirPort::MeasureLeg(AirPort& other, float scaleNear, const LegRule& rule) {
+    const engine::Vec3 end = other.cityIcon ? other.cityIcon->Position() : other.GetNode().Position();
+    distance = glm::length(GetNode().Position() - end);
+    meters = static_cast<float>(DisplayedDistance(distance, scaleNear, rule));
+    other.distance = distance;
+    other.meters = meters;
+    if (other.distanceText) other.distanceText->SetText(engine::FormatInt(static_cast<int>(meters)) + " km");
+    return distance;
+}
+
+void AirPort::PriceEveryLeg(const LegRule& rule, float scaleNear) {
+    const PlaneController* pc = ParkedController();
+    const float income = pc ? pc->incomeValue : 0.0f;
+    const int extra = pc ? pc->extraTypeMoney : 0;
+    for (const engine::Ref<engine::Node>& node : lc->Airports) {
+        AirPort* other = node ? node->GetComponent<AirPort>() : nullptr;
+        if (!other || other->inFly) continue;
+        const float d = MeasureLeg(*other, scaleNear, rule);
+        price = static_cast<float>(LegPrice(d, income, extra, rule));
+        if (other->moneyText) other->moneyText->SetText(engine::FormatInt(static_cast<int>(price)));
+        other->airportPrice = static_cast<int>(price);
+    }
+}
+
+void AirPort::SelectedPlane() {
+    if (!lc) return;
+    HapticMedium(false);
+    RotateAirportIcon();
+    lc->clickedAirport = &GetNode();
+    TweenPlaneToSelectScale();
+    for (const engine::Ref<engine::Node>& panel : lc->Informations)
+        if (panel) panel->SetActive(true);
+    PriceEveryLeg(kSelectRule, GuidedTutorial::Running() ? kTutorialScaleNear : kSelectRule.scaleNear);
+    distance = 0.0f;
+    ShowInformation(false);
+}
+
+void AirPort::VIPSelectedPlane() {
+    if (!lc) return;
+    HapticMedium(true);
+    RotateAirportIcon();
+    lc->clickedAirport = &GetNode();
+    TweenPlaneToSelectScale();
+    PriceEveryLeg(kVipRule, kVipRule.scaleNear);
+    distance = 0.0f;
+}
+
+void AirPort::SelecetRestart(PlaneController& pc) {
+    if (!lc) return;
+    if (ItemPlane* card = pc.Card()) card->halfFly = true;
+    price = static_cast<float>(airportPrice);
+    for (const engine::Ref<engine::Node>& node : lc->Airports)
+        if (AirPort* other = node ? node->GetComponent<AirPort>() : nullptr)
+            MeasureLeg(*other, kRestartRule.scaleNear, kRestartRule);
+}
+
+void AirPort::RotateAirportIcon() {
+    if (!cityIcon) return;
+    Tween::LocalRotate(*cityIcon, engine::Vec3(0.0f, 360.0f, 0.0f), 1.0f, engine::RotateMode::FastBeyond360)
+        .SetEase(engine::Ease::OutQuart);
+}
+
+void AirPort::TweenPlaneToSelectScale() {
+    if (PlaneController* pc = ParkedController()) Tween::Scale(*plane, pc->selectScale, kSelectSeconds);
+}
+
+void AirPort::LeavePlane(engine::Node* _transform, AirPort* _targetAir) {
+    AirPort* start = _transform ? _transform->GetComponent<AirPort>() : nullptr;
+    if (!start || !_targetAir || _targetAir != this) return;
+    PlaneController* model = start->ParkedController();
+    if (!model) return;
+    AirPort& s = *start;
+    if (GuidedTutorial::Running()) GuidedTutorial::instance->GoTarget();
+    if (ItemPlane* card = model->Card()) card->Reset();
+    inFly = true;
+    HapticMedium(false);
+    RotateAirportIcon();
+    if (FlightsInProgress::instance)
+        FlightsInProgress::instance->AppendTrip(s.planeType, s.airportsNumber, airportsNumber, s.buyOrder);
+    s.planeType = 0;
+    EmptyDestinationList();
+    current = &model->GetNode();
+    s.jetPrefab = model->planeLevel >= 0 && model->planeLevel < static_cast<int>(planesArray.size())
+                      ? planesArray[static_cast<std::size_t>(model->planeLevel)] : std::string();
+    s.end = cityT;
+    s.CreatePlane(*this, s);
+    s.CreateLine(*this, s);
+    keys::price(airportsNumber).Write(airportPrice);
+    onInformation = true;
+    model->GetNode().SetLocalScale(engine::Vec3(0.0f));
+    model->GetNode().SetParent(ParkingSlot(), true);
+    plane = &model->GetNode();
+    ShowOnlyBoundInformation();
+    if (s.vip) s.VIPStop();
+    target = &s.GetNode();
+    IP = nullptr;
+    s.empty = true;
+    s.plane = nullptr;
+    s.buyOrder = 0;
+    empty = false;
+}
+
+void AirPort::CreatePlane(AirPort& air, AirPort& otherAir) {
+    engine::Node* flight = engine::Instantiate(jetPrefab, nullptr);
+    Jet* jet = flight ? flight->GetComponent<Jet>() : nullptr;
+    if (!jet) {
+        engine::Log::Warning("AirPort: [" + jetPrefab + "] is not a flight template, the trip flies unseen");
+        return;
+    }
+    PlaneController* pc = air.current ? air.current->GetComponent<PlaneController>() : nullptr;
+    const float bonus = pc ? static_cast<float>(pc->extraTypeSpeed) : 0.0f;
+    jet->SetTarget(cityT.Get(), end.Get(), air, otherAir, planeSpeed + bonus);
+    if (lc) lc->lastJet = jet;
+    onInformation = false;
+}
+
+void AirPort::CreateLine(AirPort& _air, AirPort& otherAir) {
+    engine::Node* drawn = engine::Instantiate(linePrefab, nullptr);
+    Jet* jet = drawn ? drawn->GetComponent<Jet>() : nullptr;
+    if (!jet) return;
+    _air.line = drawn;
+    jet->SetTarget(cityT.Get(), end.Get(), _air, otherAir, planeSpeed);
+}
+
+void AirPort::ApplyPlane() {
+    AirPort* start = target ? target->GetComponent<AirPort>() : nullptr;
+    PlaneController* pc = current ? current->GetComponent<PlaneController>() : nullptr;
+    if (!pc) return;
+    if (GuidedTutorial::Running()) GuidedTutorial::instance->TargetFinish();
+    if (start && FlightsInProgress::instance)
+        FlightsInProgress::instance->RemoveTrip(start->airportsNumber, airportsNumber);
+    AirPort* oldest = pc->oldestAirport ? pc->oldestAirport->GetComponent<AirPort>() : nullptr;
+    ShowInformation(false);
+    plane = current;
+    planeType = pc->planeLevel;
+    buyOrder = pc->savemoney;
+    if (start && start->buyOrder == buyOrder) {
+        start->buyOrder = 0;
+        if (oldest) oldest->IP = nullptr;
+    }
+    current->SetParent(ParkingSlot(), false);
+    current->SetLocalPosition(engine::Vec3(0.0f));
+    if (UIManager::instance && UIManager::instance->gamePanel && UIManager::instance->gamePanel->levelbar) {
+        engine::ProgressBar& bar = *UIManager::instance->gamePanel->levelbar;
+        const float L = static_cast<float>(lc ? lc->levelCount : 0);
+        bar.value = bar.value + (1.05f - L / (L + 2.0f));
+    }
+    if (oldest) {
+        if (!oldest->plane) oldest->planeType = 0;
+        oldest->IP = nullptr;
+        oldest->end = nullptr;
+    }
+    target = nullptr;
+    inFly = false;
+}
+
+void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc, int jetType) {
+    AirPort& s = _cp;
+    AirPort& d = _tp;
+    d.inFly = true;
+    HapticMedium(true);
+    EmptyDestinationList();
+    s.jetPrefab = jetType >= 0 && jetType < static_cast<int>(d.planesArray.size())
+                      ? d.planesArray[static_cast<std::size_t>(jetType)] : std::string();
+    s.end = d.cityT;
+    d.current = &_pc.GetNode();
+    s.CreatePlane(d, s);
+    s.CreateLine(d, s);
+    keys::price(d.airportsNumber).Write(d.airportPrice);
+    d.onInformation = true;
+    d.ShowOnlyBoundInformation();
+    s.empty = true;
+    d.empty = false;
+    d.target = &s.GetNode();
+    d.IP = nullptr;
+    if (ItemPlane* card = _pc.Card()) card->halfFly = false;
+    if (PlaneController* other = s.GetNode().GetComponentInChildren<PlaneController>(true); other && other != &_pc) {
+        s.plane = &other->GetNode();
+        s.current = &other->GetNode();
+        s.end = nullptr;
+        s.empty = false;
+    }
+    d.plane = d.current;
+}
+
+void AirPort::ResourcesSpawn() {
+    planeType = keys::PlaneTier(planeTypeSave).Read();
+    StartCoroutine(SpawnAtEndOfFrame(), "ResourcesSpawn");
+}
+
+engine::Routine AirPort::SpawnAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    if (planeType != 0 && PlaneMarket::instance) PlaneMarket::instance->ResourcesPlane(planeType, &GetNode());
+}
+
+void AirPort::VIPActive() {
+    viptime = kVipSeconds;
+    if (VIPCustomer) VIPCustomer->SetActive(true);
+    if (cityIcon) cityIcon->SetActive(false);
+    vipstop = false;
+    StartCoroutine(VIPCustomerTimer(), "VIPCustomerTimer");
+}
+
+engine::Routine AirPort::VIPCustomerTimer() {
+    while (true) {
+        co_await engine::WaitForSeconds(1.0f);
+        --viptime;
+        ShowVipLabel(true);
+        if (viptime <= 0) {
+            VIPDeActive();
+            co_return;
+        }
+        if (vipstop) co_return;
+    }
+}
+
+void AirPort::ShowVipLabel(bool shown) const {
+    if (!VIPCustomer || VIPCustomer->ChildCount() <= kVipLabelChild) return;
+    engine::Node& label = *VIPCustomer->Child(kVipLabelChild);
+    label.SetActive(shown);
+    if (engine::Text* text = label.GetComponent<engine::Text>()) text->SetText("00:" + engine::FormatTwoDigits(viptime));
+}
+
+void AirPort::VIPStop() {
+    vipstop = true;
+    if (VIPCustomer && VIPCustomer->ChildCount() > kVipLabelChild) VIPCustomer->Child(kVipLabelChild)->SetActive(false);
+}
+
+void AirPort::VIPDeActive() {
+    if (VIPCustomer) VIPCustomer->SetActive(false);
+    if (cityIcon) cityIcon->SetActive(true);
+    TimeAway::RestartVip();
+    vip = false;
+}
+
+void AirPort::ShowInformation(bool shown) const {
+    if (information) information->SetActive(shown);
+}
+
+void AirPort::ShowOnlyBoundInformation() const {
+    if (lc)
+        for (const engine::Ref<engine::Node>& node : lc->Airports)
+            if (const AirPort* other = node ? node->GetComponent<AirPort>() : nullptr; other && !other->onInformation)
+                other->ShowInformation(false);
+    ShowInformation(true);
+}
+
+void AirPort::HapticMedium(bool onlyWithVibration) {
+    if (onlyWithVibration && DataManager::instance && !DataManager::instance->vibration) return;
+    engine::Haptics::Medium();
+}
+
+void AirPort::EmptyDestinationList() {
+    if (CityScroll::instance) CityScroll::instance->Clear();
+}
+
+engine::Node* AirPort::ParkingSlot() const {
+    return GetNode().ChildCount() > kParkingChild ? GetNode().Child(kParkingChild) : &GetNode();
+}
+
+PlaneController* AirPort::ParkedController() const { return plane ? plane->GetComponent<PlaneController>() : nullptr; }
+
+engine::Text* AirPort::NameLabelOf(const engine::Node& airport) {
+    const engine::Node* holder = airport.ChildCount() > kNameHolderChild ? airport.Child(kNameHolderChild) : nullptr;
+    if (!holder || holder->ChildCount() == 0) return nullptr;
+    return holder->Child(0)->GetComponent<engine::Text>();
+}
+
+}  // namespace skyroutes

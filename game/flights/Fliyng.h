@@ -1,0 +1,23 @@
+// Fliyng: the small part of a flight object that tells the plane card how many whole seconds of the
+// flight are left.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace skyroutes {
+
+class Jet;
+
+class Fliyng : public engine::Component {
+public:
+    int realFlyTime = 0;
+    float sliderV = 0.0f;  // the flight's duration when it was made; the card only tests it against 0
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    Jet* Flight() const;
+};
+
+}  // namespace skyroutes

@@ -1,0 +1,138 @@
+#include "game/flights/ItemPlane.h"
+
+#include "engine/core/Time.h"
+#include "engine/math/Numbers.h"
+#include "engine/platform/Haptics.h"
+#include "game/flights/AirPort.h"
+#include "game/flights/CityScroll.h"
+#include "game/flights/CoinManager.h"
+#include "game/flights/Fliyng.h"
+#include "game/flights/PlaneController.h"
+#include "game/flights/TimeAway.h"
+#include "game/frame/DataManager.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/StoreKeys.h"
+#include "game/world/LevelContainer.h"
+
+namespace skyroutes {
+
+void ItemPlane::Start() { StartCoroutine(StartSequence(), "StartSequence"); }
+
+engine::Routine ItemPlane::StartSequence() {
+    co_await engine::EndOfFrame();
+    takeMoney = keys::takemoney(saveNumber).Read();
+    speedCount = keys::sp(saveNumber).ReadOrTaken();
+    incomeCount = keys::in(saveNumber).ReadOrTaken();
+    distanceCount = keys::di(saveNumber).ReadOrTaken();
+    if (takeMoney > 0) {
+        Show(Starting, false);
+        Show(Money, true);
+    }
+    if (pc) pc->maxDistance += distanceCount * kRangePerLevel;
+    IP = true;
+    co_await engine::WaitForSeconds(kSliderDelay);
+    sliderValue = keys::slider(saveNumber).Read();
+}
+
+void ItemPlane::Update() {
+    if (!IP || !air) return;
+    vip = air->vip;
+    Show(vipicon, vip);
+    if (Starting && Starting->ChildCount() > kNameChild && air->cityName)
+        if (engine::Text* label = Starting->Child(kNameChild)->GetComponentInChildren<engine::Text>(true))
+            label->SetText(air->cityName->GetText());
+    FeedModel();
+    if (moneytext) moneytext->SetText(engine::FormatInt(takeMoney));
+    if (!jet && !fly) return;
+    CalculateTime();
+    FollowFlight();
+}
+
+void ItemPlane::FeedModel() const {
+    if (!pc) return;
+    pc->planeSpeed = static_cast<float>(speedCount);
+    pc->incomeValue = static_cast<float>(incomeCount);
+    pc->distanceLevel = distanceCount;
+}
+
+void ItemPlane::FollowFlight() {
+    const AirPort* d = jet ? jet->air.Get() : nullptr;
+    if (!repeat && fly && fly->sliderV != 0.0f && d) {
+        repeat = true;
+        const float away = TimeAway::Passed();
+        if (away > kCatchUpAfter && d->MaxTimeAtOtherAirport > 0.0f) sliderValue += away / d->MaxTimeAtOtherAirport;
+        maxTime = d->MaxTimeAtOtherAirport;
+    }
+    if (maxTime <= 0.0f) return;
+    sliderValue += engine::Time::deltaTime / maxTime;
+    keys::slider(saveNumber).Write(sliderValue);
+    if (bar) bar->SetValueWithoutNotify(sliderValue);
+}
+
+std::string ItemPlane::FlightTimeText(int seconds) {
+    return engine::FormatTwoDigits(seconds / 3600) + ":" + engine::FormatTwoDigits((seconds % 3600) / 60) + ":" +
+           engine::FormatTwoDigits(seconds % 60);
+}
+
+void ItemPlane::CalculateTime() {
+    if (timetext && fly) timetext->SetText(FlightTimeText(fly->realFlyTime));
+}
+
+void ItemPlane::StartLocations() {
+    AirPort* s = air.Get();
+    LevelContainer* world = LevelContainer::instance.Get();
+    if (!s || !pc || !world) return;
+    if (vip) s->VIPSelectedPlane();
+    else s->SelectedPlane();
+    pc->oldestAirport = &s->GetNode();
+    CityScroll* list = world->scroll.Get();
+    if (!list) return;
+    list->GetNode().SetActive(true);
+    if (vip) list->SpawnVIP(*pc, *this);
+    else list->Spawn(world->levelCount, *pc, *this);
+}
+
+void ItemPlane::Reset() {
+    sliderValue = 0.0f;
+    takeMoney = 0;
+    maxTime = 0.0f;
+    repeat = false;
+    keys::slider(saveNumber).Write(0.0f);
+    keys::takemoney(saveNumber).Write(0);
+}
+
+void ItemPlane::Land(Jet::Arrival form, int tripPrice) {
+    Show(Progress, false);
+    Show(Money, true);
+    if (form != Jet::Arrival::LandedWhileAway) Reset();
+    if (form != Jet::Arrival::Normal) halfFly = false;
+    takeMoney += tripPrice;
+    keys::takemoney(saveNumber).Write(takeMoney);
+}
+
+void ItemPlane::CollectMoney() {
+    GetCoin(takeMoney);
+    Show(Starting, true);
+    Show(Money, false);
+}
+
+void ItemPlane::GetCoin(int _value) { StartCoroutine(CoinBurst(_value), "GetCoin"); }
+
+engine::Routine ItemPlane::CoinBurst(int value) {
+    for (int launched = 0; launched < kCoins; ++launched) {
+        co_await engine::WaitForSeconds(kCoinGap);
+        if (CoinManager::Instance && Money && Money->ChildCount() > kCoinStartChild)
+            CoinManager::Instance->Setup(*Money->Child(kCoinStartChild));
+        if (DataManager::instance && DataManager::instance->vibration) engine::Haptics::Light();
+    }
+    Reset();
+    co_await engine::WaitForSeconds(kPayDelay);
+    keys::takemoney(saveNumber).Write(takeMoney);
+    if (GameManager::instance) GameManager::instance->AddMoney(value);
+}
+
+void ItemPlane::Show(const engine::Ref<engine::Node>& view, bool shown) {
+    if (view) view->SetActive(shown);
+}
+
+}  // namespace skyroutes

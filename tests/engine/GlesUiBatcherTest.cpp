@@ -1,0 +1,130 @@
+// UiBatcher: what the canvases turn into before any GL call: how many draw commands, what masks
+// leave out, how far fills reach, and the colours of links and faded groups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "UiTestScene.h"
+#include "engine/render/FontFamily.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/render/gles/QuadBatch.h"
+#include "engine/render/gles/SpriteAtlas.h"
+#include "engine/render/gles/UiBatcher.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class GlesUiBatcher : public UiTestScene {
+protected:
+    QuadBatch& Build() {
+        batch.Clear();
+        batcher.Build(CanvasRegistry::Current().Sorted(), Screen::Size(), TextureLibrary::Current(), batch);
+        return batch;
+    }
+    int VerticesColoured(const Color& color) {
+        const std::uint32_t packed = QuadBatch::PackColor(color);
+        return static_cast<int>(std::count_if(batch.Vertices().begin(), batch.Vertices().end(),
+                                              [&](const BatchVertex& v) { return v.color == packed; }));
+    }
+    float RightmostX() {
+        float right = -1e9f;
+        for (const BatchVertex& v : batch.Vertices()) right = std::max(right, v.position.x);
+        return right;
+    }
+
+    SpriteAtlas atlas{512};
+    UiBatcher batcher{atlas, FontFamily::DejaVuSans()};
+    QuadBatch batch;
+};
+
+TEST_F(GlesUiBatcher, FortyCardsWithTextAndBarsMakeOneDrawCommand) {
+    for (int i = 0; i < 40; ++i) {
+        Node& card = Box(canvas, "Card", UiRect::FromPositionSize({(i % 4) * 260.0f, (i / 4) * 190.0f}, {250.0f, 180.0f}));
+        card.AddComponent<Image>().sprite = SpriteAtlas::kRounded;
+        Box(card, "Title", {{10.0f, 100.0f}, {240.0f, 170.0f}}).AddComponent<Text>().SetText("<b>Route</b> " + std::to_string(i));
+        Image& fill = Box(card, "Fill", {{10.0f, 10.0f}, {240.0f, 40.0f}}).AddComponent<Image>();
+        fill.type = ImageType::Filled;
+        card.AddComponent<ProgressBar>().fill = fill;
+    }
+    Frames();
+    EXPECT_EQ(Build().Commands().size(), 1u);
+}
+
+TEST_F(GlesUiBatcher, AMaskScissorsItsRowsAndLeavesOutThoseOutsideIt) {
+    Node& viewport = Box(canvas, "Viewport", {{0.0f, 0.0f}, {500.0f, 300.0f}});
+    viewport.AddComponent<RectMask>();
+    for (int row = 0; row < 10; ++row)
+        Box(viewport, "Row", UiRect::FromPositionSize({0.0f, row * 100.0f}, {500.0f, 100.0f})).AddComponent<Image>();
+    Build();
+    ASSERT_EQ(batch.Commands().size(), 1u);
+    ASSERT_TRUE(batch.Commands()[0].scissor);
+    EXPECT_EQ(*batch.Commands()[0].scissor, (ScissorRect{0, 0, 500, 300}));
+    EXPECT_EQ(batch.Vertices().size(), 3u * 4u);  // the three rows inside, one quad each
+}
+
+TEST_F(GlesUiBatcher, AProgressBarFillStopsAtTheEndOfItsBar) {
+    struct Case {
+        float value;
+        float right;
+    };
+    for (const Case c : {Case{0.25f, 100.0f}, Case{1.0f, 400.0f}, Case{1.7f, 400.0f}}) {
+        Node& bar = Box(canvas, "Bar", {{0.0f, 0.0f}, {400.0f, 40.0f}});
+        Image& fill = Box(bar, "Fill", {{0.0f, 0.0f}, {400.0f, 40.0f}}).AddComponent<Image>();
+        fill.type = ImageType::Filled;
+        ProgressBar& progress = bar.AddComponent<ProgressBar>();
+        progress.fill = fill;
+        progress.value = c.value;
+        Frames();
+        Build();
+        EXPECT_FLOAT_EQ(RightmostX(), c.right) << "value " << c.value;
+        DestroyImmediate(&bar);
+    }
+}
+
+TEST_F(GlesUiBatcher, SmallPicturesShareTheAtlasAndLargeOnesBindTheirOwnTexture) {
+    TextureLibrary::Current().Register("badge", PixelImage(64, 64));
+    TextureLibrary::Current().Register("poster", PixelImage(SpriteAtlas::kMaxPackedSide + 1, 100));
+    Box(canvas, "Badge", {{0.0f, 0.0f}, {64.0f, 64.0f}}).AddComponent<Image>().sprite = "badge";
+    Box(canvas, "Card", {{0.0f, 100.0f}, {300.0f, 200.0f}}).AddComponent<Image>().sprite = SpriteAtlas::kRounded;
+    Box(canvas, "Poster", {{0.0f, 300.0f}, {600.0f, 700.0f}}).AddComponent<Image>().sprite = "poster";
+    Build();
+    ASSERT_EQ(batch.Commands().size(), 2u);
+    EXPECT_EQ(batch.Commands()[0].texture, "");  // the badge and the card
+    EXPECT_EQ(batch.Commands()[1].texture, "poster");
+}
+
+TEST_F(GlesUiBatcher, LinksDrawInTheLinkColourOverAnUnderline) {
+    ASSERT_NE(FontFamily::DejaVuSans(), nullptr);
+    Text& text = Box(canvas, "Label", {{0.0f, 0.0f}, {1000.0f, 100.0f}}).AddComponent<Text>();
+    text.color = Color::Black();
+    text.SetText("see <link=terms>it</link>");
+    Build();
+    EXPECT_EQ(VerticesColoured(UiBatcher::kLinkColor), 2 * (4 + 4));  // two glyphs, each with its underline
+    EXPECT_EQ(VerticesColoured(Color::Black()), 3 * 4);               // "see"; the space has no bitmap
+}
+
+TEST_F(GlesUiBatcher, CanvasGroupsFadeWhatIsBelowThem) {
+    struct Case {
+        float groupAlpha;
+        int vertices;
+        std::uint32_t alphaByte;
+    };
+    for (const Case c : {Case{0.5f, 4, 64}, Case{0.0f, 0, 0}}) {
+        Node& panel = Box(canvas, "Panel", {{0.0f, 0.0f}, {100.0f, 100.0f}});
+        panel.AddComponent<CanvasGroup>().alpha = c.groupAlpha;
+        panel.AddComponent<Image>().color = Color(1.0f, 1.0f, 1.0f, 0.5f);
+        Build();
+        ASSERT_EQ(static_cast<int>(batch.Vertices().size()), c.vertices) << "group alpha " << c.groupAlpha;
+        for (const BatchVertex& v : batch.Vertices()) EXPECT_EQ(v.color >> 24, c.alphaByte);
+        DestroyImmediate(&panel);
+    }
+}
+
+}  // namespace engine

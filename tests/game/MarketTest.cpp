@@ -1,0 +1,88 @@
+// The plane market in a small world: tier prices and their rises, affordability and the plane limit.
+#include <gtest/gtest.h>
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/economy/PlaneMarket.h"
+#include "game/flights/PlaneController.h"
+#include "game/frame/StoreKeys.h"
+#include "WorldTestScene.h"
+
+namespace skyroutes::test {
+namespace {
+
+class MarketTest : public WorldTest {
+protected:
+    void SetUp() override {
+        for (int tier = 1; tier <= 4; ++tier)
+            engine::Resources::Register(PlaneMarket::ModelPath(tier), [tier](engine::Node& root) {
+                root.AddComponent<PlaneController>().planeLevel = tier;
+            });
+    }
+    void TearDown() override { engine::Resources::UnregisterAll(); }
+
+    // A world of `airports` with cities 0 to `unlocked` open, the market loaded and `money` to spend.
+    PlaneMarket& Open(int airports, int unlocked, int money) {
+        keys::airport.Write(unlocked);
+        Launch(airports, 10);
+        hud().buyPanel = &scene().CreateNode("BuyPanel");
+        PlaneMarket& market = scene().CreateNode("Market").AddComponent<PlaneMarket>();
+        market.fourPrice = scene().CreateNode("FourPrice").AddComponent<engine::Text>();
+        app.Advance(0.1f, 0.02f);
+        GameManager::instance->money = money;
+        return market;
+    }
+};
+
+TEST_F(MarketTest, TheFirstTierOnePlaneCostsFiveHundredAndLeavesThePriceAsItIs) {
+    PlaneMarket& market = Open(4, 3, 500);
+    market.LevelOne();
+    EXPECT_EQ(GameManager::instance->money, 0);
+    EXPECT_EQ(world().Planes.size(), 1u);
+    EXPECT_FLOAT_EQ(market.priceOne, 500.0f);
+    EXPECT_FLOAT_EQ(keys::priceOne.Read(), 500.0f);
+    GameManager::instance->money = 500;
+    market.LevelOne();
+    EXPECT_FLOAT_EQ(market.priceOne, 1500.0f);
+}
+
+TEST_F(MarketTest, TopTierPricesRiseByAQuarterAndChargeTheWholePart) {
+    PlaneMarket& market = Open(5, 4, 20000);
+    market.LevelFour();
+    market.LevelFour();
+    EXPECT_FLOAT_EQ(market.priceFour, 7812.5f);
+    EXPECT_EQ(GameManager::instance->money, 20000 - 5000 - 6250);
+    app.Step(0.02f);
+    EXPECT_EQ(market.fourPrice->GetText(), "7813");
+    GameManager::instance->money = 7812;
+    market.LevelFour();
+    EXPECT_EQ(world().Planes.size(), 2u);  // 7812 is short of 7812.5
+    GameManager::instance->money = 7813;
+    market.LevelFour();
+    EXPECT_EQ(GameManager::instance->money, 1);
+    EXPECT_FLOAT_EQ(keys::priceFour.Read(), 7812.5f * 1.25f);
+}
+
+TEST_F(MarketTest, NoPlaneIsBoughtOnceTheWorldHoldsOneFewerThanItsOpenCities) {
+    PlaneMarket& market = Open(4, 1, 100000);
+    market.LevelTwo();
+    market.LevelTwo();
+    EXPECT_EQ(world().Planes.size(), 1u);
+    EXPECT_EQ(GameManager::instance->money, 100000 - 2500);
+    EXPECT_FLOAT_EQ(market.priceTwo, 3500.0f);
+}
+
+TEST_F(MarketTest, ANewPlaneParksAtTheFirstFreeAirportWithTheNextPurchaseNumber) {
+    PlaneMarket& market = Open(4, 3, 100000);
+    world().AirportAt(0)->inFly = true;
+    market.LevelThree();
+    const AirPort& parked = *world().AirportAt(1);
+    ASSERT_TRUE(parked.plane);
+    EXPECT_EQ(parked.buyOrder, 1);
+    EXPECT_EQ(parked.planeType, 3);
+    EXPECT_FALSE(parked.empty);
+    EXPECT_EQ(parked.plane->GetComponent<PlaneController>()->savemoney, 1);
+}
+
+}  // namespace
+}  // namespace skyroutes::test
