@@ -61,7 +61,6 @@ engine::Node& BuildIntro(engine::Scene& scene) {
     engine::Node& studio = kit::UiNode(intro, "StudioLogo", {0.0f, 220.0f}, {400.0f, 400.0f}, {0.5f, 0.0f});
     animation.studioLogo = kit::AddImage(studio, engine::Color::White());
     animation.studioLogo->raycastTarget = false;
-    animation.studioLogoNativeSize = {360.0f, 180.0f};
     return intro;
 }
 

@@ -43,7 +43,7 @@ std::string WelcomeText() {
            "With your permission, we and our partners store small files on your phone and use data such as your "
            "advertising ID, your rough location and how you play. We use them to show ads that suit you, to count how "
            "well ads and the game work, and to make the game better.\n\n"
-           "You can accept all of this, or choose what you allow. You can change your mind later in the settings.\n\n"
+           "You can accept all of this, or choose what you allow.\n\n"
            "Read our " + Link("Terms", "Terms") + " and our " + Link("Privacy Policy", "Privacy Policy") + ".";
 }
 
@@ -64,8 +64,8 @@ constexpr const char* kPurposesIntro =
     "Choose what we and our partners may do with your data. Tap the arrow to read more about a purpose, or Learn more "
     "for the details.";
 constexpr const char* kPartnersIntro =
-    "These companies help us show ads and understand how the game is used. Switch off any partner you do not want "
-    "to receive your data.";
+    "These companies help us show ads and understand how the game is used. Switch on each partner you allow to "
+    "receive your data, or accept them all.";
 constexpr const char* kMeasurementIntro =
     "Some counting we do because we have a legitimate interest in it: to know whether ads are seen and whether the "
     "game works well. It uses no profile of you. You can object to each of these here.";
@@ -236,7 +236,7 @@ engine::Button& CloseButton(engine::Node& page) {
 
 // The list's bottom edge sits above `buttons` rows of buttons.
 engine::Node& ListAbove(engine::Node& page, int buttons) {
-    return screen::ScrollList(page, kListTop, kButtonRow[0] + 170.0f * static_cast<float>(buttons) - 30.0f);
+    return screen::ScrollList(page, kListTop, kButtonRow[0] + 170.0f * static_cast<float>(buttons) + 10.0f);
 }
 
 void Heading(engine::Node& list, std::string text) {
@@ -317,7 +317,7 @@ engine::Node& BuildPersonalizePage(engine::Node& root, publisher::GDPRView& view
 
 engine::Node& BuildPurposesPage(engine::Node& root, publisher::GDPRView& view) {
     engine::Node& page = screen::Page(root, "Purposes");
-    screen::Title(page, "Advertising preferences");
+    screen::Title(page, "Ad preferences");
     view.closeAdvertisingPreferencesButton = CloseButton(page);
     engine::Node& list = ListAbove(page, 3);
     screen::Paragraph(list, "Intro", kPurposesIntro);

@@ -2,6 +2,7 @@
 
 #include "app/templates/GDPRViewTemplate.h"
 #include "app/templates/PrivacySettingsViewTemplate.h"
+#include "app/templates/PublisherPictures.h"
 #include "app/templates/RateUsViewTemplate.h"
 
 namespace skyroutes {
@@ -10,6 +11,7 @@ void PublisherTemplates::Register() {
     GDPRViewTemplate::Register();
     PrivacySettingsViewTemplate::Register();
     RateUsViewTemplate::Register();
+    PublisherPictures::Register();
 }
 
 }  // namespace skyroutes

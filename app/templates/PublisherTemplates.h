@@ -1,4 +1,5 @@
-// PublisherTemplates: registers every screen the publisher services load by path.
+// PublisherTemplates: registers every screen the publisher services load by path, and the
+// pictures they show.
 #pragma once
 
 namespace skyroutes {

@@ -78,9 +78,14 @@ private:
         std::string name = status == 0 && demangled ? demangled : typeid(T).name();
         std::free(demangled);
         // Written the way the type's namespaces read in the file name: Pelora::CMP::TCData -> Pelora.CMP.TCData.
-        for (auto pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1))
-            name.replace(pos, 2, ".");
-        return name;
+        // Copied rather than replaced in place, which GCC 12's optimiser misreads as an overlapping copy.
+        std::string dotted;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            const bool separator = name.compare(i, 2, "::") == 0;
+            dotted += separator ? '.' : name[i];
+            if (separator) ++i;
+        }
+        return dotted;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "publisher/startup/IntroAnimationController.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/TextureLibrary.h"
 #include "publisher/config/PeloraSDKSettings.h"
 
 namespace publisher {
@@ -44,10 +45,16 @@ engine::Routine IntroAnimationController::StartIntroAnimation() {
     const auto settings = PeloraSDKSettings::LoadOrOff();
     if (settings->StudioLogo && studioLogo) {
         studioLogo->sprite = settings->studioLogoSprite;
-        studioLogo->GetNode().EnsureRect().sizeDelta = studioLogoNativeSize;
+        SetNativeSize(*studioLogo);
         ShowLogo(*studioLogo);
         StartCoroutine(UnFadeLogoColor(studioLogo), "UnFadeLogoColor");
     }
+}
+
+void IntroAnimationController::SetNativeSize(engine::Image& image) {
+    const auto* picture = engine::TextureLibrary::Current().Find(image.sprite);
+    if (!picture) return;
+    image.GetNode().EnsureRect().sizeDelta = {static_cast<float>(picture->image.width), static_cast<float>(picture->image.height)};
 }
 
 void IntroAnimationController::ShowLogo(engine::Image& image) {

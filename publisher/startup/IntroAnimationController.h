@@ -31,8 +31,6 @@ public:
     float cardMoveDelay = 0.3f;
     float logoAppearenceDuration = 0.6f;
     engine::Ref<engine::Node> eyeBlink;
-    // The studio logo's picture size; the engine keeps no picture sizes, so the scene gives it.
-    engine::Vec2 studioLogoNativeSize{400.0f, 400.0f};
 
     void OnEnable() override;
 
@@ -46,6 +44,8 @@ public:
 private:
     void PlaceAtStart();
     void ShowLogo(engine::Image& image);
+    // Sizes the image to its picture; a picture the texture library lacks keeps the size it has.
+    static void SetNativeSize(engine::Image& image);
 };
 
 }  // namespace publisher

@@ -40,17 +40,22 @@ TEST_F(StartUp, TheLoadingSceneIsNeverShownBeforeTheIntrosFourSecondsEnd) {
     SecondsUntil([this] { return IntroShown(); });
     ASSERT_TRUE(IntroShown());
     EXPECT_EQ(engine::Time::targetFrameRate, publisher::IntroAnimationController::kFrameRate);
+    const engine::Ref<engine::Node> studioLogo(Find("Intro/StudioLogo"));
     engine::Node* sdk = Find("PeloraSDK");
     ASSERT_NE(sdk, nullptr);
 
     const engine::Ref<engine::Node> sdkObject(sdk);
+    bool studioLogoShown = false;  // at the size of its picture
     const double intro = SecondsUntil([&] {
         if (SceneName() != scenes::kStart) return true;
         EXPECT_TRUE(IntroShown());
         EXPECT_FALSE(sdkObject->ActiveSelf());  // its services wait for the end of the intro
+        studioLogoShown = studioLogoShown || (studioLogo->ActiveSelf() && studioLogo->Rect()->sizeDelta == engine::Vec2(360.0f, 180.0f));
         return false;
     });
     EXPECT_EQ(SceneName(), scenes::kLoading);
+    EXPECT_TRUE(studioLogoShown);
+    EXPECT_FALSE(studioLogo);  // gone with the start scene
     EXPECT_GE(intro, 4.0);
     EXPECT_LE(intro, 4.0 + 3 * kTick);
     EXPECT_EQ(app.Scenes().PersistentScene().Find("PeloraSDK"), sdkObject.Get());

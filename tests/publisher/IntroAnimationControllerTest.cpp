@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PublisherTest.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Canvas.h"
 
 namespace publisher::test {
@@ -38,7 +39,7 @@ protected:
         intro->logo = root->CreateChild("Logo").AddComponent<engine::Image>();
         intro->studioLogo = root->CreateChild("Studio").AddComponent<engine::Image>();
         intro->eyeBlink = root->CreateChild("Blink");
-        intro->studioLogoNativeSize = {320.0f, 160.0f};
+        engine::TextureLibrary::Current().Register("studio", engine::PixelImage(320, 160));
         engine::Time::SetTargetFrameRate(60);
         Step();  // a frame time for the first steps to use
     }
