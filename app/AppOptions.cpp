@@ -49,6 +49,7 @@ std::string AppOptions::Usage() {
            "  --size WxH            window size (default 540x960), or the headless screen (1080x1920)\n"
            "  --screenshot FILE     write a PNG of the frame after --after seconds, then exit\n"
            "  --after S             seconds of game time before the screenshot (default 0)\n"
+           "  --country-host HOST   ask this host (name[:port]) for the user's country\n"
            "  --help                show this text\n";
 }
 
@@ -64,7 +65,8 @@ bool AppOptions::IsFlag(std::string_view option) {
 
 bool AppOptions::TakesValue(std::string_view option) {
     return option == "--data-dir" || option == "--seed" || option == "--clock-offset" || option == "--start-scene" ||
-           option == "--size" || option == "--screenshot" || option == "--after";
+           option == "--size" || option == "--screenshot" || option == "--after" ||
+           option == "--country-host";
 }
 
 bool AppOptions::SetValue(std::string_view option, std::string_view value, std::string& error) {
@@ -88,6 +90,9 @@ bool AppOptions::SetValue(std::string_view option, std::string_view value, std::
         if (!ParseSeconds(value, screenshotAfterSeconds) || screenshotAfterSeconds < 0.0 ||
             screenshotAfterSeconds > kMaxScreenshotAfter)
             error = Bad(option, value, "seconds from 0 to " + std::to_string(static_cast<int>(kMaxScreenshotAfter)));
+    } else if (option == "--country-host") {
+        if (value.empty()) error = "--country-host needs a host name";
+        countryHost = value;
     } else if (!(screenSize = ParseSize(value))) {  // --size
         error = Bad(option, value, "WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide));
     }

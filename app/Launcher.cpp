@@ -39,6 +39,7 @@
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
 #include "publisher/PublisherKeys.h"
+#include "publisher/consent/RegionIdentifier.h"
 
 namespace skyroutes {
 
@@ -59,7 +60,10 @@ int Launcher::Run() {
     // A scripted or headless run never opens a real browser; the null backend records the URL.
     if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     PrepareFiles();
-    publisher::PublisherKeys::Set({keys::sessionNumber});
+    publisher::PublisherKeys::Set({keys::sessionNumber, keys::gdpr, keys::iabCmpPresent, keys::iabConsentString,
+                                   keys::iabParsedPurposeConsents, keys::iabParsedVendorConsents, keys::iabSubjectToGdpr,
+                                   keys::useNonStandardStacks});
+    if (!options.countryHost.empty()) publisher::RegionIdentifier::hostOverride = options.countryHost;
     SeedAndClock();
     // Text lays out with the font it is drawn in, whether or not this run draws.
     engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());

@@ -3,6 +3,7 @@
 // tests fill it themselves.
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "engine/store/StoreKey.h"
@@ -11,6 +12,15 @@ namespace publisher {
 
 struct PublisherKeys {
     engine::StoreKey<float> sessionNumber;  // launch count, a float holding a whole number
+    // Keys a caller leaves out stay unnamed; the services log that instead of writing them.
+    engine::StoreKey<int> gdpr{};  // the simple agreement popup was answered
+    // The consent keys other SDKs read.
+    engine::StoreKey<std::string> iabCmpPresent{};
+    engine::StoreKey<std::string> iabConsentString{};
+    engine::StoreKey<std::string> iabParsedPurposeConsents{};
+    engine::StoreKey<std::string> iabParsedVendorConsents{};
+    engine::StoreKey<std::string> iabSubjectToGdpr{};
+    engine::StoreKey<std::string> useNonStandardStacks{};
 
     static const PublisherKeys& Current() { return Storage(); }
     static void Set(PublisherKeys keys) { Storage() = std::move(keys); }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,10 @@ namespace engine {
 
 template <class T>
 class SavingSystem {
+    // A record that can be written as ordered JSON keeps its members in declared order in the file;
+    // any other goes through the default (key-sorted) JSON type.
+    using Json = std::conditional_t<std::is_constructible_v<nlohmann::ordered_json, const T&>, nlohmann::ordered_json, nlohmann::json>;
+
 public:
     static const std::string& fileName() {
         static const std::string name = QualifiedName();
@@ -32,7 +37,7 @@ public:
     }
 
     static void SaveJsonData(const T& gameData) {
-        const nlohmann::json json = gameData;
+        const Json json = gameData;
         std::string error;
         if (!JsonFile::WriteText(savePath(), json.dump(kIndent), &error))
             Log::Error("SavingSystem: cannot write " + savePath().string() + ": " + error);
@@ -50,7 +55,7 @@ public:
         const auto text = JsonFile::ReadText(savePath(), &error);
         if (!text) throw std::runtime_error("SavingSystem: cannot read " + savePath().string() + ": " + error);
         Log::Info("Loaded: " + *text);
-        const nlohmann::json json = Parse(*text);
+        const Json json = Parse(*text);
         if (json.is_null()) return T();
         // Built from the file alone: collections are replaced, never merged with constructor defaults.
         return json.template get<T>();
@@ -59,10 +64,10 @@ public:
 private:
     static constexpr int kIndent = 2;
 
-    static nlohmann::json Parse(const std::string& text) {
+    static Json Parse(const std::string& text) {
         try {
-            return nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
+            return Json::parse(text);
+        } catch (const typename Json::parse_error& e) {
             throw std::runtime_error("SavingSystem: " + savePath().string() + " is not valid JSON: " + e.what());
         }
     }
@@ -73,9 +78,14 @@ private:
         std::string name = status == 0 && demangled ? demangled : typeid(T).name();
         std::free(demangled);
         // Written the way the type's namespaces read in the file name: Pelora::CMP::TCData -> Pelora.CMP.TCData.
-        for (auto pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1))
-            name.replace(pos, 2, ".");
-        return name;
+        // Copied rather than replaced in place, which GCC 12's optimiser misreads as an overlapping copy.
+        std::string dotted;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            const bool separator = name.compare(i, 2, "::") == 0;
+            dotted += separator ? '.' : name[i];
+            if (separator) ++i;
+        }
+        return dotted;
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/math/Numbers.h"
 #include "publisher/ads/AdvertisementManager.h"
 #include "publisher/config/LocaleNumber.h"
@@ -110,6 +111,18 @@ void PeloraSDK::SendLevelDataCompleteEvent(LevelStatus status, const std::string
     event.AddCallbackParameter("level_playtime", LocaleNumber::General(playTime));
     event.AddCallbackParameter("if_continue", if_continue ? "True" : "False");
     PublisherServices::Current().Attribution().TrackEvent(event);
+}
+
+void PeloraSDK::SendConsentEventToAttribution(const std::string& consent) {
+    const auto settings = PeloraSDKSettings::LoadOrOff();
+    AttributionEvent event{settings->attributionConsentToken, {}};
+    event.AddCallbackParameter("consent", consent);
+    PublisherServices::Current().Attribution().TrackEvent(event);
+}
+
+void PeloraSDK::OpenRateUsScreen() {
+    const engine::Template view = engine::Resources::Load(kRateUsViewPath);
+    if (view) engine::Instantiate(view, engine::Vec3(0.0f), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace publisher

@@ -1,5 +1,6 @@
 // PeloraSDK: the publisher SDK's static façade: its version, the play time, custom and
-// progression analytics events, and the level-data reports to the attribution service.
+// progression analytics events, the level-data and consent reports to the attribution service,
+// and the rate-us screen.
 #pragma once
 
 #include <chrono>
@@ -21,6 +22,7 @@ public:
     static constexpr DateTime kMinDate{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
 
     static constexpr const char* Version = "1.3.2";
+    static constexpr const char* kRateUsViewPath = "PeloraSDK/Views/RateUsView";
     static inline float currentPlayTime = 0.0f;  // seconds, counted by PlaytimeCalculator
     static inline DateTime levelStartDateTime = kMinDate;
 
@@ -30,6 +32,11 @@ public:
     static void SendLevelDataStartEvent(const std::string& leveNumberStart);
     static void SendLevelDataCompleteEvent(LevelStatus status, const std::string& levelNumber, LevelResult result, bool if_continue);
     static std::string StringLineFromList(const std::vector<RewardedVideoData>& list);
+
+    // An attribution event with the consent token and the record's JSON as parameter "consent".
+    static void SendConsentEventToAttribution(const std::string& consent);
+    // The rate-us screen, at the origin.
+    static void OpenRateUsScreen();
 
     static DateTime LocalNow();
     // "level" and the index with at least four digits: 7 gives level0007.

@@ -78,6 +78,7 @@ void VisitFields(Settings& s, Visitor&& v) {
     v("simulatedRewardedSeconds", s.simulatedRewardedSeconds);
     v("remoteConfigUrl", s.remoteConfigUrl);
     v("remoteConfigAsset", s.remoteConfigAsset);
+    v("countryServiceHost", s.countryServiceHost);
 }
 
 // --- reading ---------------------------------------------------------------------------------

@@ -90,6 +90,10 @@ struct PeloraSDKSettings {
     std::string remoteConfigUrl;
     std::string remoteConfigAsset;
 
+    // The IP-to-country service: a host ("name" or "name:port") that answers a GET on "/country/"
+    // with the bare two-letter country code.
+    std::string countryServiceHost;
+
     // The asset, or null when it is missing or unreadable (logged once per application).
     static std::shared_ptr<const PeloraSDKSettings> Load();
     // The asset, or a record with every service off when there is none.

@@ -56,6 +56,8 @@ public:
     virtual ~AttributionService() = default;
 
     virtual void Start(const AttributionConfig& config) = 0;
+    // Whether a start succeeded; events sent before that are dropped.
+    virtual bool IsStarted() const = 0;
     virtual void AppWillOpenUrl(const std::string& url) = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;

@@ -15,7 +15,7 @@ public:
     void TrackAdRevenue(const AdRevenue& revenue) override;
     std::optional<Attribution> GetAttribution() const override;
 
-    bool IsStarted() const { return started; }
+    bool IsStarted() const override { return started; }
     void SetAttribution(Attribution value) { attribution = std::move(value); }
 
 private:

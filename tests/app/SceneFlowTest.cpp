@@ -14,6 +14,8 @@
 #include "game/frame/RestartableHangar.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/UIManager.h"
+#include "publisher/ScopedLocale.h"
+#include "publisher/consent/RegionIdentifier.h"
 
 using namespace skyroutes;
 using engine::Store;
@@ -29,8 +31,12 @@ protected:
         Store::Main().DeleteAll();
         Store::Main().Save();
         Launcher::RegisterScenes(app);
+        publisher::RegionIdentifier::hostOverride = "127.0.0.1:1";  // no country service: the system region decides
     }
-    ~SceneFlow() override { Store::Main().DeleteAll(); }
+    ~SceneFlow() override {
+        Store::Main().DeleteAll();
+        publisher::RegionIdentifier::hostOverride.clear();
+    }
 
     std::string SceneName() { return app.Scenes().ActiveScene().Name(); }
     // Frames of 10 ms until the active scene is `name`; the seconds that took.
@@ -44,6 +50,7 @@ protected:
     }
 
     engine::Application app;
+    const publisher::test::ScopedLocale locale{"C.UTF-8"};  // a region that is not asked for consent
 };
 
 TEST_F(SceneFlow, AFreshStartReachesTheGameAbout19SecondsAfterTheLoadingSceneOpens) {

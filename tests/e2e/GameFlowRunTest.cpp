@@ -1,11 +1,13 @@
-// End-to-end: the real executable opens the start scene, the loading scene and "Game" in turn.
+// End-to-end: the real executable opens the start scene, the loading scene after the intro and "Game" in turn.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ClosedPort.h"
 #include "DriverProcess.h"
 #include "TempFolder.h"
+#include "publisher/ScopedLocale.h"
 
 namespace {
 
@@ -14,11 +16,13 @@ using nlohmann::json;
 std::string SceneOf(e2e::DriverProcess& game) { return game.Send(R"({"cmd":"scene"})").at("scene"); }
 
 TEST(GameFlowRun, AFreshDataFolderReachesTheGameAbout19SecondsAfterLoading) {
+    const publisher::test::ScopedLocale noCountry("C.UTF-8");  // not asked for consent
     e2e::TempFolder folder;
-    e2e::DriverProcess game({"--driver", "--headless", "--data-dir", folder.path.string()}, folder.Stderr());
+    e2e::DriverProcess game({"--driver", "--headless", "--data-dir", folder.path.string(), "--country-host", e2e::ClosedLoopbackHost()},
+                            folder.Stderr());
     EXPECT_EQ(SceneOf(game), "Start");
     double waited = 0;
-    while (SceneOf(game) != "Loading" && waited < 1) {
+    while (SceneOf(game) != "Loading" && waited < 5) {
         game.Send(R"({"cmd":"advance","seconds":0.05,"dt":0.01})");
         waited += 0.05;
     }

@@ -76,7 +76,7 @@ TEST(PlaceholderRun, AStoreWrittenByTheDriverIsSavedWhenTheAppIsPaused) {
 TEST(HeadlessRun, WithoutTheDriverItRunsAndExitsCleanly) {
     TempFolder folder;
     std::string out;
-    const std::vector<std::string> args{"--headless", "--data-dir", folder.path.string()};
+    const std::vector<std::string> args{"--headless", "--data-dir", folder.path.string(), "--country-host", "127.0.0.1:1"};
     EXPECT_EQ(e2e::DriverProcess::RunToExit(args, folder.Stderr(), &out), 0) << folder.StderrText();
     EXPECT_EQ(out, "");
     EXPECT_TRUE(fs::exists(folder.path / "skyroutes.log"));
@@ -116,7 +116,8 @@ TEST(CommandLine, HelpListsTheOptionsAndExitsZero) {
     EXPECT_EQ(e2e::DriverProcess::RunToExit({"--help"}, folder.Stderr(), &out), 0);
     for (const char* option :
          {"--driver", "--headless", "--data-dir", "--seed", "--clock-offset", "--start-scene", "--size", "--screenshot",
-          "--after"})
+          "--after",
+           "--country-host"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }
 

@@ -43,7 +43,7 @@ TEST_F(Settings, EveryFieldSurvivesAWriteAndARead) {
     const PeloraSDKSettings read = PeloraSDKSettings::FromJson(json);
 
     EXPECT_EQ(read.ToJson(), json);
-    EXPECT_EQ(json.size(), 59u);
+    EXPECT_EQ(json.size(), 60u);
     EXPECT_FALSE(Logged("PeloraSDKSettings"));
     ASSERT_TRUE(read.customRemoteConfig.has_value());
     EXPECT_EQ(read.customRemoteConfig->numberValues.at(0).defaultValue, 1.5f);

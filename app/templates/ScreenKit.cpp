@@ -1,0 +1,114 @@
+// ScreenKit: geometry in canvas units; rows take the height their text needs.
+#include "app/templates/ScreenKit.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/scenes/Palette.h"
+#include "app/scenes/SceneKit.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/TouchArea.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace skyroutes::screen {
+
+namespace {
+constexpr float kListPadding = 20.0f;
+constexpr float kRowSpacing = 28.0f;
+constexpr float kRowMinHeight = 110.0f;
+constexpr engine::Vec2 kTrackSize{280.0f, 96.0f};
+constexpr engine::Vec2 kKnobSize{80.0f, 80.0f};
+}  // namespace
+
+engine::Node& Inset(engine::Node& parent, std::string name, float left, float top, float right, float bottom) {
+    engine::Node& node = parent.CreateChild(std::move(name));
+    engine::RectData& rect = node.EnsureRect();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {-(left + right), -(top + bottom)};
+    rect.anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+    return node;
+}
+
+engine::Node& Page(engine::Node& parent, std::string name) {
+    engine::Node& page = kit::Stretch(parent, std::move(name));
+    kit::AddImage(page, kPage, "");
+    return page;
+}
+
+engine::Text& Title(engine::Node& page, std::string text) {
+    engine::Node& node = kit::UiNode(page, "Title", {0.0f, -140.0f}, {940.0f, 150.0f}, {0.5f, 1.0f});
+    engine::Text& title = kit::AddText(node, std::move(text), kTitleSize, engine::TextAnchor::MiddleCenter, palette::kGold);
+    title.raycastTarget = false;
+    return title;
+}
+
+engine::Node& ScrollList(engine::Node& page, float top, float bottom) {
+    engine::Node& viewport = Inset(page, "List", 60.0f, top, 60.0f, bottom);
+    viewport.AddComponent<engine::TouchArea>();
+    viewport.AddComponent<engine::RectMask>();
+    engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
+    engine::Node& content = viewport.CreateChild("Content");
+    engine::RectData& rect = content.EnsureRect();
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    engine::VerticalLayoutGroup& layout = content.AddComponent<engine::VerticalLayoutGroup>();
+    layout.padding = {kListPadding, kListPadding, kListPadding, kListPadding};
+    layout.spacing = kRowSpacing;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    layout.fitHeight = true;
+    scroll.content = content;
+    return content;
+}
+
+std::string Link(const std::string& id, const std::string& shown) {
+    return "<link=\"" + id + "\"><color=#8FD3FF><b>" + shown + "</b></color></link>";
+}
+
+engine::Text& Paragraph(engine::Node& parent, std::string name, std::string text, float fontSize, float width) {
+    engine::Node& node = kit::UiNode(parent, std::move(name), {0.0f, 0.0f}, {width, 10.0f});
+    engine::Text& label = kit::AddText(node, std::move(text), fontSize, engine::TextAnchor::UpperLeft, palette::kText);
+    label.raycastTarget = false;
+    node.EnsureRect().sizeDelta.y = label.PreferredHeight();
+    return label;
+}
+
+engine::Button& ActionButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 offset, engine::Vec2 size,
+                             engine::Color color, engine::Vec2 anchor) {
+    engine::Node& node = kit::UiNode(parent, std::move(name), offset, size, anchor);
+    kit::AddImage(node, color);
+    kit::AddLabel(node, std::move(label), kButtonTextSize).raycastTarget = false;
+    return node.AddComponent<engine::Button>();
+}
+
+publisher::ToogleController& Switch(engine::Node& parent, publisher::ToogleType type, std::string vendorName, bool isLegitimateInterest) {
+    engine::Node& track = kit::UiNode(parent, "Switch", {-20.0f - kTrackSize.x * 0.5f, 0.0f}, kTrackSize, {1.0f, 0.5f});
+    engine::Image& background = kit::AddImage(track, kSwitchOff);
+    engine::Node& knob = kit::UiNode(track, "Knob", {-publisher::ToogleController::kKnobX, 0.0f}, kKnobSize);
+    kit::AddImage(knob, engine::Color::White(), "circle").raycastTarget = false;
+    publisher::ToogleController& toogle = track.AddComponent<publisher::ToogleController>();
+    toogle.toogleType = type;
+    toogle.toogleBG = background;
+    toogle.toogleToMove = knob;
+    toogle.enabledColor = kSwitchOn;
+    toogle.disabledColor = kSwitchOff;
+    toogle.vendorName = std::move(vendorName);
+    toogle.isLegitimateInterest = isLegitimateInterest;
+    return toogle;
+}
+
+publisher::ToogleController& SwitchRow(engine::Node& list, std::string name, std::string label, publisher::ToogleType type,
+                                       std::string vendorName, bool isLegitimateInterest) {
+    engine::Node& row = kit::UiNode(list, std::move(name), {0.0f, 0.0f}, {kListWidth, kRowMinHeight});
+    engine::Text& text = Paragraph(row, "Label", std::move(label), kBodySize, kListWidth - kTrackSize.x - 60.0f);
+    engine::RectData& textRect = text.GetNode().EnsureRect();
+    textRect.anchorMin = textRect.anchorMax = {0.0f, 0.5f};
+    textRect.anchoredPosition = {textRect.sizeDelta.x * 0.5f, 0.0f};
+    row.EnsureRect().sizeDelta.y = std::max(kRowMinHeight, textRect.sizeDelta.y + 20.0f);
+    return Switch(row, type, std::move(vendorName), isLegitimateInterest);
+}
+
+}  // namespace skyroutes::screen

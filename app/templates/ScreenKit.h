@@ -1,0 +1,52 @@
+// ScreenKit: the parts the publisher's screens are built from (pages, titles, scrolling lists,
+// paragraphs, buttons and consent switches), laid out for the 1080x1920 canvas so that body text
+// stays readable on a 540x960 phone.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Node.h"
+#include "engine/math/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "publisher/consent/ToogleController.h"
+#include "publisher/consent/ToogleType.h"
+
+namespace skyroutes::screen {
+
+inline constexpr float kTitleSize = 64.0f;
+inline constexpr float kBodySize = 44.0f;
+inline constexpr float kButtonTextSize = 48.0f;
+inline constexpr float kListWidth = 920.0f;  // a scrolling list's rows
+
+inline constexpr engine::Color kPage = engine::Color::Hex(0x12305E);
+inline constexpr engine::Color kDim = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
+inline constexpr engine::Color kAccept = engine::Color::Hex(0x2E86DE);
+inline constexpr engine::Color kSecondary = engine::Color::Hex(0x3D5A80);
+inline constexpr engine::Color kSwitchOn = engine::Color::Hex(0x2ECC71);
+inline constexpr engine::Color kSwitchOff = engine::Color::Hex(0x6C7A89);
+
+// A node covering its parent, `left`, `top`, `right` and `bottom` in from its edges.
+engine::Node& Inset(engine::Node& parent, std::string name, float left, float top, float right, float bottom);
+// A full-screen page with its background.
+engine::Node& Page(engine::Node& parent, std::string name);
+engine::Text& Title(engine::Node& page, std::string text);
+// A list that scrolls between `top` and `bottom` units from the page's edges; rows go in the node
+// it returns, stacked from the top.
+engine::Node& ScrollList(engine::Node& page, float top, float bottom);
+// A block of wrapped text as tall as it needs; taps go through it.
+engine::Text& Paragraph(engine::Node& parent, std::string name, std::string text, float fontSize = kBodySize,
+                        float width = kListWidth);
+// A text link in the link colour: <link="id">shown</link>.
+std::string Link(const std::string& id, const std::string& shown);
+engine::Button& ActionButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 offset,
+                             engine::Vec2 size, engine::Color color, engine::Vec2 anchor = {0.5f, 0.0f});
+// A switch: its track (the colour of its state) and a knob that slides to either end.
+publisher::ToogleController& Switch(engine::Node& parent, publisher::ToogleType type, std::string vendorName = "",
+                                    bool isLegitimateInterest = false);
+// A list row with a label on the left and a switch on the right.
+publisher::ToogleController& SwitchRow(engine::Node& list, std::string name, std::string label, publisher::ToogleType type,
+                                       std::string vendorName = "", bool isLegitimateInterest = false);
+
+}  // namespace skyroutes::screen
