@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ClosedPort.h"
 #include "DriverProcess.h"
 #include "TempFolder.h"
 
@@ -13,7 +14,10 @@ using nlohmann::json;
 
 class TripRun : public ::testing::Test {
 protected:
-    TripRun() : game({"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7"}, folder.Stderr()) {}
+    TripRun()
+        : game({"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7", "--country-host",
+                e2e::ClosedLoopbackHost()},
+               folder.Stderr()) {}
 
     json Send(const std::string& line) {
         json reply = game.Send(line);
