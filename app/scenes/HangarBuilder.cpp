@@ -118,7 +118,7 @@ void HangarBuilder::BuildRoom(HangarManager& hangar, Node& room, int planes) {
     hangar.purpleAlphaMat = Paint("shell-purple", Color(0.6f, 0.4f, 0.85f, 1.0f), engine::MaterialKind::Transparent);
     for (int i = 0; i < planes; ++i) {
         UpgradeModel& model = BuildModel(room, i);
-        model.AlphaMat = hangar.grayAlphaMat;
+        model.SetShell(hangar.grayAlphaMat);
         model.GetNode().SetActive(i == 0);
         hangar.Planes.emplace_back(model);
     }
@@ -138,6 +138,9 @@ UpgradeModel& HangarBuilder::BuildModel(Node& room, int index) {
         body.SetActive(tier == 0);
         model.bodys.emplace_back(body);
     }
+    Node& shell = AddPart(node, "Shell", engine::MeshBuilder::Cylinder(0.85f, 5.8f, 20), nullptr, Vec3(0.0f));
+    shell.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    model.shell = shell.GetComponent<engine::MeshRenderer>();
     AddParts(node, model.Wings, "Wing", 5, [](Node& group, const std::string& name, int i) -> Node& {
         return AddPart(group, name, engine::MeshBuilder::Box({5.0f + 0.8f * i, 0.12f, 1.0f + 0.15f * i}),
                        Paint(name, Step(i, 5)), {0.0f, 0.0f, 0.3f});

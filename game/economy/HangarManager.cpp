@@ -282,7 +282,7 @@ void HangarManager::SwitchBodys() {
         if (model->bodys[i]) model->bodys[i]->SetActive(static_cast<int>(i) == tier - 1);
     const std::array<std::shared_ptr<engine::Material>, kTiers> shells{grayAlphaMat, greenAlphaMat, grayAlphaMat,
                                                                        purpleAlphaMat};
-    model->AlphaMat = shells[tier - 1];
+    model->SetShell(shells[tier - 1]);
 }
 
 void HangarManager::ClearPlanes() {

@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace skyroutes {
 
@@ -22,6 +23,10 @@ public:
     std::vector<engine::Ref<engine::Node>> bodys;
     std::shared_ptr<engine::Material> AlphaMat;
     int planebodyLevel = 0;
+    engine::Ref<engine::MeshRenderer> shell;  // draws the shell; null for a model without one
+
+    // Makes `material` the shell's, both for fades and for drawing.
+    void SetShell(std::shared_ptr<engine::Material> material);
 
     // The parent of the first staff figure, or null when the model has none.
     engine::Node* StaffGroup() const;

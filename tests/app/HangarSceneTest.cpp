@@ -83,6 +83,18 @@ TEST_F(HangarScene, AnUpgradeBoughtInTheHangarSurvivesARelaunch) {
     EXPECT_EQ(hangar().Record()->wingLevel, 5);
 }
 
+TEST_F(HangarScene, ARestartWithTheHangarOpenReopensIt) {
+    Click("ProgressRunning.AddPlane");
+    Click("PlaneMarket.LevelOne");
+    app.Advance(0.5, 0.01f);
+    Click("HangarManager.OpenHangar");
+    GameManager::instance->RestartSceneHangar();
+    app.Advance(1.0, 0.01f);
+    EXPECT_EQ(hangar().HangarActive, 1);
+    EXPECT_TRUE(hangar().Hangar->ActiveSelf());
+    EXPECT_TRUE(hangar()._hangarPanel->ActiveSelf());
+}
+
 TEST_F(HangarScene, EveryPartModelOfAPlaneLooksDifferentFromItsNeighbours) {
     ASSERT_FALSE(hangar().Planes.empty());
     const UpgradeModel& model = *hangar().Planes.front();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/HangarManager.h"
@@ -104,6 +105,7 @@ protected:
         fill(model.Staffs, "Staff", 9);
         for (const Ref<Node>& figure : model.Staffs) figure->AddComponent<PilotAndHostes>();
         fill(model.bodys, "Body", 4);
+        model.shell = node.CreateChild("Shell").AddComponent<engine::MeshRenderer>(nullptr, nullptr);
         return model;
     }
 
@@ -289,6 +291,7 @@ TEST_F(HangarTest, TiersPickTheirBodyAndShellAndOtherTiersLeaveThemAsTheyWere) {
         h.SwitchBodys();
         EXPECT_EQ(Shown(model().bodys), std::vector<int>{tier - 1});
         EXPECT_EQ(model().AlphaMat, shells[tier - 1]);
+        EXPECT_EQ(model().shell->GetSharedMaterial(), shells[tier - 1]);
     }
     for (int tier : {0, 5, -1}) {
         model().planebodyLevel = tier;
