@@ -10,9 +10,14 @@ namespace skyroutes {
 void PilotAndHostes::Start() {
     engine::Tween::Scale(GetNode(), kIdleScale, kIdleSeconds).SetDelay(kIdleDelay);
     Fire(kIdleTrigger);
+    started = true;
+    if (pickWaiting) Pick();
 }
 
-void PilotAndHostes::Pick() { Fire(kPickTrigger); }
+void PilotAndHostes::Pick() {
+    pickWaiting = !started;
+    if (started) Fire(kPickTrigger);
+}
 
 void PilotAndHostes::Fire(const char* trigger) {
     // A figure without an animator is a still model; it simply does not move.

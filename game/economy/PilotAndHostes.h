@@ -19,6 +19,11 @@ public:
 
 private:
     void Fire(const char* trigger);
+
+    // A figure shown and greeted in one step starts after the greeting was asked for; the greeting
+    // then follows its idle instead of being cut short by it.
+    bool started = false;
+    bool pickWaiting = false;
 };
 
 }  // namespace skyroutes

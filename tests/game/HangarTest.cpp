@@ -8,6 +8,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/HangarManager.h"
@@ -103,7 +104,10 @@ protected:
         fill(model.Chairs, "Chair", 5);
         fill(model.Fuels, "Fuel", 10);
         fill(model.Staffs, "Staff", 9);
-        for (const Ref<Node>& figure : model.Staffs) figure->AddComponent<PilotAndHostes>();
+        for (const Ref<Node>& figure : model.Staffs) {
+            figure->AddComponent<engine::Animator>();
+            figure->AddComponent<PilotAndHostes>();
+        }
         fill(model.bodys, "Body", 4);
         model.shell = node.CreateChild("Shell").AddComponent<engine::MeshRenderer>(nullptr, nullptr);
         return model;
@@ -247,6 +251,36 @@ TEST_F(HangarTest, ReopeningAPlaneShowsTheModelsItsPurchasesShowed) {
     EXPECT_EQ(after[1], (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(record().wingLevel, 7);  // a reload never lifts stored levels
     EXPECT_EQ(Text(h.wingPower), "LEVEL 4");
+}
+
+TEST_F(HangarTest, AStaffPurchaseShowsTheGroupAndTheNewFigureGreets) {
+    HangarManager& h = Open(1, 100000);
+    h.OpenHangar();
+    h.BuyStaff();
+    app.Advance(1.0f, 0.02f);
+    EXPECT_TRUE(model().StaffGroup()->ActiveSelf());
+    EXPECT_EQ(Shown(model().Staffs), (std::vector<int>{0, 1}));
+    const auto& fired = model().Staffs[1]->GetComponent<engine::Animator>()->FiredTriggers();
+    EXPECT_EQ(fired, (std::vector<std::string>{"idle", "Pick"}));
+    EXPECT_FLOAT_EQ(model().Staffs[1]->LocalScale().x, 0.9f);
+    h.BuyWings();
+    EXPECT_FALSE(model().StaffGroup()->ActiveSelf());
+}
+
+TEST_F(HangarTest, ChairAndFuelPurchasesLeaveTheShellSeeThroughAndOthersOpaque) {
+    struct Case {
+        void (HangarManager::*buy)();
+        float alpha;
+    };
+    HangarManager& h = Open(1, 100000);
+    h.OpenHangar();
+    for (const Case c : {Case{&HangarManager::BuyChairs, 0.2f}, Case{&HangarManager::BuyWings, 1.0f},
+                         Case{&HangarManager::BuyFuel, 0.2f}, Case{&HangarManager::BuyEngine, 1.0f},
+                         Case{&HangarManager::BuyStaff, 1.0f}}) {
+        (h.*c.buy)();
+        app.Advance(1.5f, 0.02f);
+        EXPECT_NEAR(model().AlphaMat->color.a, c.alpha, 1e-4f);
+    }
 }
 
 TEST_F(HangarTest, ArrowsWrapAroundTheWorldsPlanes) {
