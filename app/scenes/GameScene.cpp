@@ -2,6 +2,7 @@
 
 #include "app/content/WorldCities.h"
 #include "app/scenes/GlobeBuilder.h"
+#include "app/scenes/HangarBuilder.h"
 #include "app/scenes/HudBuilder.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +56,7 @@ void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const 
     world.levelbartext = hud.cityCaption;
     world.MAXLEVEL = content::WorldCities::MaxLevel();
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);
+    HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL);
 }
 
 }  // namespace skyroutes

@@ -18,6 +18,12 @@ public:
     virtual void GoTarget() {}
     virtual void TargetFinish() {}
     virtual void CloseBuyPanel() {}
+    // The hangar steps: the flag `onUp` (the hangar may not close yet), the hangar opened
+    // (`OpenUpgradePanel`), a part bought (`UpgradeClickPanel`), the hangar closed (`UpgradeClickPanel2`).
+    virtual bool IsOnUp() const { return false; }
+    virtual void OpenUpgradePanel() {}
+    virtual void UpgradeClickPanel() {}
+    virtual void UpgradeClickPanel2() {}
 
     // The tutorial of the running scene, or null; the tutorial clears it when it goes.
     static inline GuidedTutorial* instance = nullptr;
@@ -25,6 +31,7 @@ public:
     static bool Running() { return instance && instance->IsTutorial(); }
     static bool UpgradeRunning() { return instance && instance->IsTutorialUpgrade(); }
     static bool CameraLocked() { return instance && instance->IsCameraLocked(); }
+    static bool OnUp() { return instance && instance->IsOnUp(); }
 };
 
 }  // namespace skyroutes

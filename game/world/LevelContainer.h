@@ -4,6 +4,7 @@
 // It also holds the lists and references the airports, flights, market and hangar share.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 namespace skyroutes {
 
 class CityScroll;
+class ScriptableUpgrade;
 class Jet;
 
 class LevelContainer : public engine::Component {
@@ -58,6 +60,8 @@ public:
     std::vector<engine::Ref<AirPort>> AirP;  // every airport, in respawn order
     std::optional<engine::TweenHandle> tw;   // the turn toward a new city, until BackToCity ends
     engine::Vec3 camRot{0.0f};
+    // The hangar's upgrade records; entry N belongs to hangar plane N, entry 0 is unused.
+    std::vector<std::shared_ptr<ScriptableUpgrade>> Upgrade;
 
     void Awake() override;
     void Start() override;

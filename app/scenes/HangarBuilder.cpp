@@ -1,0 +1,221 @@
+// HangarBuilder: the hangar's room, plane models, camera, panel and upgrade records.
+#include "app/scenes/HangarBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "app/scenes/Palette.h"
+#include "app/scenes/SceneKit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Animator.h"
+#include "game/economy/PilotAndHostes.h"
+#include "game/economy/PlanesUpgrade.h"
+#include "game/economy/ScriptableUpgrade.h"
+#include "game/economy/UpgradeModel.h"
+
+namespace skyroutes {
+
+using engine::Color;
+using engine::Node;
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+std::shared_ptr<engine::Material> Paint(const std::string& name, Color color,
+                                        engine::MaterialKind kind = engine::MaterialKind::Lit) {
+    return std::make_shared<engine::Material>(name, color, kind);
+}
+
+Node& AddPart(Node& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+              std::shared_ptr<engine::Material> paint, Vec3 at) {
+    Node& part = parent.CreateChild(name);
+    part.SetLocalPosition(at);
+    part.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(paint));
+    return part;
+}
+
+// A hue that steps with the level, so each part model reads apart from the one before.
+Color Step(int index, int count) {
+    const float t = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.0f;
+    return Color(0.3f + 0.7f * t, 0.8f - 0.5f * t, 1.0f - 0.8f * t);
+}
+
+void AddParts(Node& model, std::vector<Ref<Node>>& list, const char* name, int count,
+              const std::function<Node&(Node&, const std::string&, int)>& make) {
+    Node& group = model.CreateChild(std::string(name) + "s");
+    for (int i = 0; i < count; ++i) {
+        Node& part = make(group, name + std::to_string(i + 1), i);
+        part.SetActive(false);
+        list.emplace_back(part);
+    }
+}
+
+engine::Text& AddLabel(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* text, float fontSize) {
+    return kit::AddLabel(kit::UiNode(parent, name, offset, size), text, fontSize);
+}
+
+engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* label) {
+    Node& node = kit::UiNode(parent, name, offset, size);
+    kit::AddImage(node, palette::kSky);
+    kit::AddLabel(node, label, 40.0f);
+    return node.AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+HangarManager& HangarBuilder::Build(engine::Scene& scene, Node& canvas, GamePanel& panel, LevelContainer& world,
+                                    int planes) {
+    HangarManager& hangar = scene.CreateNode("HangarManager").AddComponent<HangarManager>();
+    Node& room = scene.CreateNode("Hangar");
+    room.SetPosition(Vec3(kRoomX, 0.0f, 0.0f));
+    hangar.Hangar = room;
+    hangar._gamePanel = panel.GetNode();
+    BuildRoom(hangar, room, planes);
+    BuildPanel(hangar, canvas, panel);
+    // Entry 0 stays empty: records are numbered by plane from 1 up.
+    world.Upgrade.assign(1, nullptr);
+    for (int n = 1; n <= planes; ++n) world.Upgrade.push_back(std::make_shared<ScriptableUpgrade>());
+    room.SetActive(false);
+    return hangar;
+}
+
+void HangarBuilder::BuildRoom(HangarManager& hangar, Node& room, int planes) {
+    AddPart(room, "Floor", engine::MeshBuilder::Box({8.0f, 0.05f, 8.0f}), Paint("hangar-floor", palette::kPanel),
+            {0.0f, -0.4f, 0.0f});
+    Node& cam = room.CreateChild("HangarCam");
+    cam.SetLocalPosition({2.2f, 1.3f, 2.2f});
+    cam.SetEulerAngles(HangarManager::kHomeEuler);
+    engine::Camera& camera = cam.AddComponent<engine::Camera>();
+    camera.depth = 1.0f;
+    camera.backgroundColor = palette::kNight;
+    for (const char* name : {"Confetti", "Sparks"}) {
+        engine::ParticleSystem& burst = cam.CreateChild(name).AddComponent<engine::ParticleSystem>();
+        burst.loop = false;
+        burst.playOnAwake = false;
+        burst.duration = 0.6f;
+        burst.startLifetime = 1.0f;
+        burst.coneAngle = 180.0f;
+    }
+    hangar._hangarCam = cam;
+    const auto point = [&room](const char* name, Vec3 at) -> Ref<Node> {
+        Node& node = room.CreateChild(name);
+        node.SetLocalPosition(at);
+        return node;
+    };
+    hangar.wingsP = point("WingsPoint", {1.6f, 1.0f, 1.6f});
+    hangar.engineP = point("EnginePoint", {1.2f, 0.6f, 1.4f});
+    hangar.chairsP = point("ChairsPoint", {1.0f, 0.8f, 0.6f});
+    hangar.fuelP = point("FuelPoint", {1.4f, 0.5f, 1.2f});
+    hangar.staffP = point("StaffPoint", {1.1f, 0.7f, 1.1f});
+    hangar.grayAlphaMat = Paint("shell-gray", Color(0.7f, 0.7f, 0.75f, 1.0f), engine::MaterialKind::Transparent);
+    hangar.greenAlphaMat = Paint("shell-green", Color(0.4f, 0.8f, 0.5f, 1.0f), engine::MaterialKind::Transparent);
+    hangar.purpleAlphaMat = Paint("shell-purple", Color(0.6f, 0.4f, 0.85f, 1.0f), engine::MaterialKind::Transparent);
+    for (int i = 0; i < planes; ++i) {
+        UpgradeModel& model = BuildModel(room, i);
+        model.SetShell(hangar.grayAlphaMat);
+        model.GetNode().SetActive(i == 0);
+        hangar.Planes.emplace_back(model);
+    }
+}
+
+UpgradeModel& HangarBuilder::BuildModel(Node& room, int index) {
+    Node& node = room.CreateChild("Plane" + std::to_string(index + 1));
+    node.SetLocalScale(Vec3(HangarManager::kModelScale));
+    UpgradeModel& model = node.AddComponent<UpgradeModel>();
+    node.AddComponent<PlanesUpgrade>().indexPlane = index;
+    const Color tiers[] = {palette::kSky, Color(0.3f, 0.8f, 0.4f), palette::kGold, Color(0.6f, 0.4f, 0.85f)};
+    for (int tier = 0; tier < 4; ++tier) {
+        Node& body = AddPart(node, "Body" + std::to_string(tier + 1),
+                             engine::MeshBuilder::Cylinder(0.5f + 0.08f * tier, 4.0f + 0.5f * tier, 16),
+                             Paint("hangar-body", tiers[tier]), Vec3(0.0f));
+        body.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        body.SetActive(tier == 0);
+        model.bodys.emplace_back(body);
+    }
+    Node& shell = AddPart(node, "Shell", engine::MeshBuilder::Cylinder(0.85f, 5.8f, 20), nullptr, Vec3(0.0f));
+    shell.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    model.shell = shell.GetComponent<engine::MeshRenderer>();
+    AddParts(node, model.Wings, "Wing", 5, [](Node& group, const std::string& name, int i) -> Node& {
+        return AddPart(group, name, engine::MeshBuilder::Box({5.0f + 0.8f * i, 0.12f, 1.0f + 0.15f * i}),
+                       Paint(name, Step(i, 5)), {0.0f, 0.0f, 0.3f});
+    });
+    AddParts(node, model.Engines, "Engine", 10, [](Node& group, const std::string& name, int i) -> Node& {
+        return AddPart(group, name, engine::MeshBuilder::Cylinder(0.25f + 0.03f * i, 0.8f + 0.06f * i, 6 + i),
+                       Paint(name, Step(i, 10)), {1.6f, -0.3f, 0.6f});
+    });
+    AddParts(node, model.Chairs, "Chair", 5, [](Node& group, const std::string& name, int i) -> Node& {
+        return AddPart(group, name, engine::MeshBuilder::Box({0.6f, 0.3f + 0.05f * i, 1.2f + 0.6f * i}),
+                       Paint(name, Step(i, 5)), {0.0f, -0.1f, 0.0f});
+    });
+    AddParts(node, model.Fuels, "Fuel", 10, [](Node& group, const std::string& name, int i) -> Node& {
+        return AddPart(group, name, engine::MeshBuilder::Box({0.3f + 0.04f * i, 0.2f, 0.3f + 0.04f * i}),
+                       Paint(name, Step(i, 10)), {0.0f, -0.35f, -0.8f});
+    });
+    AddParts(node, model.Staffs, "Staff", 9, [](Node& group, const std::string& name, int i) -> Node& {
+        Node& figure = AddPart(group, name, engine::MeshBuilder::Cone(0.12f, 0.45f, 8), Paint(name, Step(i, 9)),
+                               {0.0f, -0.1f, 1.5f - 0.35f * i});
+        figure.AddComponent<engine::Animator>();
+        figure.AddComponent<PilotAndHostes>();
+        return figure;
+    });
+    model.StaffGroup()->SetActive(false);
+    return model;
+}
+
+void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& panel) {
+    Node& open = panel.GetNode();
+    kit::Bind(AddButton(open, "Hangar", {-400.0f, -760.0f}, {240.0f, 100.0f}, "HANGAR"), "HangarManager.OpenHangar",
+              hangar, &HangarManager::OpenHangar);
+    Node& ui = kit::Stretch(canvas, "HangarPanel");
+    hangar._hangarPanel = ui;
+    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
+    hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
+    kit::Bind(AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "<"), "HangarManager.LeftArrow", hangar,
+              &HangarManager::LeftArrow);
+    kit::Bind(AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, ">"), "HangarManager.RightArrow", hangar,
+              &HangarManager::RightArrow);
+    kit::Bind(AddButton(ui, "Close", {420.0f, 820.0f}, {160.0f, 90.0f}, "BACK"), "HangarManager.CloseHangar", hangar,
+              &HangarManager::CloseHangar);
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* handler;
+        void (HangarManager::*buy)();
+        Ref<engine::Button> HangarManager::*button;
+        Ref<engine::Text> HangarManager::*power;
+        Ref<engine::Text> HangarManager::*money;
+    };
+    const Row rows[] = {
+        {"Wings", "WINGS", "HangarManager.BuyWings", &HangarManager::BuyWings, &HangarManager::wingBuy,
+         &HangarManager::wingPower, &HangarManager::wingMoney},
+        {"Engine", "ENGINE", "HangarManager.BuyEngine", &HangarManager::BuyEngine, &HangarManager::engineBuy,
+         &HangarManager::enginePower, &HangarManager::engineMoney},
+        {"Chairs", "CHAIRS", "HangarManager.BuyChairs", &HangarManager::BuyChairs, &HangarManager::chairBuy,
+         &HangarManager::chairPower, &HangarManager::chairMoney},
+        {"Fuel", "FUEL", "HangarManager.BuyFuel", &HangarManager::BuyFuel, &HangarManager::fuelBuy,
+         &HangarManager::fuelPower, &HangarManager::fuelMoney},
+        {"Staff", "STAFF", "HangarManager.BuyStaff", &HangarManager::BuyStaff, &HangarManager::staffBuy,
+         &HangarManager::staffPower, &HangarManager::staffMoney},
+    };
+    float y = -300.0f;
+    for (const Row& row : rows) {
+        Node& line = kit::UiNode(ui, row.name, {0.0f, y}, {900.0f, 110.0f});
+        kit::AddImage(line, palette::kPanel);
+        AddLabel(line, "Caption", {-320.0f, 0.0f}, {240.0f, 90.0f}, row.caption, 40.0f);
+        hangar.*row.power = AddLabel(line, "Level", {-60.0f, 0.0f}, {260.0f, 90.0f}, "LEVEL 1", 40.0f);
+        engine::Button& buy = AddButton(line, "Buy", {300.0f, 0.0f}, {240.0f, 90.0f}, "");
+        hangar.*row.money = buy.GetNode().GetComponentInChildren<engine::Text>();
+        kit::Bind(buy, row.handler, hangar, row.buy);
+        hangar.*row.button = buy;
+        y -= 120.0f;
+    }
+    ui.SetActive(false);
+}
+
+}  // namespace skyroutes

@@ -1,0 +1,27 @@
+// HangarBuilder: the hangar of the scene "Game": its 3D room with one plane model per plane
+// number, the part models, camera points and camera with its celebration particles, the hangar's
+// UI panel with the five buy buttons, arrows and labels, and the upgrade records.
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "game/economy/GamePanel.h"
+#include "game/economy/HangarManager.h"
+#include "game/world/LevelContainer.h"
+
+namespace skyroutes {
+
+struct HangarBuilder {
+    static constexpr float kRoomX = 1000.0f;  // far from the globe, so neither camera sees the other's world
+
+    // The hangar for up to `planes` planes; `canvas` carries the UI, `panel` is the game panel.
+    static HangarManager& Build(engine::Scene& scene, engine::Node& canvas, GamePanel& panel, LevelContainer& world,
+                                int planes);
+
+private:
+    static void BuildRoom(HangarManager& hangar, engine::Node& room, int planes);
+    static UpgradeModel& BuildModel(engine::Node& room, int index);
+    static void BuildPanel(HangarManager& hangar, engine::Node& canvas, GamePanel& panel);
+};
+
+}  // namespace skyroutes

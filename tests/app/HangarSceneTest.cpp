@@ -1,0 +1,119 @@
+// The real scene "Game" with its hangar: a bought plane upgraded through the hangar's buttons, the
+// hangar closed and the scene relaunched with the levels and the plane's speed kept, and part
+// models that a player can tell apart.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Launcher.h"
+#include "app/templates/Templates.h"
+#include "engine/core/Resources.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/economy/HangarManager.h"
+#include "game/economy/ScriptableUpgrade.h"
+#include "game/economy/UpgradeModel.h"
+#include "game/flights/ItemPlane.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
+#include "game/GameTestScene.h"
+
+using namespace skyroutes;
+using engine::Node;
+
+namespace {
+
+class HangarScene : public test::GameTest {
+protected:
+    HangarScene() {
+        RegisterTemplates();
+        keys::money.Write(2000);
+        Launcher::RegisterScenes(app);
+        Load();
+    }
+    ~HangarScene() override { engine::Resources::UnregisterAll(); }
+
+    void Load() {
+        app.Scenes().LoadScene(scenes::kGame);
+        app.Step(0.0f);
+        app.Advance(1.5, 0.01f);
+    }
+    void Click(const std::string& handler) {
+        std::vector<engine::Button*> all;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
+        for (engine::Button* button : all)
+            for (const std::string& name : button->HandlerNames())
+                if (name == handler && button->IsActiveAndEnabled()) {
+                    ASSERT_TRUE(button->Click()) << handler;
+                    app.Advance(0.1, 0.01f);
+                    return;
+                }
+        FAIL() << "no active button bound to " << handler;
+    }
+    ItemPlane* Card() {
+        std::vector<ItemPlane*> cards;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(cards);
+        return cards.empty() ? nullptr : cards.front();
+    }
+    HangarManager& hangar() { return *HangarManager::instance; }
+};
+
+TEST_F(HangarScene, AnUpgradeBoughtInTheHangarSurvivesARelaunch) {
+    Click("ProgressRunning.AddPlane");
+    Click("PlaneMarket.LevelOne");
+    app.Advance(0.5, 0.01f);
+    Click("HangarManager.OpenHangar");
+    ASSERT_EQ(hangar().HangarActive, 1);
+    EXPECT_EQ(hangar().wingPower->GetText(), "LEVEL 1");
+    Click("HangarManager.BuyWings");
+    EXPECT_EQ(hangar().wingPower->GetText(), "LEVEL 2");
+    EXPECT_EQ(GameManager::instance->money, 2000 - 500 - 90);
+    Click("HangarManager.CloseHangar");
+    EXPECT_EQ(keys::hangar.Read(), 0);
+    Load();
+    app.Advance(0.5, 0.01f);
+    ASSERT_NE(Card(), nullptr);
+    EXPECT_EQ(Card()->speedCount, 63);
+    Click("HangarManager.OpenHangar");
+    EXPECT_EQ(hangar().wingPower->GetText(), "LEVEL 2");
+    EXPECT_EQ(hangar().Record()->wingLevel, 5);
+}
+
+TEST_F(HangarScene, ARestartWithTheHangarOpenReopensIt) {
+    Click("ProgressRunning.AddPlane");
+    Click("PlaneMarket.LevelOne");
+    app.Advance(0.5, 0.01f);
+    Click("HangarManager.OpenHangar");
+    GameManager::instance->RestartSceneHangar();
+    app.Advance(1.0, 0.01f);
+    EXPECT_EQ(hangar().HangarActive, 1);
+    EXPECT_TRUE(hangar().Hangar->ActiveSelf());
+    EXPECT_TRUE(hangar()._hangarPanel->ActiveSelf());
+}
+
+TEST_F(HangarScene, EveryPartModelOfAPlaneLooksDifferentFromItsNeighbours) {
+    ASSERT_FALSE(hangar().Planes.empty());
+    const UpgradeModel& model = *hangar().Planes.front();
+    for (const auto* list : {&model.Wings, &model.Engines, &model.Chairs, &model.Fuels, &model.Staffs}) {
+        std::set<std::string> looks;
+        for (const auto& part : *list) {
+            const auto* renderer = part->GetComponent<engine::MeshRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            const engine::Color c = renderer->GetSharedMaterial()->color;
+            looks.insert(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+        }
+        EXPECT_EQ(looks.size(), list->size());
+    }
+    EXPECT_EQ(model.Wings.size(), 5u);
+    EXPECT_EQ(model.Engines.size(), 10u);
+    EXPECT_EQ(model.Chairs.size(), 5u);
+    EXPECT_EQ(model.Fuels.size(), 10u);
+    EXPECT_EQ(model.Staffs.size(), 9u);
+    EXPECT_EQ(model.bodys.size(), 4u);
+}
+
+}  // namespace
