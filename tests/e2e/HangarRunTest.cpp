@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ClosedPort.h"
 #include "DriverProcess.h"
 #include "TempFolder.h"
 
@@ -16,7 +17,8 @@ class HangarRun : public ::testing::Test {
 protected:
     void Launch() {
         game = std::make_unique<e2e::DriverProcess>(
-            std::vector<std::string>{"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7"},
+            std::vector<std::string>{"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7",
+                                     "--country-host", e2e::ClosedLoopbackHost()},
             folder.Stderr());
     }
     json Send(const std::string& line) {
