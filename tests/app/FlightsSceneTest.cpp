@@ -186,4 +186,25 @@ TEST_F(FlightsScene, EveryFlushAroundADepartureAnArrivalAndACollectIsCoherent) {
     EXPECT_EQ(rows["money"], moneyBefore + earned);
 }
 
+// The scene reload on pause drops the collect's pending payment: the earnings must still be on the card.
+TEST_F(FlightsScene, APauseDuringACollectKeepsTheEarningsOnTheCardUntilTheyArePaid) {
+    BuyAndSend();
+    for (int i = 0; i < 400 && !AllLanded(); ++i) app.Advance(0.5, 0.02f);
+    ASSERT_TRUE(AllLanded());
+    const int earned = Cards()[0]->takeMoney;
+    const int money = GameManager::instance->money;
+    Click("ItemPlane.CollectMoney");
+    app.Advance(0.7, 0.01f);  // the coins are out, the money not yet added
+    app.SetPaused(true);
+    app.Step(0.01f);
+    app.SetPaused(false);
+    app.Advance(1.5, 0.01f);
+    EXPECT_EQ(keys::takemoney(1).Read() + keys::money.Read(), money + earned);
+    ASSERT_TRUE(Cards()[0]->Money->ActiveSelf());
+    Click("ItemPlane.CollectMoney");
+    app.Advance(2.5, 0.01f);
+    EXPECT_EQ(keys::money.Read(), money + earned);
+    EXPECT_EQ(keys::takemoney(1).Read(), 0);
+}
+
 }  // namespace
