@@ -22,6 +22,17 @@ namespace {
 
 constexpr const char* kTimeFormat = "%Y-%m-%d %H:%M:%S";
 
+// "+hhmm" or "-hhmm" as seconds east of UTC, or nullopt.
+std::optional<long> ReadUtcOffset(std::istream& in) {
+    char sign = 0;
+    std::string digits;
+    if (!(in >> sign >> digits) || (sign != '+' && sign != '-') || digits.size() != 4) return std::nullopt;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    const long seconds = std::stol(digits.substr(0, 2)) * 3600 + std::stol(digits.substr(2)) * 60;
+    return sign == '+' ? seconds : -seconds;
+}
+
 engine::ProgressBar* CityBar() {
     if (!UIManager::instance || !UIManager::instance->gamePanel) return nullptr;
     return UIManager::instance->gamePanel->levelbar.Get();
@@ -118,22 +129,25 @@ void TimeManager::VIPCustomer() {
     airport->vip = true;
 }
 
+// The local time carries its UTC offset, so an hour repeated when the clocks go back reads back
+// to the right second.
 std::string TimeManager::FormatTime(engine::Clock::TimePoint point) {
     const std::tm local = engine::Clock::ToLocal(point);
     std::ostringstream text;
-    text << std::put_time(&local, kTimeFormat);
+    text << std::put_time(&local, kTimeFormat) << ' ' << std::put_time(&local, "%z");
     return text.str();
 }
 
 std::optional<engine::Clock::TimePoint> TimeManager::ParseTime(const std::string& text) {
-    std::tm local{};
+    std::tm fields{};
     std::istringstream in(text);
-    in >> std::get_time(&local, kTimeFormat);
-    if (in.fail() || (in >> std::ws, !in.eof())) return std::nullopt;
-    local.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(seconds);
+    in >> std::get_time(&fields, kTimeFormat);
+    if (in.fail()) return std::nullopt;
+    const std::optional<long> offset = ReadUtcOffset(in);
+    if (!offset || (in >> std::ws, !in.eof())) return std::nullopt;
+    const std::time_t asUtc = timegm(&fields);
+    if (asUtc == static_cast<std::time_t>(-1)) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(asUtc - *offset);
 }
 
 }  // namespace skyroutes

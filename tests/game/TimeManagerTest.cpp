@@ -22,7 +22,12 @@ protected:
     ~TimeAwayTest() override { engine::Clock::SetOffset(0.0); }
 
     // Saves the time as a run does, moves the clock on by `away` seconds and launches.
+    // The saved text holds whole seconds: the clock is first moved to the start of a second, so
+    // the launch reads the time within the same second and the count is exact.
     void SaveThenLaunchAfter(double away) {
+        const auto now = engine::Clock::Now();
+        const auto nextSecond = std::chrono::ceil<std::chrono::seconds>(now);
+        engine::Clock::AddOffset(std::chrono::duration<double>(nextSecond - now).count() + 0.001);
         keys::timeSave.Write(TimeManager::FormatTime(engine::Clock::Now()));
         engine::Clock::AddOffset(away);
         Launch();
@@ -60,7 +65,7 @@ TEST_F(TimeAwayTest, AClockSetBackGivesANegativeTimeAway) {
 }
 
 TEST_F(TimeAwayTest, NoSavedTimeOrAnUnreadableOneMeansNoTimeAway) {
-    for (const char* stored : {"", "yesterday", "2026-13-45 99:00:00", "2026-05-01 10:00:00 and more"}) {
+    for (const char* stored : {"", "yesterday", "2026-13-45 99:00:00", "2026-05-01 10:00:00", "2026-05-01 10:00:00 +02", "2026-05-01 10:00:00 +0200 and more"}) {
         SCOPED_TRACE(stored);
         if (*stored) keys::timeSave.Write(stored);
         Launch();
@@ -77,7 +82,8 @@ TEST_F(TimeAwayTest, ADevamOfOneFromTheLastRunArmsTheReloadAtOnce) {
     EXPECT_FALSE(clock().checkAltTab);
 }
 
-TEST(TimeManagerText, ASavedTimeReadsBackToTheSecond) {
+TEST(TimeManagerText, ASavedTimeReadsBackToTheSecondAndKeepsItsUtcOffset) {
+    EXPECT_EQ(TimeManager::ParseTime("2026-05-01 12:00:00 +0200"), TimeManager::ParseTime("2026-05-01 10:00:00 +0000"));
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     for (const auto point : {now, now - 93784s, now + 12345678s}) {
         const auto parsed = TimeManager::ParseTime(TimeManager::FormatTime(point));
