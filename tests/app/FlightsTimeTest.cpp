@@ -12,7 +12,9 @@
 #include "engine/core/Time.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/TimeManager.h"
+#include "game/economy/GamePanel.h"
 #include "game/frame/RestartableHangar.h"
+#include "game/frame/UIManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
 #include "game/world/LevelContainer.h"
@@ -118,6 +120,19 @@ TEST_F(FlightsTime, PausingWithTheHangarOpenUsesTheHangarReload) {
     app.Step(0.01f);
     EXPECT_TRUE(Reloaded());
     EXPECT_EQ(keys::hangarGM.Read(), 1);
+}
+
+// The game panel forgets the saved bar when it starts; the time manager must have read it first.
+TEST_F(FlightsTime, TheSavedCityBarIsRestoredAtALaunchAndSavedAgainWithTheTime) {
+    keys::barval.Write(0.3f);
+    app.Scenes().LoadScene(scenes::kGame);
+    app.Step(0.0f);
+    app.Step(0.01f);
+    engine::ProgressBar& bar = *UIManager::instance->gamePanel->levelbar;
+    EXPECT_FLOAT_EQ(bar.value, 0.3f);
+    bar.value = 0.45f;
+    app.Advance(2.3, 0.01f);
+    EXPECT_FLOAT_EQ(keys::barval.Read(), 0.45f);
 }
 
 }  // namespace
