@@ -6,6 +6,8 @@
 #include "app/scenes/HudBuilder.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/ui/Canvas.h"
+#include "game/flights/HalfFlights.h"
+#include "game/flights/TimeManager.h"
 #include "game/frame/DataManager.h"
 #include "game/frame/DelayManager.h"
 #include "game/frame/GameManager.h"
@@ -26,6 +28,9 @@ void GameScene::BuildManagers(engine::Scene& scene) {
     scene.CreateNode("DataManager").AddComponent<DataManager>();
     scene.CreateNode("GameManager").AddComponent<GameManager>();
     scene.CreateNode("DelayManager").AddComponent<DelayManager>();
+    // Built before the HUD so that the saved city bar is read before the game panel forgets it.
+    scene.CreateNode("TimeManager").AddComponent<TimeManager>();
+    scene.CreateNode("HalfFlights").AddComponent<HalfFlights>();
 }
 
 // The UI manager comes before the level manager, so it subscribes before the level starts. The

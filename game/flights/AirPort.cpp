@@ -50,12 +50,16 @@ void AirPort::Update() {
 engine::Routine AirPort::FlyingSaver() {
     while (true) {
         co_await engine::WaitForSeconds(kSaveEvery);
-        keys::savespd(airportsNumber).Write(planeSpeed);
-        keys::savefaketime(airportsNumber).Write(fakeTime);
-        keys::order(airportsNumber).Write(buyOrder);
-        if (PlaneController* pc = ParkedController(); pc && !inFly) planeType = pc->planeLevel;
-        if (!planeTypeSave.empty()) keys::PlaneTier(planeTypeSave).Write(planeType);
+        SaveState();
     }
+}
+
+void AirPort::SaveState() {
+    keys::savespd(airportsNumber).Write(planeSpeed);
+    keys::savefaketime(airportsNumber).Write(fakeTime);
+    keys::order(airportsNumber).Write(buyOrder);
+    if (PlaneController* pc = ParkedController(); pc && !inFly) planeType = pc->planeLevel;
+    if (!planeTypeSave.empty()) keys::PlaneTier(planeTypeSave).Write(planeType);
 }
 
 int AirPort::DisplayedDistance(float d, float scaleNear, const LegRule& rule) {
@@ -146,8 +150,8 @@ void AirPort::LeavePlane(engine::Node* _transform, AirPort* _targetAir) {
     inFly = true;
     HapticMedium(false);
     RotateAirportIcon();
-    if (FlightsInProgress::instance)
-        FlightsInProgress::instance->AppendTrip(s.planeType, s.airportsNumber, airportsNumber, s.buyOrder);
+    const int leavingType = s.planeType;
+    const int leavingOrder = s.buyOrder;
     s.planeType = 0;
     EmptyDestinationList();
     current = &model->GetNode();
@@ -169,6 +173,12 @@ void AirPort::LeavePlane(engine::Node* _transform, AirPort* _targetAir) {
     s.plane = nullptr;
     s.buyOrder = 0;
     empty = false;
+    // The record's flush carries the departure airport's new state with it, so no stop finds the
+    // plane both parked and under way.
+    s.SaveState();
+    SaveState();
+    if (FlightsInProgress::instance)
+        FlightsInProgress::instance->AppendTrip(leavingType, s.airportsNumber, airportsNumber, leavingOrder);
 }
 
 void AirPort::CreatePlane(AirPort& air, AirPort& otherAir) {
@@ -198,8 +208,6 @@ void AirPort::ApplyPlane() {
     PlaneController* pc = current ? current->GetComponent<PlaneController>() : nullptr;
     if (!pc) return;
     if (GuidedTutorial::Running()) GuidedTutorial::instance->TargetFinish();
-    if (start && FlightsInProgress::instance)
-        FlightsInProgress::instance->RemoveTrip(start->airportsNumber, airportsNumber);
     AirPort* oldest = pc->oldestAirport ? pc->oldestAirport->GetComponent<AirPort>() : nullptr;
     ShowInformation(false);
     plane = current;
@@ -223,6 +231,12 @@ void AirPort::ApplyPlane() {
     }
     target = nullptr;
     inFly = false;
+}
+
+void AirPort::EndTrip(AirPort* start) {
+    SaveState();
+    if (start) start->SaveState();
+    if (start && FlightsInProgress::instance) FlightsInProgress::instance->RemoveTrip(start->airportsNumber, airportsNumber);
 }
 
 void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc, int jetType) {

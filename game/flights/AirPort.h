@@ -90,7 +90,14 @@ public:
     void SelectedPlane();
     void VIPSelectedPlane();
     void LeavePlane(engine::Node* _transform, AirPort* _targetAir);
+    // Receives the landed plane; the caller ends the trip in the record once the card holds the
+    // earnings (EndTrip).
     void ApplyPlane();
+    // Writes this airport's stored state (speed, remaining time, parked plane and its tier).
+    void SaveState();
+    // Stores both airports' state and the card's earnings, then removes the trip from `start`
+    // from the record, whose flush commits them together.
+    void EndTrip(AirPort* start);
     void SelecetRestart(PlaneController& pc);
     void RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc, int jetType);
     void CreatePlane(AirPort& air, AirPort& otherAir);

@@ -125,9 +125,10 @@ engine::Routine ItemPlane::CoinBurst(int value) {
             CoinManager::Instance->Setup(*Money->Child(kCoinStartChild));
         if (DataManager::instance && DataManager::instance->vibration) engine::Haptics::Light();
     }
-    Reset();
     co_await engine::WaitForSeconds(kPayDelay);
-    keys::takemoney(saveNumber).Write(takeMoney);
+    // The earnings leave the card in the same flush that adds them to the money, so a stop at
+    // any moment finds them in exactly one of the two.
+    Reset();
     if (GameManager::instance) GameManager::instance->AddMoney(value);
 }
 

@@ -136,6 +136,7 @@ void Jet::Arrive(Arrival form) {
     Tween::KillTarget(*d);
     if (form != Arrival::LandedWhileAway && d->line) Destroy(d->line.Get());
     target = nullptr;
+    AirPort* start = d->target ? d->target->GetComponent<AirPort>() : nullptr;
     d->ApplyPlane();
     engine::Node& model = pc->GetNode();
     model.SetLocalEulerAngles(engine::Vec3(0.0f, 90.0f, -90.0f));
@@ -148,6 +149,7 @@ void Jet::Arrive(Arrival form) {
     if (form != Arrival::LandedWhileAway) d->onInformation = false;
     if (form == Arrival::Resumed) engine::Log::Info("Jet: resumed flight landed at [" + d->GetNode().Name() + "]");
     if (card) card->Land(form, d->airportPrice);
+    d->EndTrip(start);
     if (form == Arrival::LandedWhileAway) {
         d->onInformation = false;
         if (d->line)

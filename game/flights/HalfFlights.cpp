@@ -1,0 +1,180 @@
+#include "game/flights/HalfFlights.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/store/Store.h"
+#include "engine/tween/Tween.h"
+#include "game/economy/PlaneMarket.h"
+#include "game/flights/AirPort.h"
+#include "game/flights/Fliyng.h"
+#include "game/flights/ItemPlane.h"
+#include "game/flights/Jet.h"
+#include "game/flights/PlaneController.h"
+#include "game/frame/StoreKeys.h"
+#include "game/world/LevelContainer.h"
+
+namespace skyroutes {
+
+namespace {
+
+const engine::Vec3 kHalfPlaneEuler{0.0f, 90.0f, -90.0f};
+
+void WriteEntries(const engine::KeyFamily<int>& entry, const std::vector<int>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) entry(static_cast<int>(i)).Write(list[i]);
+}
+
+std::vector<int> ReadList(const engine::StoreKey<int>& count, const engine::KeyFamily<int>& entry) {
+    std::vector<int> list;
+    const int n = count.Read();
+    for (int i = 0; i < n; ++i) list.push_back(entry(i).Read());
+    return list;
+}
+
+void Show(const engine::Ref<engine::Node>& view, bool shown) {
+    if (view) view->SetActive(shown);
+}
+
+}  // namespace
+
+// The record is loaded before any start step, so the world's launch sequence finds it filled.
+void HalfFlights::Awake() {
+    if (!instance) instance = this;
+    FlightsInProgress::instance = this;
+    LoadIntList();
+}
+
+void HalfFlights::Start() { lc = LevelContainer::instance; }
+
+void HalfFlights::OnDestroy() {
+    if (FlightsInProgress::instance == this) FlightsInProgress::instance = nullptr;
+}
+
+void HalfFlights::SaveIntList() {
+    keys::targetListCount.Write(static_cast<int>(EndHalf.size()));
+    keys::startListCount.Write(static_cast<int>(StartHalf.size()));
+    keys::typeListCount.Write(static_cast<int>(PlaneTypeHalf.size()));
+    keys::orderListCount.Write(static_cast<int>(PlaneOrder.size()));
+    WriteEntries(keys::targetList, EndHalf);
+    WriteEntries(keys::startList, StartHalf);
+    WriteEntries(keys::typeList, PlaneTypeHalf);
+    WriteEntries(keys::orderList, PlaneOrder);
+    if (!engine::Store::Main().Save()) engine::Log::Warning("HalfFlights: [flights in progress] not flushed, kept pending");
+}
+
+void HalfFlights::LoadIntList() {
+    EndHalf = ReadList(keys::targetListCount, keys::targetList);
+    StartHalf = ReadList(keys::startListCount, keys::startList);
+    PlaneTypeHalf = ReadList(keys::typeListCount, keys::typeList);
+    PlaneOrder = ReadList(keys::orderListCount, keys::orderList);
+    StartHalf2.insert(StartHalf2.end(), StartHalf.begin(), StartHalf.end());
+    EndHalf2.insert(EndHalf2.end(), EndHalf.begin(), EndHalf.end());
+    PlaneTypeHalf2.insert(PlaneTypeHalf2.end(), PlaneTypeHalf.begin(), PlaneTypeHalf.end());
+    PlaneOrder2.insert(PlaneOrder2.end(), PlaneOrder.begin(), PlaneOrder.end());
+}
+
+void HalfFlights::AppendTrip(int planeType, int startAirport, int endAirport, int planeOrder) {
+    PlaneTypeHalf.push_back(planeType);
+    StartHalf.push_back(startAirport);
+    EndHalf.push_back(endAirport);
+    PlaneOrder.push_back(planeOrder);
+    SaveIntList();
+}
+
+void HalfFlights::RemoveTrip(int startAirport, int endAirport) {
+    // The lists may disagree in length only in a damaged store; the shortest decides.
+    const std::size_t n = std::min({StartHalf.size(), EndHalf.size(), PlaneTypeHalf.size(), PlaneOrder.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (StartHalf[i] != startAirport || EndHalf[i] != endAirport) continue;
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        StartHalf.erase(StartHalf.begin() + at);
+        EndHalf.erase(EndHalf.begin() + at);
+        PlaneTypeHalf.erase(PlaneTypeHalf.begin() + at);
+        PlaneOrder.erase(PlaneOrder.begin() + at);
+        SaveIntList();
+        return;
+    }
+}
+
+bool HalfFlights::IsLoaded(int id) const {
+    const auto i = static_cast<std::size_t>(id);
+    return id >= 0 && i < StartHalf2.size() && i < EndHalf2.size() && i < PlaneTypeHalf2.size() && i < PlaneOrder2.size();
+}
+
+AirPort* HalfFlights::AirportNumbered(int number) const {
+    AirPort* airport = lc ? lc->AirportAt(number - 1) : nullptr;
+    if (!airport) engine::Log::Warning("HalfFlights: [airport " + std::to_string(number) + "] not in the world, the trip is not resumed");
+    return airport;
+}
+
+void HalfFlights::StartingHalfFlight(int id) {
+    if (!IsLoaded(id)) {
+        engine::Log::Warning("HalfFlights: [entry " + std::to_string(id) + "] not in the loaded record, nothing resumed");
+        return;
+    }
+    StartCoroutine(Resume(id), "StartingHalfFlight");
+}
+
+engine::Routine HalfFlights::Resume(int id) {
+    CreateHalfPlane(id);
+    co_await engine::WaitForSeconds(kRestartDelay);
+    RestartFlying(id);
+}
+
+void HalfFlights::CreateHalfPlane(int id) {
+    if (!lc) lc = LevelContainer::instance;
+    if (IsLoaded(id)) StartCoroutine(PlaceHalfPlane(id), "CreateHalfPlane");
+}
+
+engine::Routine HalfFlights::PlaceHalfPlane(int id) {
+    co_await engine::EndOfFrame();
+    AirPort* s = AirportNumbered(StartHalf2[static_cast<std::size_t>(id)]);
+    if (!s) co_return;
+    const std::string path = PlaneMarket::ModelPath(PlaneTypeHalf2[static_cast<std::size_t>(id)]);
+    engine::Node* model = engine::Instantiate(engine::Resources::Load(path), s->GetNode().Position(), engine::Euler(kHalfPlaneEuler));
+    PlaneController* pc = model ? model->GetComponent<PlaneController>() : nullptr;
+    if (!pc) {
+        engine::Log::Warning("HalfFlights: [" + path + "] is not a plane model, the trip is not resumed");
+        if (model) engine::DestroyImmediate(model);
+        co_return;
+    }
+    engine::Tween::LocalMove(*model, s->ParkingSlot()->LocalPosition(), kSlotMove);
+    model->SetParent(&s->GetNode(), true);
+    s->plane = model;
+    s->current = model;
+    s->empty = false;
+    pc->PlaneAirport = &s->GetNode();
+    s->IP = model->GetComponent<ItemPlane>();
+    lc->Planes.emplace_back(model);
+    pc->savemoney = static_cast<int>(lc->Planes.size());
+    model->SetLocalScale(engine::Vec3(0.0f));
+    lc->totalPlane = static_cast<int>(lc->Planes.size());
+}
+
+void HalfFlights::RestartFlying(int i) {
+    if (!IsLoaded(i) || !lc) return;
+    AirPort* s = AirportNumbered(StartHalf2[static_cast<std::size_t>(i)]);
+    AirPort* d = AirportNumbered(EndHalf2[static_cast<std::size_t>(i)]);
+    if (!s || !d) return;
+    ItemPlane* card = s->IP.Get();
+    PlaneController* pc = card ? card->pc.Get() : nullptr;
+    if (!pc) {
+        engine::Log::Warning("HalfFlights: [airport " + std::to_string(s->airportsNumber) + "] has no plane card bound, the trip is not resumed");
+        return;
+    }
+    s->SelecetRestart(*pc);
+    lc->clickedAirport = &s->GetNode();
+    pc->oldestAirport = &s->GetNode();
+    pc->GetNode().SetParent(&d->GetNode(), true);
+    d->RestartLeavePlane(*s, *d, *pc, PlaneTypeHalf2[static_cast<std::size_t>(i)]);
+    card->jet = lc->lastJet;
+    card->fly = lc->lastJet ? lc->lastJet->GetNode().GetComponentInChildren<Fliyng>(true) : nullptr;
+    Show(card->Starting, false);
+    Show(card->Progress, true);
+    s->planeType = 0;
+}
+
+}  // namespace skyroutes

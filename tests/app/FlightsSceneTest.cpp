@@ -1,0 +1,210 @@
+// The real scene "Game" across relaunches: trips under way come back at their departure airports and
+// fly on, trips that ran out while away land at once, and what the store holds on disk after each
+// flush places every plane exactly once and every trip's earnings exactly once.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Launcher.h"
+#include "app/templates/Templates.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "game/flights/AirPort.h"
+#include "game/flights/HalfFlights.h"
+#include "game/flights/ItemPlane.h"
+#include "game/flights/PlaneController.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
+#include "game/world/LevelContainer.h"
+#include "game/GameTestScene.h"
+
+using namespace skyroutes;
+
+namespace {
+
+// Integer values as committed to the store's file, which is what a killed app leaves behind.
+std::map<std::string, long long> Flushed(const std::filesystem::path& file) {
+    std::map<std::string, long long> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM kv", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                rows[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int64(st, 1);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+class FlightsScene : public test::GameTest {
+protected:
+    FlightsScene() {
+        RegisterTemplates();
+        keys::money.Write(5000);
+        keys::airport.Write(3);  // room for two planes
+        Launcher::RegisterScenes(app);
+        Relaunch();
+    }
+    ~FlightsScene() override {
+        engine::Resources::UnregisterAll();
+        engine::Clock::SetOffset(0.0);
+    }
+
+    void Relaunch() {
+        app.Scenes().LoadScene(scenes::kGame);
+        app.Step(0.0f);
+        app.Advance(1.5, 0.01f);  // the cover lifts
+    }
+    void Click(const std::string& handler, std::size_t index = 0) {
+        std::vector<engine::Button*> all, bound;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
+        for (engine::Button* button : all)
+            for (const std::string& name : button->HandlerNames())
+                if (name == handler && button->IsActiveAndEnabled()) bound.push_back(button);
+        ASSERT_GT(bound.size(), index) << handler;
+        ASSERT_TRUE(bound[index]->Click()) << handler;
+        app.Advance(0.1, 0.01f);
+    }
+    std::vector<ItemPlane*> Cards() {
+        std::vector<ItemPlane*> cards;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(cards);
+        return cards;
+    }
+    // The card of a plane under way hides its send button, so the one shown is the new plane's.
+    void BuyAndSend() {
+        Click("ProgressRunning.AddPlane");
+        Click("PlaneMarket.LevelOne");
+        app.Advance(0.5, 0.01f);
+        Click("ItemPlane.StartLocations");
+        Click("ItemButton.StartGo");
+    }
+    HalfFlights& record() { return *HalfFlights::instance; }
+    int StoredTrips() { return keys::orderListCount.Read(); }
+    bool AllLanded() {
+        for (ItemPlane* card : Cards())
+            if (!card->Money->ActiveSelf()) return false;
+        return true;
+    }
+    // Parked planes by the stored airports' keys plus planes of the stored record.
+    static int PlacedPlanes(const std::map<std::string, long long>& rows) {
+        int placed = 0;
+        for (const auto& [key, value] : rows)
+            if (key.starts_with("order") && key != "order" && value != 0) ++placed;
+        const auto trips = rows.find("OrderList_Count");
+        return placed + (trips == rows.end() ? 0 : static_cast<int>(trips->second));
+    }
+    std::filesystem::path StoreFile() { return DataDir() / "prefs.sqlite"; }
+};
+
+TEST_F(FlightsScene, TwoTripsUnderWayAtCloseComeBackAndFlyOnFromTheirSavedTime) {
+    BuyAndSend();
+    BuyAndSend();
+    app.Advance(3.0, 0.02f);
+    ASSERT_EQ(StoredTrips(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(keys::orderList(i).Has());
+    const std::vector<int> from = record().StartHalf, to = record().EndHalf;
+    const float savedLeft = keys::savefaketime(to[0]).Read();
+    ASSERT_GT(savedLeft, 5.0f);
+
+    Relaunch();
+    EXPECT_EQ(record().StartHalf2, from);
+    EXPECT_EQ(record().EndHalf2, to);
+    ASSERT_EQ(LevelContainer::instance->Planes.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        AirPort* d = LevelContainer::instance->AirportAt(to[static_cast<std::size_t>(i)] - 1);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->inFly);
+        PlaneController* pc = d->current ? d->current->GetComponent<PlaneController>() : nullptr;
+        ASSERT_NE(pc, nullptr);
+        EXPECT_EQ(pc->GetNode().Parent(), &d->GetNode());
+        EXPECT_EQ(pc->GetNode().LocalScale(), engine::Vec3(0.0f));
+        EXPECT_EQ(pc->oldestAirport.Get(), &LevelContainer::instance->AirportAt(from[static_cast<std::size_t>(i)] - 1)->GetNode());
+        EXPECT_TRUE(pc->Card()->Progress->ActiveSelf());
+    }
+    // It flies on from where it was, not from the start of the leg.
+    EXPECT_LT(keys::savefaketime(to[0]).Read(), savedLeft);
+    EXPECT_GT(keys::savefaketime(to[0]).Read(), savedLeft - 3.0f);
+
+    for (int i = 0; i < 400 && !AllLanded(); ++i) app.Advance(0.5, 0.02f);
+    ASSERT_TRUE(AllLanded());
+    for (const auto& count : {keys::targetListCount, keys::startListCount, keys::typeListCount, keys::orderListCount})
+        EXPECT_EQ(count.Read(), 0) << count.name;
+    EXPECT_TRUE(keys::orderList(1).Has());  // left behind, unread
+    for (ItemPlane* card : Cards()) EXPECT_GT(card->takeMoney, 0);
+}
+
+TEST_F(FlightsScene, ATripThatRanOutWhileAwayLandsJustAfterItsRestartAndLeavesTheRecord) {
+    BuyAndSend();
+    app.Advance(3.0, 0.02f);  // a time save
+    ASSERT_EQ(StoredTrips(), 1);
+    engine::Clock::AddOffset(100000.0);
+    app.Scenes().LoadScene(scenes::kGame);
+    app.Step(0.0f);
+    double restartedAt = -1.0, landedAt = -1.0, t = 0.0;
+    for (; t < 3.0 && landedAt < 0.0; t += 0.01) {
+        app.Step(0.01f);
+        const std::vector<ItemPlane*> cards = Cards();
+        if (restartedAt < 0.0 && !cards.empty() && cards[0]->jet) restartedAt = t;
+        if (restartedAt >= 0.0 && StoredTrips() == 0) landedAt = t;
+    }
+    ASSERT_GE(restartedAt, 0.0);
+    ASSERT_GE(landedAt, 0.0);
+    EXPECT_NEAR(landedAt - restartedAt, 0.05, 0.04);
+    EXPECT_GT(Cards()[0]->takeMoney, 0);
+}
+
+// Every flush is a moment the app may be killed at; each must place each plane once and hold
+// each trip's earnings once, on the card or in the money.
+TEST_F(FlightsScene, EveryFlushAroundADepartureAnArrivalAndACollectIsCoherent) {
+    BuyAndSend();
+    auto rows = Flushed(StoreFile());
+    EXPECT_EQ(PlacedPlanes(rows), 1) << "departure";
+    const long long moneyBefore = rows["money"];
+
+    ItemPlane& card = *Cards()[0];
+    for (int i = 0; i < 4000 && !card.Money->ActiveSelf(); ++i) app.Advance(0.05, 0.05f);
+    ASSERT_TRUE(card.Money->ActiveSelf());
+    rows = Flushed(StoreFile());
+    EXPECT_EQ(PlacedPlanes(rows), 1) << "arrival";
+    EXPECT_EQ(rows["takemoney1"], card.takeMoney) << "arrival";
+    const long long earned = card.takeMoney;
+
+    Click("ItemPlane.CollectMoney");
+    for (int i = 0; i < 300; ++i) {
+        app.Step(0.01f);
+        rows = Flushed(StoreFile());
+        EXPECT_EQ(rows["takemoney1"] + rows["money"], moneyBefore + earned) << "collect, frame " << i;
+    }
+    EXPECT_EQ(rows["money"], moneyBefore + earned);
+}
+
+// The scene reload on pause drops the collect's pending payment: the earnings must still be on the card.
+TEST_F(FlightsScene, APauseDuringACollectKeepsTheEarningsOnTheCardUntilTheyArePaid) {
+    BuyAndSend();
+    for (int i = 0; i < 400 && !AllLanded(); ++i) app.Advance(0.5, 0.02f);
+    ASSERT_TRUE(AllLanded());
+    const int earned = Cards()[0]->takeMoney;
+    const int money = GameManager::instance->money;
+    Click("ItemPlane.CollectMoney");
+    app.Advance(0.7, 0.01f);  // the coins are out, the money not yet added
+    app.SetPaused(true);
+    app.Step(0.01f);
+    app.SetPaused(false);
+    app.Advance(1.5, 0.01f);
+    EXPECT_EQ(keys::takemoney(1).Read() + keys::money.Read(), money + earned);
+    ASSERT_TRUE(Cards()[0]->Money->ActiveSelf());
+    Click("ItemPlane.CollectMoney");
+    app.Advance(2.5, 0.01f);
+    EXPECT_EQ(keys::money.Read(), money + earned);
+    EXPECT_EQ(keys::takemoney(1).Read(), 0);
+}
+
+}  // namespace

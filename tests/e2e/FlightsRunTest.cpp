@@ -1,0 +1,132 @@
+// End-to-end: the real executable keeps trips across runs. A trip sent before a quit has landed
+// when the game comes back past its landing time, and a run killed right after a departure, an
+// arrival or a collect leaves a store that places the plane once and holds the earnings once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DriverProcess.h"
+#include "TempFolder.h"
+
+namespace {
+
+using nlohmann::json;
+
+class FlightsRun : public ::testing::Test {
+protected:
+    void Start(double clockOffset = 0.0) {
+        game = std::make_unique<e2e::DriverProcess>(
+            std::vector<std::string>{"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7",
+                                     "--clock-offset", std::to_string(clockOffset)},
+            folder.Stderr());
+    }
+    // SIGKILL: nothing is saved on the way out.
+    void Kill() { game.reset(); }
+    void Quit() {
+        EXPECT_EQ(game->Send(R"({"cmd":"quit"})")["ok"], true);
+        EXPECT_EQ(game->Wait(), 0);
+        game.reset();
+    }
+
+    json Send(const std::string& line) {
+        json reply = game->Send(line);
+        EXPECT_EQ(reply["ok"], true) << line << " -> " << reply.dump() << "\n" << folder.StderrText();
+        return reply;
+    }
+    void Advance(double seconds) { Send(R"({"cmd":"advance","seconds":)" + std::to_string(seconds) + R"(,"dt":0.02})"); }
+    void Click(const std::string& handler) {
+        Send(R"({"cmd":"click","handler":")" + handler + R"(","index":0})");
+        Advance(0.2);
+    }
+    json Stored() { return Send(R"({"cmd":"store.dump"})")["store"]; }
+    static int IntOf(const json& store, const std::string& key) {
+        return store.contains(key) ? store[key]["value"].get<int>() : 0;
+    }
+    // Planes parked by the airports' keys plus planes in the flights-in-progress record.
+    static int PlacedPlanes(const json& store) {
+        int placed = IntOf(store, "OrderList_Count");
+        for (const auto& [key, value] : store.items())
+            if (key.starts_with("order") && key != "order" && value["value"].get<int>() != 0) ++placed;
+        return placed;
+    }
+    void ReachGame() {
+        for (int i = 0; i < 200 && Send(R"({"cmd":"scene"})")["scene"] != "Game"; ++i) Advance(0.1);
+        ASSERT_EQ(Send(R"({"cmd":"scene"})")["scene"], "Game");
+        Advance(1.5);  // the cover lifts
+    }
+    void BuyAndSend() {
+        Send(R"({"cmd":"store.set","key":"money","type":"int","value":700})");
+        ReachGame();
+        Click("ProgressRunning.AddPlane");
+        Click("PlaneMarket.LevelOne");
+        Advance(0.5);
+        Click("ItemPlane.StartLocations");
+        Click("ItemButton.StartGo");
+    }
+    int LandAndEarn() {
+        int earned = 0;
+        for (int i = 0; i < 300 && earned == 0; ++i) {
+            Advance(0.5);
+            earned = IntOf(Stored(), "takemoney1");
+        }
+        return earned;
+    }
+
+    e2e::TempFolder folder;
+    std::unique_ptr<e2e::DriverProcess> game;
+};
+
+TEST_F(FlightsRun, ATripSentBeforeAQuitHasLandedWhenTheGameReturnsPastItsLanding) {
+    Start();
+    BuyAndSend();
+    Advance(3.0);  // a time save
+    ASSERT_EQ(IntOf(Stored(), "OrderList_Count"), 1) << folder.StderrText();
+    Quit();
+
+    Start(100000.0);
+    ReachGame();
+    Advance(1.5);
+    const json store = Stored();
+    const int earned = IntOf(store, "takemoney1");
+    ASSERT_GT(earned, 0) << folder.StderrText();
+    EXPECT_EQ(IntOf(store, "OrderList_Count"), 0);
+    EXPECT_EQ(PlacedPlanes(store), 1);
+    bool shown = false;
+    const json texts = Send(R"({"cmd":"texts"})")["texts"];
+    for (const json& text : texts)
+        shown = shown || (text["path"].get<std::string>().find("Earnings") != std::string::npos &&
+                          text["text"].get<std::string>() == std::to_string(earned));
+    EXPECT_TRUE(shown) << "the card shows " << earned;
+    Quit();
+}
+
+TEST_F(FlightsRun, AKillRightAfterADepartureAnArrivalOrACollectLosesAndDoublesNothing) {
+    Start();
+    BuyAndSend();
+    Kill();
+    Start();
+    EXPECT_EQ(PlacedPlanes(Stored()), 1) << "after a departure";
+    ReachGame();
+    Advance(1.0);
+    const int earned = LandAndEarn();
+    ASSERT_GT(earned, 0) << folder.StderrText();
+    Kill();
+    Start();
+    json store = Stored();
+    EXPECT_EQ(PlacedPlanes(store), 1) << "after an arrival";
+    EXPECT_EQ(IntOf(store, "takemoney1"), earned) << "after an arrival";
+    const int money = IntOf(store, "money");
+
+    ReachGame();
+    Advance(1.0);
+    Send(R"({"cmd":"click","handler":"ItemPlane.CollectMoney","index":0})");
+    Advance(0.3);
+    Kill();
+    Start();
+    store = Stored();
+    EXPECT_EQ(IntOf(store, "takemoney1") + IntOf(store, "money"), money + earned) << "during a collect";
+    Quit();
+}
+
+}  // namespace
