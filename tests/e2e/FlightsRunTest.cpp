@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ClosedPort.h"
 #include "DriverProcess.h"
 #include "TempFolder.h"
 
@@ -18,7 +19,8 @@ protected:
     void Start(double clockOffset = 0.0) {
         game = std::make_unique<e2e::DriverProcess>(
             std::vector<std::string>{"--driver", "--headless", "--data-dir", folder.path.string(), "--seed", "7",
-                                     "--clock-offset", std::to_string(clockOffset)},
+                                     "--clock-offset", std::to_string(clockOffset), "--country-host",
+                                     e2e::ClosedLoopbackHost()},
             folder.Stderr());
     }
     // SIGKILL: nothing is saved on the way out.

@@ -15,7 +15,9 @@ TEST(HeadlessScreenshot, AHeadlessRunWritesAPictureOfItsScreenSize) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "skyroutes-headless-shot";
     std::filesystem::remove_all(folder);
     const std::filesystem::path file = folder / "shot.png";
-    const std::string command = std::string(SKYROUTES_BINARY) + " --headless --seed 1 --size 270x480 --after 1 --data-dir " +
+    // A region that is not asked for consent and no country service: the intro is on screen.
+    const std::string command = "LC_ALL=C.UTF-8 " + std::string(SKYROUTES_BINARY) +
+                                " --headless --seed 1 --size 270x480 --after 2 --country-host 127.0.0.1:1 --data-dir " +
                                 folder.string() + " --screenshot " + file.string() + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::optional<PixelImage> picture = ImageFile::Load(file);
