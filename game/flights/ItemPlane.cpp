@@ -93,6 +93,11 @@ void ItemPlane::StartLocations() {
 }
 
 void ItemPlane::Reset() {
+    PayPendingCollect();
+    ClearFlight();
+}
+
+void ItemPlane::ClearFlight() {
     sliderValue = 0.0f;
     takeMoney = 0;
     maxTime = 0.0f;
@@ -116,9 +121,12 @@ void ItemPlane::CollectMoney() {
     Show(Money, false);
 }
 
-void ItemPlane::GetCoin(int _value) { StartCoroutine(CoinBurst(_value), "GetCoin"); }
+void ItemPlane::GetCoin(int _value) {
+    pendingPay = _value;
+    StartCoroutine(CoinBurst(), "GetCoin");
+}
 
-engine::Routine ItemPlane::CoinBurst(int value) {
+engine::Routine ItemPlane::CoinBurst() {
     for (int launched = 0; launched < kCoins; ++launched) {
         co_await engine::WaitForSeconds(kCoinGap);
         if (CoinManager::Instance && Money && Money->ChildCount() > kCoinStartChild)
@@ -126,9 +134,16 @@ engine::Routine ItemPlane::CoinBurst(int value) {
         if (DataManager::instance && DataManager::instance->vibration) engine::Haptics::Light();
     }
     co_await engine::WaitForSeconds(kPayDelay);
-    // The earnings leave the card in the same flush that adds them to the money, so a stop at
-    // any moment finds them in exactly one of the two.
-    Reset();
+    PayPendingCollect();
+}
+
+// The earnings leave the card in the same flush that adds them to the money, so a stop at any
+// moment finds them in exactly one of the two.
+void ItemPlane::PayPendingCollect() {
+    if (!pendingPay) return;
+    const int value = *pendingPay;
+    pendingPay.reset();
+    ClearFlight();
     if (GameManager::instance) GameManager::instance->AddMoney(value);
 }
 

@@ -4,6 +4,8 @@
 // income and distance figures every frame.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -56,6 +58,9 @@ public:
     bool halfFly = false;
     bool vip = false;
     bool IP = false;
+    // Earnings of a collect whose coins are still flying, paid once by whichever comes first:
+    // the end of the burst or the plane's next departure.
+    std::optional<int> pendingPay;
 
     void Start() override;
     void Update() override;
@@ -73,7 +78,9 @@ public:
 
 private:
     engine::Routine StartSequence();
-    engine::Routine CoinBurst(int value);
+    engine::Routine CoinBurst();
+    void ClearFlight();
+    void PayPendingCollect();
     void FeedModel() const;
     void FollowFlight();
     static void Show(const engine::Ref<engine::Node>& view, bool shown);

@@ -186,6 +186,31 @@ TEST_F(FlightsScene, EveryFlushAroundADepartureAnArrivalAndACollectIsCoherent) {
     EXPECT_EQ(rows["money"], moneyBefore + earned);
 }
 
+// A departure right after a collect clears the card while the coins still fly; the collect's
+// earnings must reach the money in that same flush, and only once.
+TEST_F(FlightsScene, ADepartureDuringACollectPaysItsEarningsOnceAtEveryFlush) {
+    BuyAndSend();
+    ItemPlane& card = *Cards()[0];
+    for (int i = 0; i < 4000 && !card.Money->ActiveSelf(); ++i) app.Advance(0.05, 0.05f);
+    ASSERT_TRUE(card.Money->ActiveSelf());
+    const long long earned = card.takeMoney;
+    ASSERT_GT(earned, 0);
+    const long long moneyBefore = Flushed(StoreFile())["money"];
+
+    Click("ItemPlane.CollectMoney");
+    Click("ItemPlane.StartLocations");
+    Click("ItemButton.StartGo");
+    auto rows = Flushed(StoreFile());
+    EXPECT_EQ(PlacedPlanes(rows), 1) << "departure";
+    for (int i = 0; i < 300; ++i) {
+        rows = Flushed(StoreFile());
+        EXPECT_EQ(rows["takemoney1"] + rows["money"], moneyBefore + earned) << "frame " << i;
+        app.Step(0.01f);
+    }
+    EXPECT_EQ(rows["money"], moneyBefore + earned);
+    EXPECT_EQ(rows["takemoney1"], 0);
+}
+
 // The scene reload on pause drops the collect's pending payment: the earnings must still be on the card.
 TEST_F(FlightsScene, APauseDuringACollectKeepsTheEarningsOnTheCardUntilTheyArePaid) {
     BuyAndSend();
