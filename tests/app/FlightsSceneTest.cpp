@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/HalfFlights.h"
@@ -47,6 +48,11 @@ std::map<std::string, long long> Flushed(const std::filesystem::path& file) {
 class FlightsScene : public test::GameTest {
 protected:
     FlightsScene() {
+        // An earlier test of this process may have opened the store elsewhere; these tests read its file.
+        engine::Store::Main().Close();
+        engine::Store::Main().Open(StoreFile());
+        engine::Store::Main().DeleteAll();
+        engine::Store::Main().Save();
         RegisterTemplates();
         keys::money.Write(5000);
         keys::airport.Write(3);  // room for two planes

@@ -3,6 +3,7 @@
 // arrival or a collect leaves a store that places the plane once and holds the earnings once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,11 @@ protected:
     }
     // SIGKILL: nothing is saved on the way out.
     void Kill() { game.reset(); }
+    // The phone sends the game to the background, then the system kills it there.
+    void PauseAndKill() {
+        Send(R"({"cmd":"pause"})");
+        Kill();
+    }
     void Quit() {
         EXPECT_EQ(game->Send(R"({"cmd":"quit"})")["ok"], true);
         EXPECT_EQ(game->Wait(), 0);
@@ -73,6 +79,18 @@ protected:
             earned = IntOf(Stored(), "takemoney1");
         }
         return earned;
+    }
+
+    // Seconds left on the first card whose time reads hh:mm:ss, or -1 when none does.
+    int CardSecondsLeft() {
+        const json texts = Send(R"({"cmd":"texts"})")["texts"];
+        for (const json& text : texts) {
+            const std::string path = text["path"].get<std::string>();
+            int h = 0, m = 0, sec = 0;
+            if (path.ends_with("/Time") && std::sscanf(text["text"].get<std::string>().c_str(), "%d:%d:%d", &h, &m, &sec) == 3)
+                return h * 3600 + m * 60 + sec;
+        }
+        return -1;
     }
 
     e2e::TempFolder folder;
@@ -128,6 +146,61 @@ TEST_F(FlightsRun, AKillRightAfterADepartureAnArrivalOrACollectLosesAndDoublesNo
     Start();
     store = Stored();
     EXPECT_EQ(IntOf(store, "takemoney1") + IntOf(store, "money"), money + earned) << "during a collect";
+    Quit();
+}
+
+TEST_F(FlightsRun, ATripSentBeforeAQuitFliesOnWithItsRemainingTimeWhenTheGameReturnsBeforeItsLanding) {
+    Start();
+    // A slow plane, so its trip outlasts the time away by whole seconds.
+    Send(R"({"cmd":"store.set","key":"sp1","type":"int","value":5})");
+    BuyAndSend();
+    Advance(3.0);  // a time save
+    const int left = CardSecondsLeft();
+    ASSERT_GE(left, 10) << folder.StderrText();
+    Quit();
+
+    const int away = left / 2;
+    Start(away);
+    ReachGame();
+    Advance(0.5);
+    const json store = Stored();
+    EXPECT_EQ(IntOf(store, "OrderList_Count"), 1);
+    EXPECT_EQ(IntOf(store, "takemoney1"), 0);
+    EXPECT_EQ(PlacedPlanes(store), 1);
+    // The relaunch's own frames and the seconds between the runs may take a few seconds more.
+    const int leftNow = CardSecondsLeft();
+    EXPECT_LE(leftNow, left - away);
+    EXPECT_GE(leftNow, left - away - 6);
+    Quit();
+}
+
+TEST_F(FlightsRun, APauseThenAKillRightAfterADepartureAnArrivalOrACollectLosesAndDoublesNothing) {
+    Start();
+    BuyAndSend();
+    PauseAndKill();
+    Start();
+    EXPECT_EQ(PlacedPlanes(Stored()), 1) << "after a departure";
+    ReachGame();
+    Advance(1.0);
+    const int earned = LandAndEarn();
+    ASSERT_GT(earned, 0) << folder.StderrText();
+    PauseAndKill();
+    Start();
+    json store = Stored();
+    EXPECT_EQ(PlacedPlanes(store), 1) << "after an arrival";
+    EXPECT_EQ(IntOf(store, "OrderList_Count"), 0) << "after an arrival";
+    EXPECT_EQ(IntOf(store, "takemoney1"), earned) << "after an arrival";
+    const int money = IntOf(store, "money");
+
+    ReachGame();
+    Advance(1.0);
+    Send(R"({"cmd":"click","handler":"ItemPlane.CollectMoney","index":0})");
+    Advance(0.3);
+    PauseAndKill();
+    Start();
+    store = Stored();
+    EXPECT_EQ(PlacedPlanes(store), 1) << "after a collect";
+    EXPECT_EQ(IntOf(store, "takemoney1") + IntOf(store, "money"), money + earned) << "after a collect";
     Quit();
 }
 
