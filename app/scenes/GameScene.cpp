@@ -5,6 +5,7 @@
 #include "app/scenes/HangarBuilder.h"
 #include "app/scenes/HudBuilder.h"
 #include "app/scenes/SceneKit.h"
+#include "app/scenes/TutorialBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "game/flights/HalfFlights.h"
 #include "game/flights/TimeManager.h"
@@ -61,7 +62,7 @@ void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const 
     world.levelbartext = hud.cityCaption;
     world.MAXLEVEL = content::WorldCities::MaxLevel();
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);
-    HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL);
+    TutorialBuilder::Build(scene, hud, HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL));
 }
 
 }  // namespace skyroutes

@@ -168,20 +168,28 @@ UpgradeModel& HangarBuilder::BuildModel(Node& room, int index) {
     return model;
 }
 
+// The hangar's panel is the game panel's upgrade panel: the HUD's upgrade button opens both, and the
+// panel's back button closes both, the hangar first, so that the hangar's last tutorial step has
+// ended the upgrade stage before the upgrade panel is asked to close. Where the hangar refuses to
+// open (no plane yet), the upgrade panel still shows its back button.
 void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& panel) {
-    Node& open = panel.GetNode();
-    kit::Bind(AddButton(open, "Hangar", {-400.0f, -760.0f}, {240.0f, 100.0f}, "HANGAR"), "HangarManager.OpenHangar",
-              hangar, &HangarManager::OpenHangar);
+    engine::Button& upgrade = *panel.upgradebutton->GetComponent<engine::Button>();
+    kit::Bind(upgrade, "HangarManager.OpenHangar", hangar, &HangarManager::OpenHangar);
+    kit::Bind(upgrade, "GamePanel.UpgradePanel", panel, &GamePanel::UpgradePanel);
     Node& ui = kit::Stretch(canvas, "HangarPanel");
     hangar._hangarPanel = ui;
+    panel.upgradePanel = ui;
+    panel.upgradeContent = kit::UiNode(ui, "Content", {0.0f, 0.0f}, {900.0f, 400.0f});
     hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
     hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
     kit::Bind(AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "<"), "HangarManager.LeftArrow", hangar,
               &HangarManager::LeftArrow);
     kit::Bind(AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, ">"), "HangarManager.RightArrow", hangar,
               &HangarManager::RightArrow);
-    kit::Bind(AddButton(ui, "Close", {420.0f, 820.0f}, {160.0f, 90.0f}, "BACK"), "HangarManager.CloseHangar", hangar,
-              &HangarManager::CloseHangar);
+    engine::Button& back = AddButton(ui, "Close", {420.0f, 820.0f}, {160.0f, 90.0f}, "BACK");
+    kit::Bind(back, "HangarManager.CloseHangar", hangar, &HangarManager::CloseHangar);
+    kit::Bind(back, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);
+    panel.worldbutton = back.GetNode();
     struct Row {
         const char* name;
         const char* caption;
@@ -213,6 +221,7 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
         hangar.*row.money = buy.GetNode().GetComponentInChildren<engine::Text>();
         kit::Bind(buy, row.handler, hangar, row.buy);
         hangar.*row.button = buy;
+        panel.buyerBtns.emplace_back(line);
         y -= 120.0f;
     }
     ui.SetActive(false);

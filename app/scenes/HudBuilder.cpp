@@ -188,11 +188,12 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     running.rectCity = cards;
 }
 
-// The way into the hangar above the fleet panel, the hangar's panel, and the way back drawn over it.
+// The way into the hangar above the fleet panel, hidden until the tutorial lets the player in; the
+// hangar builder binds it, since the hangar's panel is the upgrade panel it opens.
 void HudBuilder::BuildUpgrade(GamePanel& panel) {
     Node& root = panel.GetNode();
     engine::Button& upgrade = AddButton(root, "Upgrade", {-170.0f, 760.0f}, {280.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
-    kit::Bind(upgrade, "GamePanel.UpgradePanel", panel, &GamePanel::UpgradePanel);
+    upgrade.GetNode().SetActive(false);
     panel.upgradebutton = upgrade.GetNode();
     Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 110.0f}, {200.0f, 80.0f});
     kit::AddImage(hint, palette::kGold);
@@ -200,19 +201,6 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
     hint.AddComponent<BlinkText>();
     hint.SetActive(false);
     panel.upgradecursor = hint;
-
-    Node& window = AddWindow(root, "UpgradePanel", {0.0f, 120.0f}, {1040.0f, 1240.0f}, "HANGAR");
-    panel.upgradeContent = kit::UiNode(window, "Content", {0.0f, 20.0f}, {960.0f, 900.0f});
-    Node& buyers = kit::UiNode(window, "BuyerButtons", {0.0f, 110.0f}, {960.0f, 140.0f}, kBottom);
-    buyers.SetActive(false);
-    panel.buyerBtns = {buyers};
-    window.SetActive(false);
-    panel.upgradePanel = window;
-
-    engine::Button& world = AddButton(root, "World", {-170.0f, 760.0f}, {280.0f, 110.0f}, kBottomRight, "WORLD", 44.0f);
-    kit::Bind(world, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);
-    world.GetNode().SetActive(false);
-    panel.worldbutton = world.GetNode();
 }
 
 // The market component lives outside the panel, so that it is awake to rebuild stored planes

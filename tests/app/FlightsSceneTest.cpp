@@ -55,6 +55,7 @@ protected:
         engine::Store::Main().Save();
         RegisterTemplates();
         keys::money.Write(5000);
+        keys::tuto.Write(1);  // past the guided tutorial, which would hold the second purchase back
         keys::airport.Write(3);  // room for two planes
         Launcher::RegisterScenes(app);
         Relaunch();

@@ -32,6 +32,7 @@ protected:
     HangarScene() {
         RegisterTemplates();
         keys::money.Write(2000);
+        keys::tuto.Write(1);  // past the guided tutorial: the upgrade button is shown
         Launcher::RegisterScenes(app);
         Load();
     }

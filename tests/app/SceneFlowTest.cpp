@@ -13,6 +13,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/RestartableHangar.h"
 #include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
 #include "game/frame/UIManager.h"
 #include "publisher/ScopedLocale.h"
 #include "publisher/consent/RegionIdentifier.h"
@@ -70,6 +71,7 @@ TEST_F(SceneFlow, AFreshStartReachesTheGameAbout19SecondsAfterTheLoadingSceneOpe
 }
 
 TEST_F(SceneFlow, ARestartRebuildsTheGameWhileTheKeptManagersKeepTheirValues) {
+    keys::tuto.Write(1);  // past the guided tutorial, which would set a new player's money again
     app.Scenes().LoadScene(scenes::kGame);
     app.Step(0.01f);
     GameManager* manager = GameManager::instance.Get();

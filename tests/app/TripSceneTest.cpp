@@ -32,6 +32,7 @@ protected:
     TripScene() {
         RegisterTemplates();
         keys::money.Write(600);
+        keys::tuto.Write(1);  // past the guided tutorial, which would set a new player's money
         Launcher::RegisterScenes(app);
         app.Scenes().LoadScene(scenes::kGame);
         app.Step(0.0f);

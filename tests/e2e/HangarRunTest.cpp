@@ -57,6 +57,7 @@ protected:
 TEST_F(HangarRun, AWingUpgradeBoughtInTheHangarIsKeptAcrossARelaunch) {
     Launch();
     Send(R"({"cmd":"store.set","key":"money","type":"int","value":700})");
+    Send(R"({"cmd":"store.set","key":"Tuto","type":"int","value":1})");  // past the guided tutorial
     ReachGame();
     Click("ProgressRunning.AddPlane");
     Click("PlaneMarket.LevelOne");
