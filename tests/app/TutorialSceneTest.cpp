@@ -1,0 +1,226 @@
+// The tutorials in the real scene "Game": a new player's first purchase with its hints and money, a
+// returning player's free start, the upgrade stage through the hangar's own buttons, the way back
+// from an upgrade panel the hangar refused to fill, taps that pass through the hints, and the
+// sample hint dismissed by its touch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Launcher.h"
+#include "app/templates/Templates.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "game/economy/GamePanel.h"
+#include "game/economy/HangarManager.h"
+#include "game/economy/ProgressRunning.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SceneNames.h"
+#include "game/frame/StoreKeys.h"
+#include "game/frame/UIManager.h"
+#include "game/tutorial/TutorialM.h"
+#include "game/GameTestScene.h"
+
+using namespace skyroutes;
+using engine::Node;
+using engine::Ref;
+
+namespace {
+
+class TutorialScene : public test::GameTest {
+protected:
+    TutorialScene() {
+        RegisterTemplates();
+        Launcher::RegisterScenes(app);
+    }
+    ~TutorialScene() override { engine::Resources::UnregisterAll(); }
+
+    void Load() {
+        app.Scenes().LoadScene(scenes::kGame);
+        app.Step(0.0f);
+        app.Advance(1.5, 0.01f);  // the cover lifts
+    }
+    // The hint sample would take the first tap; these tests are about what lies under it.
+    void LoadPastTheSample() {
+        keys::tutorialSample.Write(1);
+        Load();
+    }
+    void Click(const std::string& handler) {
+        std::vector<engine::Button*> all;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
+        for (engine::Button* button : all)
+            for (const std::string& name : button->HandlerNames())
+                if (name == handler && button->IsActiveAndEnabled()) {
+                    ASSERT_TRUE(button->Click()) << handler;
+                    app.Advance(0.1, 0.01f);
+                    return;
+                }
+        FAIL() << "no active button bound to " << handler;
+    }
+    void BuyFirstPlane() {
+        Click("ProgressRunning.AddPlane");
+        Click("PlaneMarket.LevelOne");
+        app.Advance(0.5, 0.01f);
+    }
+
+    TutorialM& tutorial() { return *TutorialM::instance; }
+    GamePanel& hud() { return *UIManager::instance->gamePanel; }
+    HangarManager& hangar() { return *HangarManager::instance; }
+    std::string MoneyShown() { return hud().moneyText()->GetText(); }
+
+    // Every hint object, named as the tutorial names it.
+    std::vector<std::pair<std::string, Ref<Node>>> Hints() {
+        TutorialM& t = tutorial();
+        return {{"TutoText1", t.TutoText1}, {"TutoText2", t.TutoText2}, {"TutoText3", t.TutoText3},
+                {"TutoText4", t.TutoText4}, {"TutoText5", t.TutoText5}, {"TutoTextZoom", t.TutoTextZoom},
+                {"TutoHand1", t.TutoHand1}, {"TutoHand2", t.TutoHand2}, {"TutoHand3", t.TutoHand3},
+                {"TutoHand4", t.TutoHand4}, {"TutoHand5", t.TutoHand5}, {"TutoHand6", t.TutoHand6},
+                {"TutoHand7", t.TutoHand7}, {"TutoHandZoom", t.TutoHandZoom}, {"blackscreen", t.blackscreen},
+                {"blackscreenUpgrade", t.blackscreenUpgrade}};
+    }
+    // The names of the hints that are switched on.
+    std::vector<std::string> ShownHints() {
+        std::vector<std::string> shown;
+        for (const auto& [name, node] : Hints()) {
+            EXPECT_TRUE(node) << name << " is not in the scene";
+            if (node && node->ActiveSelf()) shown.push_back(name);
+        }
+        return shown;
+    }
+    using Names = std::vector<std::string>;
+
+    // What a tap at the middle of `node` lands on.
+    static Node* TapAt(const Node& node) {
+        const engine::Vec2 middle = engine::UiLayout::WorldRect(node).Center();
+        return engine::EventSystem::Current().Raycast(engine::UiLayout::CanvasToScreen(node, middle));
+    }
+};
+
+TEST_F(TutorialScene, AFreshInstallShows700WhileTheStoreHolds0AndThe500PlaneLeaves200Stored) {
+    LoadPastTheSample();
+    EXPECT_EQ(MoneyShown(), "700");
+    EXPECT_EQ(keys::money.Read(), 0);
+    EXPECT_TRUE(tutorial().cameralocked);
+    EXPECT_EQ(ShownHints(), (Names{"TutoText1", "TutoHand1"}));
+    EXPECT_FALSE(hud().upgradebutton->ActiveSelf());
+
+    Click("ProgressRunning.AddPlane");
+    EXPECT_EQ(ShownHints(), (Names{"TutoText2", "TutoHand2"}));
+    EXPECT_FALSE(ProgressRunning::instance->addbutton->ActiveSelf());
+    Click("PlaneMarket.LevelOne");
+    EXPECT_EQ(ShownHints(), (Names{"TutoText3"}));
+    EXPECT_FALSE(hud().buyPanel->ActiveSelf());
+    EXPECT_EQ(keys::money.Read(), 200);
+    EXPECT_EQ(keys::tuto.Read(), 1);
+    app.Advance(0.1, 0.01f);
+    EXPECT_EQ(MoneyShown(), "200");
+}
+
+TEST_F(TutorialScene, AReturningPlayerGetsNoHintsAFreeCameraAndTheWayIntoTheHangar) {
+    keys::tuto.Write(1);
+    keys::money.Write(5000);
+    LoadPastTheSample();
+    EXPECT_EQ(ShownHints(), Names{});
+    EXPECT_FALSE(tutorial().tutorial);
+    EXPECT_FALSE(tutorial().cameralocked);
+    EXPECT_TRUE(hud().upgradebutton->ActiveSelf());
+    EXPECT_TRUE(hud().worldbutton->ActiveSelf());
+    app.Advance(2.0, 0.01f);
+    EXPECT_EQ(ShownHints(), Names{});
+    EXPECT_FALSE(hud().upgradecursor->ActiveSelf());
+    EXPECT_EQ(MoneyShown(), "5000");
+}
+
+TEST_F(TutorialScene, TheUpgradeStageHoldsTheHangarOpenUntilAPartIsBoughtAndThenLetsThePlayerBack) {
+    LoadPastTheSample();
+    BuyFirstPlane();
+    Click("ItemPlane.StartLocations");
+    Click("ItemButton.StartGo");
+    for (int i = 0; i < 120 && !tutorial().TutoHand4->ActiveSelf(); ++i) app.Advance(0.5, 0.02f);
+    ASSERT_TRUE(tutorial().TutoHand4->ActiveSelf());
+    app.Advance(TutorialM::kCollectHintSeconds + TutorialM::kZoomHintSeconds + 0.1, 0.01f);
+    ASSERT_TRUE(tutorial().tutorialupgrade);
+    GameManager::instance->AddMoney(800);
+    app.Step(0.01f);
+    EXPECT_EQ(ShownHints(), (Names{"TutoHand5", "blackscreen"}));
+    ASSERT_TRUE(hud().upgradebutton->ActiveSelf());
+
+    Click("HangarManager.OpenHangar");
+    EXPECT_EQ(hangar().HangarActive, 1);
+    EXPECT_EQ(ShownHints(), (Names{"TutoHand6", "blackscreenUpgrade"}));
+    Click("HangarManager.CloseHangar");
+    EXPECT_EQ(hangar().HangarActive, 1);
+    EXPECT_TRUE(hud().upgradePanel->ActiveSelf());
+
+    Click("HangarManager.BuyWings");
+    EXPECT_EQ(ShownHints(), (Names{"TutoHand7", "blackscreenUpgrade"}));
+    Click("HangarManager.CloseHangar");
+    EXPECT_EQ(hangar().HangarActive, 0);
+    EXPECT_EQ(ShownHints(), Names{});
+    EXPECT_FALSE(tutorial().tutorialupgrade);
+    EXPECT_FALSE(hud().upgradePanel->ActiveSelf());
+    EXPECT_TRUE(hud().upgradebutton->ActiveSelf());
+    EXPECT_TRUE(hud().levelbar->GetNode().ActiveSelf());
+}
+
+TEST_F(TutorialScene, WithNoPlaneTheUpgradeButtonStillOffersTheWayBack) {
+    keys::tuto.Write(1);
+    LoadPastTheSample();
+    Click("HangarManager.OpenHangar");
+    EXPECT_EQ(hangar().HangarActive, 0);
+    EXPECT_TRUE(hud().upgradePanel->ActiveSelf());
+    ASSERT_TRUE(hud().worldbutton->ActiveInHierarchy());
+    Click("GamePanel.UpgradePanelExit");
+    EXPECT_FALSE(hud().upgradePanel->ActiveSelf());
+    EXPECT_TRUE(hud().upgradebutton->ActiveSelf());
+    EXPECT_TRUE(hud().levelbar->GetNode().ActiveSelf());
+    const engine::CanvasGroup& group = *hud().group();
+    EXPECT_EQ(group.alpha, 1.0f);
+    EXPECT_TRUE(group.interactable);
+}
+
+TEST_F(TutorialScene, TapsPassThroughEveryHintButTheDimmingScreens) {
+    keys::tuto.Write(1);
+    keys::money.Write(1000);
+    LoadPastTheSample();
+    BuyFirstPlane();
+    Click("HangarManager.OpenHangar");  // the hangar's hints need its panel on screen
+    ASSERT_EQ(hangar().HangarActive, 1);
+    for (const auto& [name, node] : Hints()) {
+        if (name == "blackscreen") continue;  // the open hangar hides the game panel it dims
+        SCOPED_TRACE(name);
+        node->SetActive(true);
+        Node* hit = TapAt(*node);
+        if (name == "blackscreenUpgrade") {
+            EXPECT_EQ(hit, node.Get());
+        } else {
+            EXPECT_TRUE(!hit || (hit != node.Get() && !hit->IsChildOf(*node)));
+        }
+        node->SetActive(false);
+    }
+    Click("HangarManager.CloseHangar");
+    tutorial().blackscreen->SetActive(true);
+    EXPECT_EQ(TapAt(*tutorial().blackscreen), tutorial().blackscreen.Get());
+    Node* onButton = TapAt(*hud().upgradebutton);
+    ASSERT_NE(onButton, nullptr);
+    EXPECT_TRUE(onButton == hud().upgradebutton.Get() || onButton->IsChildOf(*hud().upgradebutton));
+}
+
+TEST_F(TutorialScene, TheSampleHintShowsAtTheFirstLaunchAndItsTouchDismissesIt) {
+    Load();
+    TutorialPanel& panel = *UIManager::instance->tutorialPanel;
+    EXPECT_TRUE(panel.GetNode().ActiveSelf());
+    EXPECT_EQ(panel.instruction->GetText(), "TAP & HOLD TO CONTROL");
+    Click("TutorialSample.KillTutorial");
+    app.Advance(0.5, 0.01f);
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
+    EXPECT_EQ(keys::tutorialSample.Read(), 1);
+    Load();
+    EXPECT_FALSE(UIManager::instance->tutorialPanel->GetNode().ActiveSelf());
+}
+
+}  // namespace
