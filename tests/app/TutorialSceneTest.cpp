@@ -4,6 +4,7 @@
 // sample hint dismissed by its touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,15 @@ TEST_F(TutorialScene, AFreshInstallShows700WhileTheStoreHolds0AndThe500PlaneLeav
     EXPECT_TRUE(tutorial().cameralocked);
     EXPECT_EQ(ShownHints(), (Names{"TutoText1", "TutoHand1"}));
     EXPECT_FALSE(hud().upgradebutton->ActiveSelf());
+    // The hand keeps moving, so the eye finds it.
+    const engine::Node& hand = *tutorial().TutoHand1;
+    float lowest = hand.Rect()->anchoredPosition.y, highest = lowest;
+    for (int i = 0; i < 20; ++i) {
+        app.Advance(0.05, 0.01f);
+        lowest = std::min(lowest, hand.Rect()->anchoredPosition.y);
+        highest = std::max(highest, hand.Rect()->anchoredPosition.y);
+    }
+    EXPECT_GT(highest - lowest, 10.0f);
 
     Click("ProgressRunning.AddPlane");
     EXPECT_EQ(ShownHints(), (Names{"TutoText2", "TutoHand2"}));

@@ -13,6 +13,7 @@
 #include "game/frame/LevelManager.h"
 #include "game/frame/StoreKeys.h"
 #include "game/frame/UIManager.h"
+#include "game/tutorial/HintPulse.h"
 #include "game/tutorial/TutorialM.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "GameTestScene.h"
@@ -219,6 +220,28 @@ TEST_F(GuidedTour, ItRegistersItselfAndLeavesNoTutorialBehindWhenTheSceneGoes) {
     app.Step(0.01f);
     EXPECT_EQ(GuidedTutorial::instance, nullptr);
     EXPECT_FALSE(GuidedTutorial::CameraLocked());
+}
+
+class HintMotion : public test::GameTest {};
+
+TEST_F(HintMotion, AHandBobsTowardItsControlWhileShownAndRestsAtItsPlaceWhenHidden) {
+    Node& hand = scene().CreateNode("Hand");
+    hand.SetActive(false);  // laid out hidden, as the scene's hints are
+    hand.EnsureRect().anchoredPosition = {100.0f, 50.0f};
+    HintPulse& pulse = hand.AddComponent<HintPulse>();
+    pulse.bob = {0.0f, -20.0f};
+    pulse.seconds = 0.5f;
+    hand.SetActive(true);
+    app.Advance(0.5, 0.01f);
+    EXPECT_NEAR(hand.Rect()->anchoredPosition.y, 30.0f, 0.5f);
+    app.Advance(0.5, 0.01f);
+    EXPECT_NEAR(hand.Rect()->anchoredPosition.y, 50.0f, 0.5f);
+    app.Advance(0.25, 0.01f);
+    hand.SetActive(false);
+    EXPECT_EQ(hand.Rect()->anchoredPosition, engine::Vec2(100.0f, 50.0f));
+    hand.SetActive(true);
+    app.Advance(0.5, 0.01f);
+    EXPECT_NEAR(hand.Rect()->anchoredPosition.y, 30.0f, 0.5f);
 }
 
 }  // namespace
