@@ -62,7 +62,8 @@ void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const 
     world.levelbartext = hud.cityCaption;
     world.MAXLEVEL = content::WorldCities::MaxLevel();
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);
-    TutorialBuilder::Build(scene, hud, HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL));
+    HangarManager& hangar = HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL);
+    TutorialBuilder::Build(scene, hud, hangar);
 }
 
 }  // namespace skyroutes

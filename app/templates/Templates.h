@@ -3,7 +3,8 @@
 
 namespace skyroutes {
 
-// The plane card, the four plane models, the destination row, the flights, the route line and the coin.
+// The plane card, the four plane models, the destination row, the flights, the route line and the coin,
+// and the pictures of the tutorial hints.
 void RegisterTemplates();
 
 }  // namespace skyroutes

@@ -85,12 +85,15 @@ private:
         // A look left over from another hint, which a new one puts right.
         hints.hand->color = engine::Color(1.0f, 0.0f, 0.0f, 0.2f);
         hints.hand->GetNode().SetLocalScale(engine::Vec3(3.0f));
+        hints.instruction->GetNode().SetLocalScale(engine::Vec3(3.0f));
         ui.tutorialPanel = hints;
     }
 };
 
 TEST_F(HandAndTextHints, TheSampleShowsItsInstructionBelowTheMiddleWithATurnedHand) {
     LaunchSample();
+    EXPECT_NEAR(TextScale(), 1.0f, 0.01f);
+    EXPECT_NEAR(HandScale(), 1.0f, 0.1f);
     app.Advance(0.6, 0.01f);
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(panel().instruction->GetText(), "TAP & HOLD TO CONTROL");
