@@ -5,6 +5,7 @@
 #include "app/scenes/HangarBuilder.h"
 #include "app/scenes/HudBuilder.h"
 #include "app/scenes/SceneKit.h"
+#include "app/scenes/SoundBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "game/flights/HalfFlights.h"
 #include "game/flights/TimeManager.h"
@@ -22,6 +23,7 @@ void GameScene::Build(engine::Scene& scene) {
     const GlobeNodes globe = GlobeBuilder::Build(scene);
     const HudNodes hud = BuildHud(scene);
     BuildWorld(scene, globe, hud);
+    SoundBuilder::Build(scene);
 }
 
 void GameScene::BuildManagers(engine::Scene& scene) {

@@ -5,6 +5,7 @@
 #include "app/templates/FlightTemplate.h"
 #include "app/templates/PlaneCardTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
+#include "app/templates/SettingsPictures.h"
 #include "engine/core/Resources.h"
 
 namespace skyroutes {
@@ -18,6 +19,7 @@ void RegisterTemplates() {
         engine::Resources::Register(PlaneModelTemplate::Path(tier), [tier](engine::Node& root) { PlaneModelTemplate::Build(root, tier); });
         engine::Resources::Register(FlightTemplate::Path(tier), [tier](engine::Node& root) { FlightTemplate::Build(root, tier); });
     }
+    SettingsPictures::Register();
 }
 
 }  // namespace skyroutes
