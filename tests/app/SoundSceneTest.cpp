@@ -116,6 +116,17 @@ TEST_F(SoundScene, ATapAPurchaseATakeOffALandingAndACollectEachSoundTheirOwnEffe
     EXPECT_TRUE(Playing(GameSounds::kCoins));
 }
 
+TEST_F(SoundScene, AFullCityBarUnlocksTheNextCityWithItsFanfareOnce) {
+    keys::airport.Write(3);
+    Launch(0);
+    EXPECT_EQ(Starts(GameSounds::kCityUnlock), 0);  // the cities unlocked before come back silently
+    LevelContainer::instance->CheatCity();
+    app.Advance(1.0, 0.01f);
+    EXPECT_EQ(keys::airport.Read(), 4);
+    EXPECT_EQ(Starts(GameSounds::kCityUnlock), 1);
+    EXPECT_TRUE(Playing(GameSounds::kCityUnlock));
+}
+
 TEST_F(SoundScene, ABuyButtonPressedWithoutTheMoneyStaysSilent) {
     Launch(100);
     TapAndWait("ProgressRunning.AddPlane");
