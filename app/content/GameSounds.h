@@ -20,7 +20,7 @@ public:
     static constexpr const char* kCityUnlock = "city";
     static constexpr const char* kUpgrade = "upgrade";
 
-    static constexpr float kMusicVolume = 0.3f;
+    static constexpr float kMusicVolume = 0.25f;
 
     // One entry per effect, with its clip and playing volume; the sources are the manager's to make.
     static std::vector<Sound> Effects();
