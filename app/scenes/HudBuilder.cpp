@@ -172,7 +172,8 @@ void HudBuilder::BuildSettings(Node& slot) {
     kit::AddImage(icon, palette::kText, SettingsPictures::kGear).raycastTarget = false;
     panel.settingsButton = gear;
     panel.settingsIcon = icon;
-    kit::Bind(gear.AddComponent<engine::Button>(), "SettingsPanel.OnPressSettingsButton", panel, &SettingsPanel::OnPressSettingsButton);
+    kit::Bind(gear.AddComponent<engine::Button>(), "SettingsPanel.OnPressSettingsButton", panel,
+              &SettingsPanel::OnPressSettingsButton);
     kit::Bind(*panel.soundButton->GetComponent<engine::Button>(), "SettingsPanel.OnPressSoundButton", panel,
               &SettingsPanel::OnPressSoundButton);
     kit::Bind(*panel.vibrationButton->GetComponent<engine::Button>(), "SettingsPanel.OnPressVibrationButton", panel,
