@@ -5,6 +5,7 @@
 #include "app/scenes/HangarBuilder.h"
 #include "app/scenes/HudBuilder.h"
 #include "app/scenes/SceneKit.h"
+#include "app/scenes/SoundBuilder.h"
 #include "app/scenes/TutorialBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "game/flights/HalfFlights.h"
@@ -23,6 +24,7 @@ void GameScene::Build(engine::Scene& scene) {
     const GlobeNodes globe = GlobeBuilder::Build(scene);
     const HudNodes hud = BuildHud(scene);
     BuildWorld(scene, globe, hud);
+    SoundBuilder::Build(scene);
 }
 
 void GameScene::BuildManagers(engine::Scene& scene) {

@@ -6,6 +6,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/templates/CoinTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
+#include "app/templates/SettingsPictures.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,6 +22,7 @@
 #include "game/frame/BlinkText.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/NonDrawingGraphic.h"
+#include "game/frame/SettingsPanel.h"
 
 namespace skyroutes {
 
@@ -132,7 +134,7 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     kit::AddLabel(restart, "RESTART", 36.0f);
     restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
     panel.restartButtonRect = restart;
-    kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight);
+    BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
 
     Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
     kit::AddImage(barNode, palette::kBarBack);
@@ -143,6 +145,39 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     panel.levelbar = bar;
     // Under the bar, so it hides with it while the upgrade panel is open.
     nodes.cityCaption = kit::AddText(kit::UiNode(barNode, "Caption", {0.0f, -62.0f}, {900.0f, 64.0f}), "NEXT: ", 44.0f);
+}
+
+// The gear at the top right; the sound and vibration buttons drop below it when it opens, clear of
+// the city bar's caption, and fold back under it. They come first so the gear draws over them.
+void HudBuilder::BuildSettings(Node& slot) {
+    constexpr float kGear = 120.0f;
+    constexpr float kButton = 150.0f;  // 105 units across when open
+    SettingsPanel& panel = slot.AddComponent<SettingsPanel>();
+    const auto addToggle = [&slot](const char* name, float y) -> engine::Image& {
+        Node& node = kit::UiNode(slot, name, {0.0f, y}, {kButton, kButton}, kTop);
+        engine::Image& picture = kit::AddImage(node, palette::kText, "");
+        node.AddComponent<engine::Button>();
+        return picture;
+    };
+    panel.soundImg = addToggle("SoundButton", -340.0f);
+    panel.vibrationImg = addToggle("VibrationButton", -480.0f);
+    panel.soundButton = panel.soundImg->GetNode();
+    panel.vibrationButton = panel.vibrationImg->GetNode();
+    panel.soundSprites = {SettingsPictures::kSoundOn, SettingsPictures::kSoundOff};
+    panel.vibrationSprites = {SettingsPictures::kVibrationOn, SettingsPictures::kVibrationOff};
+
+    Node& gear = kit::UiNode(slot, "SettingsButton", {0.0f, -kGear / 2.0f}, {kGear, kGear}, kTop);
+    kit::AddImage(gear, palette::kBarBack, "circle");
+    Node& icon = kit::Stretch(gear, "Icon", 14.0f);
+    kit::AddImage(icon, palette::kText, SettingsPictures::kGear).raycastTarget = false;
+    panel.settingsButton = gear;
+    panel.settingsIcon = icon;
+    kit::Bind(gear.AddComponent<engine::Button>(), "SettingsPanel.OnPressSettingsButton", panel,
+              &SettingsPanel::OnPressSettingsButton);
+    kit::Bind(*panel.soundButton->GetComponent<engine::Button>(), "SettingsPanel.OnPressSoundButton", panel,
+              &SettingsPanel::OnPressSoundButton);
+    kit::Bind(*panel.vibrationButton->GetComponent<engine::Button>(), "SettingsPanel.OnPressVibrationButton", panel,
+              &SettingsPanel::OnPressVibrationButton);
 }
 
 // At the bottom: the add-plane (buy) button, the plane counter and the open and close buttons in

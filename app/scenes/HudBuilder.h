@@ -1,6 +1,6 @@
 // HudBuilder: the HUD of the scene "Game" on a portrait canvas: the drag area, the game panel
 // (money, level, city bar and caption, fleet panel, buy, upgrade and new-city panels, settings
-// slot), the end and tutorial panels, and the cover shown while the world comes up.
+// widget), the end and tutorial panels, and the cover shown while the world comes up.
 #pragma once
 
 #include "engine/core/Node.h"
@@ -37,6 +37,7 @@ struct HudBuilder {
 private:
     static void BuildInputArea(engine::Node& canvas);
     static void BuildTopBar(GamePanel& panel, HudNodes& nodes);
+    static void BuildSettings(engine::Node& slot);
     static void BuildFleetPanel(GamePanel& panel);
     static void BuildUpgrade(GamePanel& panel);
     static void BuildBuyPanel(GamePanel& panel, HudNodes& nodes);

@@ -3,6 +3,7 @@
 
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/scenes/SoundBuilder.h"
 #include "game/flights/ItemButton.h"
 
 namespace skyroutes {
@@ -34,6 +35,7 @@ void DestinationRowTemplate::Build(Node& root) {
     kit::AddLabel(vip, "VIP", 40.0f, palette::kNight);
     vip.SetActive(false);
     row.vipicon = vip;
+    SoundBuilder::BindButtons(root);
 }
 
 }  // namespace skyroutes

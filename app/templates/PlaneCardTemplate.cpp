@@ -4,6 +4,7 @@
 
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/scenes/SoundBuilder.h"
 #include "engine/ui/Slider.h"
 #include "game/flights/ItemPlane.h"
 
@@ -85,6 +86,7 @@ void PlaneCardTemplate::Build(Node& root) {
     BuildStarting(root, card);
     BuildProgress(root, card);
     BuildMoney(root, card);
+    SoundBuilder::BindButtons(root);
 }
 
 }  // namespace skyroutes

@@ -5,6 +5,7 @@
 #include "app/templates/FlightTemplate.h"
 #include "app/templates/PlaneCardTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
+#include "app/templates/SettingsPictures.h"
 #include "app/templates/TutorialPictures.h"
 #include "engine/core/Resources.h"
 
@@ -20,6 +21,7 @@ void RegisterTemplates() {
         engine::Resources::Register(FlightTemplate::Path(tier), [tier](engine::Node& root) { FlightTemplate::Build(root, tier); });
     }
     TutorialPictures::Register();
+    SettingsPictures::Register();
 }
 
 }  // namespace skyroutes

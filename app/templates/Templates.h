@@ -1,10 +1,11 @@
-// Templates: registers every template the game loads by path, once at start-up.
+// Templates: registers every template the game loads by path, and the pictures the game draws
+// itself, once at start-up.
 #pragma once
 
 namespace skyroutes {
 
-// The plane card, the four plane models, the destination row, the flights, the route line and the coin,
-// and the pictures of the tutorial hints.
+// The plane card, the four plane models, the destination row, the flights, the route line and the
+// coin; the pictures of the tutorial hints and of the settings widget.
 void RegisterTemplates();
 
 }  // namespace skyroutes

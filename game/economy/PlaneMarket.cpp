@@ -133,6 +133,7 @@ void PlaneMarket::Buy(int tier) {
     }
     gm->AddMoney(-engine::TruncToInt(cost));
     RaisePrice(tier);
+    onPurchase.Invoke();
 }
 
 void PlaneMarket::RaisePrice(int tier) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -29,6 +30,7 @@ public:
     float priceOne = 0.0f, priceTwo = 0.0f, priceThree = 0.0f, priceFour = 0.0f;
     int market = 2;
     engine::Ref<engine::Node> plane1, plane2, plane3, plane4;
+    engine::Event<> onPurchase;  // a plane was bought and paid for (not one rebuilt at launch)
 
     void Awake() override;
     void Start() override;

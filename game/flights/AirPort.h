@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -82,6 +83,7 @@ public:
     bool inFly = false;
     bool empty = true;
     bool vipstop = false;
+    engine::Event<> onLanded;  // a plane landed here in play (not one that landed while the app was away)
 
     void Awake() override;
     void Start() override;

@@ -150,6 +150,7 @@ void Jet::Arrive(Arrival form) {
     if (form == Arrival::Resumed) engine::Log::Info("Jet: resumed flight landed at [" + d->GetNode().Name() + "]");
     if (card) card->Land(form, d->airportPrice);
     d->EndTrip(start);
+    if (form != Arrival::LandedWhileAway) d->onLanded.Invoke();
     if (form == Arrival::LandedWhileAway) {
         d->onInformation = false;
         if (d->line)

@@ -179,6 +179,7 @@ void LevelContainer::GetNewCity() {
     keys::airport.Write(levelCount);
     ShowUnlockedAirport();
     lockedLevel = false;
+    onNewCity.Invoke();
     if (levelCount == MAXLEVEL) return;
     if (AirportAt(levelCount + 1)) CaptionNextCity("NEW: ");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -62,6 +63,7 @@ public:
     engine::Vec3 camRot{0.0f};
     // The hangar's upgrade records; entry N belongs to hangar plane N, entry 0 is unused.
     std::vector<std::shared_ptr<ScriptableUpgrade>> Upgrade;
+    engine::Event<> onNewCity;  // the next city was unlocked in play
 
     void Awake() override;
     void Start() override;

@@ -1,0 +1,125 @@
+#include "game/frame/SettingsPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "game/frame/AudioM.h"
+#include "game/frame/DataManager.h"
+#include "game/frame/SoundManager.h"
+
+namespace skyroutes {
+
+using engine::Tween;
+using engine::Vec2;
+
+namespace {
+
+// An angle as read from a rotation (0 to 360) brought to -180 to 180, so that a spin cut short
+// goes on from where the gear really is.
+float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+void SetPicture(engine::Image* image, const SettingsSprite& sprites, bool on) {
+    if (image) image->sprite = sprites.For(on);
+}
+
+}  // namespace
+
+void SettingsPanel::Start() {
+    if (CanFold()) Fold();
+    ShowPictures();
+}
+
+bool SettingsPanel::CanFold() {
+    if (settingsIcon && settingsButton && soundButton && vibrationButton && soundImg && vibrationImg) return true;
+    if (!reportedUnwired)
+        engine::Log::Warning("SettingsPanel: [" + GetNode().Path() + "] lacks its buttons or pictures, it does not fold");
+    reportedUnwired = true;
+    return false;
+}
+
+void SettingsPanel::Fold() {
+    soundStartPos = soundButton->EnsureRect().anchoredPosition;
+    vibrationStartPos = vibrationButton->EnsureRect().anchoredPosition;
+    const Vec2 folded = settingsButton->EnsureRect().anchoredPosition;
+    for (engine::Node* button : {soundButton.Get(), vibrationButton.Get()}) {
+        button->SetLocalScale(engine::Vec3(0.0f));
+        button->EnsureRect().anchoredPosition = folded;
+    }
+    const engine::Color hidden = soundImg->color.WithAlpha(0.0f);
+    soundImg->color = hidden;
+    vibrationImg->color = hidden;
+}
+
+void SettingsPanel::ShowPictures() {
+    const DataManager* data = DataManager::instance.Get();
+    if (!data) return;
+    SetPicture(soundImg.Get(), soundSprites, data->sound);
+    SetPicture(vibrationImg.Get(), vibrationSprites, data->vibration);
+}
+
+void SettingsPanel::OnPressSettingsButton() {
+    if (isOpen)
+        DisappearSettings(kFoldSeconds);
+    else
+        AppearSettings(kFoldSeconds);
+    isOpen = !isOpen;
+}
+
+void SettingsPanel::AppearSettings(float duration) {
+    if (!CanFold()) return;
+    Spin(-kSpinDegrees, duration);
+    Animate(soundStartPos, vibrationStartPos, kOpenScale, engine::Ease::OutBack, 1.0f, duration);
+}
+
+void SettingsPanel::DisappearSettings(float duration) {
+    if (!CanFold()) return;
+    Spin(kSpinDegrees, duration);
+    const Vec2 soundTo{0.0f, -0.5f * soundButton->EnsureRect().sizeDelta.y};
+    const Vec2 vibrationTo{0.0f, -0.5f * vibrationButton->EnsureRect().sizeDelta.y};
+    Animate(soundTo, vibrationTo, 0.0f, engine::Ease::InBack, 0.0f, duration);
+}
+
+// The spin before takes its place; the new one starts from the gear's angle now.
+void SettingsPanel::Spin(float degrees, float duration) {
+    engine::Node& icon = *settingsIcon;
+    Tween::KillTarget(icon);
+    const float from = Signed(icon.EulerAnglesWorld().z);
+    Tween::Rotate(icon, engine::Vec3(0.0f, 0.0f, degrees), duration, engine::RotateMode::FastBeyond360)
+        .SetFrom(engine::Vec3(0.0f, 0.0f, from));
+}
+
+void SettingsPanel::Animate(Vec2 soundTo, Vec2 vibrationTo, float scale, engine::Ease ease, float alpha, float duration) {
+    activeTween.Kill(true);
+    const float half = duration / 2.0f;
+    engine::Sequence sequence = engine::Sequence::Create()
+        .Append(Tween::AnchorPos(*soundButton, soundTo, half))
+        .Join(Tween::Scale(*soundButton, scale, half).SetEase(ease))
+        .Join(Tween::Fade(*soundImg, alpha, duration))
+        .Join(Tween::AnchorPos(*vibrationButton, vibrationTo, half))
+        .Join(Tween::Scale(*vibrationButton, scale, half).SetEase(ease))
+        .Join(Tween::Fade(*vibrationImg, alpha, duration));
+    activeTween = sequence;
+}
+
+void SettingsPanel::OnPressSoundButton() {
+    DataManager* data = DataManager::instance.Get();
+    if (!data) return;
+    const bool on = !data->sound;
+    data->SetSound(on);
+    SetPicture(soundImg.Get(), soundSprites, on);
+    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->AllSound(!on);
+    AudioM* music = AudioM::instance.Get();
+    if (!music || !music->BG) return;
+    music->BG->GetNode().SetActive(on);
+    if (on) music->PlayBG();
+}
+
+void SettingsPanel::OnPressVibrationButton() {
+    DataManager* data = DataManager::instance.Get();
+    if (!data) return;
+    const bool on = !data->vibration;
+    data->SetVibration(on);
+    SetPicture(vibrationImg.Get(), vibrationSprites, on);
+}
+
+}  // namespace skyroutes

@@ -1,0 +1,57 @@
+// SettingsPanel: the HUD's small settings widget. The settings button spins its gear and unfolds
+// the sound and vibration buttons from under it, or folds them back; each of those flips its
+// setting, stores it at once and shows its state. The widget starts folded with every load.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/Image.h"
+#include "game/frame/SettingsSprite.h"
+
+namespace skyroutes {
+
+class SettingsPanel : public engine::Component {
+public:
+    static constexpr float kFoldSeconds = 0.3f;
+    static constexpr float kOpenScale = 0.7f;
+    static constexpr float kSpinDegrees = 360.0f;
+
+    engine::Ref<engine::Node> settingsIcon;     // the gear that spins
+    engine::Ref<engine::Node> settingsButton;   // the folded buttons sit on its position
+    engine::Ref<engine::Node> soundButton;
+    engine::Ref<engine::Node> vibrationButton;
+    engine::Ref<engine::Image> soundImg;
+    engine::Ref<engine::Image> vibrationImg;
+    SettingsSprite soundSprites;
+    SettingsSprite vibrationSprites;
+    engine::Vec2 soundStartPos{0.0f};      // unfolded position of the sound button
+    engine::Vec2 vibrationStartPos{0.0f};  // unfolded position of the vibration button
+    bool isOpen = false;
+    engine::TweenHandle activeTween;       // the running unfold or fold
+
+    void Start() override;
+
+    void OnPressSettingsButton();
+    void OnPressSoundButton();
+    void OnPressVibrationButton();
+    void AppearSettings(float duration);
+    void DisappearSettings(float duration);
+
+private:
+    // Every node the folding moves is set; logged once when not.
+    bool CanFold();
+    void Fold();
+    void ShowPictures();
+    // Turns the gear to `degrees` about its axis, every degree of the way.
+    void Spin(float degrees, float duration);
+    // Completes the running unfold or fold and starts a new one, both buttons at once.
+    void Animate(engine::Vec2 soundTo, engine::Vec2 vibrationTo, float scale, engine::Ease ease, float alpha, float duration);
+
+    bool reportedUnwired = false;
+};
+
+}  // namespace skyroutes
