@@ -43,6 +43,7 @@ protected:
 
     void Launch(int money) {
         keys::money.Write(money);
+        keys::tuto.Write(1);  // past the guided tutorial, which would set a new player's money
         Relaunch();
     }
     void Relaunch() {
