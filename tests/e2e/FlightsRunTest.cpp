@@ -3,6 +3,8 @@
 // arrival or a collect leaves a store that places the plane once and holds the earnings once.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -157,6 +159,7 @@ TEST_F(FlightsRun, ATripSentBeforeAQuitFliesOnWithItsRemainingTimeWhenTheGameRet
     Advance(3.0);  // a time save
     const int left = CardSecondsLeft();
     ASSERT_GE(left, 10) << folder.StderrText();
+    const auto shown = std::chrono::steady_clock::now();
     Quit();
 
     const int away = left / 2;
@@ -167,10 +170,13 @@ TEST_F(FlightsRun, ATripSentBeforeAQuitFliesOnWithItsRemainingTimeWhenTheGameRet
     EXPECT_EQ(IntOf(store, "OrderList_Count"), 1);
     EXPECT_EQ(IntOf(store, "takemoney1"), 0);
     EXPECT_EQ(PlacedPlanes(store), 1);
-    // The relaunch's own frames and the seconds between the runs may take a few seconds more.
     const int leftNow = CardSecondsLeft();
+    // Besides the time away pass the relaunch's driven frames (about four seconds to the game and
+    // past its cover) and the real seconds between the two readings (a loaded machine starts the
+    // game slowly); each reading rounds to a whole second.
+    const std::chrono::duration<double> between = std::chrono::steady_clock::now() - shown;
     EXPECT_LE(leftNow, left - away);
-    EXPECT_GE(leftNow, left - away - 6);
+    EXPECT_GE(leftNow, left - away - 5 - static_cast<int>(std::ceil(between.count())));
     Quit();
 }
 
