@@ -1,5 +1,7 @@
 #include "game/economy/PlaneMarket.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -140,6 +142,14 @@ void PlaneMarket::RaisePrice(int tier) {
     if (tier == 4) current *= kTopTierFactor;
     else if (tier != 1 || lc->Planes.size() > 1) current += kTierRaise;
     KeyOf(tier).Write(current);
+}
+
+int PlaneMarket::KnownTier(int tier, const std::string& storedAs) {
+    const int known = std::clamp(tier, 1, kTiers);
+    if (known != tier)
+        engine::Log::Warning("PlaneMarket: [" + storedAs + "] tier " + std::to_string(tier) + " is not a plane tier, taken as " +
+                             std::to_string(known));
+    return known;
 }
 
 void PlaneMarket::ResourcesPlane(int _value, engine::Node* _pos) {

@@ -268,8 +268,9 @@ void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc
     d.plane = d.current;
 }
 
+// Only an airport whose stored purchase number names a plane is asked, so its tier must name one too.
 void AirPort::ResourcesSpawn() {
-    planeType = keys::PlaneTier(planeTypeSave).Read();
+    planeType = PlaneMarket::KnownTier(keys::PlaneTier(planeTypeSave).Read(), planeTypeSave);
     StartCoroutine(SpawnAtEndOfFrame(), "ResourcesSpawn");
 }
 

@@ -14,6 +14,7 @@ namespace skyroutes {
 
 class AirPort;
 class LevelContainer;
+class PlaneController;
 
 class HalfFlights : public engine::Component, public FlightsInProgress {
 public:
@@ -52,6 +53,11 @@ private:
     bool IsLoaded(int id) const;
     // The airport numbered `number` (from 1), or null (logged).
     AirPort* AirportNumbered(int number) const;
+
+    // The airport a loaded trip's plane is rebuilt at: its departure airport, else its
+    // destination; null when the world has neither.
+    AirPort* HomeOf(int id) const;
+    void ParkAt(AirPort& home, PlaneController& pc, int i);
 
     engine::Routine Resume(int id);
     engine::Routine PlaceHalfPlane(int id);

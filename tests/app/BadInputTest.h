@@ -27,6 +27,7 @@
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Button.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
 #include "publisher/ConsentState.h"
@@ -125,6 +126,19 @@ public:
         std::string text;
         for (const std::string& line : engine::Log::Recent()) text += line + "\n";
         return text;
+    }
+
+    void Click(const std::string& handler) {
+        std::vector<engine::Button*> all;
+        for (const auto& root : app.Scenes().ActiveScene().Roots()) root->GetComponentsInChildren(all);
+        for (engine::Button* button : all)
+            for (const std::string& name : button->HandlerNames())
+                if (name == handler && button->IsActiveAndEnabled()) {
+                    ASSERT_TRUE(button->Click()) << handler;
+                    Run(0.2);
+                    return;
+                }
+        FAIL() << "no active button bound to " << handler;
     }
 
     // The store as the next launch reads it from disk.
