@@ -1,7 +1,10 @@
 #include "game/flights/TimeManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -71,7 +74,14 @@ void TimeManager::ReadTimeAway() {
         return;
     }
     timePassed = std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::Now() - *saved);
-    passedTime = static_cast<float>(static_cast<std::int32_t>(timePassed.count()));
+    // A clock set back would stretch resumed flights by the difference: no time counts as away.
+    if (timePassed.count() < 0) {
+        engine::Log::Warning("TimeManager: [timeSave] \"" + stored + "\" is later than now, no time away is counted");
+        timePassed = std::chrono::seconds(0);
+    }
+    // A save from decades ago would wrap a plain 32-bit conversion round to a negative figure.
+    const auto seconds = std::min<std::int64_t>(timePassed.count(), std::numeric_limits<std::int32_t>::max());
+    passedTime = static_cast<float>(static_cast<std::int32_t>(seconds));
 }
 
 engine::Routine TimeManager::SaveCycle() {
