@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -114,11 +117,28 @@ public:
     // What the app does from its start: opens the store in the data folder and runs the start scene
     // until "Game" has shown itself.
     void Launch() {
+        StartApp();
+        UntilGame();
+    }
+    void StartApp() {
         engine::Store::Main().Open(StoreFile());
         app.Scenes().LoadScene(scenes::kStart);
+    }
+    void UntilGame() {
         for (double t = 0; t < 20.0 && SceneName() != scenes::kGame; t += kFrame) app.Step(kFrame);
         ASSERT_EQ(SceneName(), scenes::kGame) << LogText();
         Run(3.0);  // the cover lifts and every stored plane is back
+    }
+    // Frames until `done`, for what waits on a real socket; the wall-clock bound only guards
+    // against a run that would never end.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            app.Step(kFrame);
+            std::this_thread::yield();
+        }
+        return true;
     }
     void Run(double seconds) { app.Advance(seconds, kFrame); }
     std::string SceneName() { return app.Scenes().ActiveScene().Name(); }
