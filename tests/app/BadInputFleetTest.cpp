@@ -1,8 +1,10 @@
 // The fleet started from stored values no run of the game writes: a plane tier that names no
 // plane, trips of the flights-in-progress record that name airports the world does not have or
-// whose lists disagree in length, and hangar levels and costs beyond their parts' range. Every
-// plane comes back with its own number, card and upgrades, and nothing stalls.
+// whose lists disagree in length, hangar levels and costs beyond their parts' range, and card
+// figures and upgrade totals no upgrade gives. Every plane comes back with its own number, card and
+// upgrades, trips take time and pay, and nothing stalls.
 #include <climits>
+#include <limits>
 #include <optional>
 
 #include "BadInputTest.h"
@@ -177,6 +179,53 @@ INSTANTIATE_TEST_SUITE_P(
         PartCase{"engineLevel1", -7, "HangarManager.BuyEngine", 120, &HangarManager::enginePower, "LEVEL 2"},
         PartCase{"fuelMoney1", -1000, "HangarManager.BuyFuel", 120, &HangarManager::fuelPower, "LEVEL 2"},
         PartCase{"wingMoney1", INT_MIN, "HangarManager.BuyWings", 90, &HangarManager::wingPower, "LEVEL 2"}));
+
+
+struct FigureCase {
+    const char* key;
+    int stored;
+};
+
+class StoredFigure : public FleetTest, public ::testing::WithParamInterface<FigureCase> {};
+
+// A negative card figure would fly a trip in negative time, pay less than nothing or leave no
+// destination in range.
+TEST_P(StoredFigure, ThatIsNegativeIsTakenAtItsStartSoATripTakesTimeAndPays) {
+    WriteStore({{{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"order1", 1}, {"planetype1", 1}, {GetParam().key, GetParam().stored}}});
+    Launch();
+    Click("ItemPlane.StartLocations");
+    Click("ItemButton.StartGo");
+    ASSERT_EQ(HalfFlights::instance->PlaneOrder.size(), 1u) << LogText();
+    const int destination = HalfFlights::instance->EndHalf[0];
+    EXPECT_GT(Airport(destination).fakeTime, 1.0f);
+    for (int i = 0; i < 600 && !HalfFlights::instance->PlaneOrder.empty(); ++i) Run(0.5);
+    ASSERT_TRUE(HalfFlights::instance->PlaneOrder.empty());
+    EXPECT_GT(ParkedAt(destination)->Card()->takeMoney, 0);
+    EXPECT_EQ(OnDisk().at(GetParam().key), StoreValue(GetParam().stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, StoredFigure,
+                         ::testing::Values(FigureCase{"sp1", -50}, FigureCase{"in1", -1000}, FigureCase{"di1", -99},
+                                           FigureCase{"sp1", INT_MIN}));
+
+class StoredUpgradeTotal : public FleetTest, public ::testing::WithParamInterface<float> {};
+
+// The hangar's speed raise starts from the stored total; one that is no sane speed must not give
+// the plane a negative or undefined one.
+TEST_P(StoredUpgradeTotal, ThatIsNoSaneSpeedStillRaisesThePlanesSpeed) {
+    WriteStore({{{"Tuto", 1}, {"money", 5000}, {"airport", 3}, {"order1", 1}, {"planetype1", 1}, {"plane-speed1", GetParam()}}});
+    Launch();
+    Click("HangarManager.OpenHangar");
+    Click("HangarManager.BuyWings");
+    ASSERT_EQ(GameManager::instance->money, 5000 - 90) << LogText();
+    const int speed = ParkedAt(1)->Card()->speedCount;
+    EXPECT_GT(speed, 55);
+    EXPECT_EQ(OnDisk().at("sp1"), StoreValue(speed));
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, StoredUpgradeTotal,
+                         ::testing::Values(-1.0e6f, std::numeric_limits<float>::quiet_NaN(), 3.0e9f,
+                                           std::numeric_limits<float>::infinity()));
 
 }  // namespace
 }  // namespace skyroutes::test
