@@ -128,7 +128,8 @@ void ItemPlane::Land(Jet::Arrival form, int tripPrice) {
     Show(Money, true);
     if (form != Jet::Arrival::LandedWhileAway) Reset();
     if (form != Jet::Arrival::Normal) halfFly = false;
-    takeMoney += tripPrice;
+    // Earnings kept from before a trip that landed while away may already be near the limit.
+    takeMoney = engine::SaturatingAdd(takeMoney, tripPrice);
     keys::takemoney(saveNumber).Write(takeMoney);
 }
 

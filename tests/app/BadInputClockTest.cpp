@@ -1,10 +1,13 @@
 // The game started with a last time save it cannot take at its word: one later than now (the clock
 // was set back), one from long ago, one that is not a time. A trip under way lands when its saved
-// remaining time says, or at once when that ran out, and pays its price once.
+// remaining time says, or at once when that ran out, and pays its price once; earnings and prices
+// stored beyond reason neither wrap nor take money.
 #include <chrono>
+#include <climits>
 #include <functional>
 
 #include "BadInputTest.h"
+#include "engine/math/Numbers.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/HalfFlights.h"
 #include "game/flights/ItemPlane.h"
@@ -28,8 +31,15 @@ struct ClockCase {
     double landsBy;
 };
 
-class StoredClock : public BadInputTest, public ::testing::WithParamInterface<ClockCase> {
+class ClockTest : public BadInputTest {
 public:
+    // Plane 1 under way from airport 1 to airport 2 with kLeft seconds to fly, as last saved.
+    static StoredRows TripSavedAt(const std::string& timeSave) {
+        return {{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"timeSave", timeSave},
+                {"StartList_Count", 1}, {"TargetList_Count", 1}, {"TypeList_Count", 1}, {"OrderList_Count", 1},
+                {"StartList_0", 1}, {"TargetList_0", 2}, {"TypeList_0", 1}, {"OrderList_0", 1},
+                {"savefaketime2", kLeft}, {"maxtimeAirport2", 120.0f}};
+    }
     static ItemPlane* TripCard() {
         const AirPort& d = *LevelContainer::instance->AirportAt(1);
         const PlaneController* pc = d.current ? d.current->GetComponent<PlaneController>() : nullptr;
@@ -37,11 +47,12 @@ public:
     }
 };
 
+class StoredClock : public ClockTest, public ::testing::WithParamInterface<ClockCase> {};
+
 TEST_P(StoredClock, NeverStretchesATripNorPaysItTwice) {
-    WriteStore({{{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"timeSave", GetParam().timeSave()},
-                 {"StartList_Count", 1}, {"TargetList_Count", 1}, {"TypeList_Count", 1}, {"OrderList_Count", 1},
-                 {"StartList_0", 1}, {"TargetList_0", 2}, {"TypeList_0", 1}, {"OrderList_0", 1},
-                 {"savefaketime2", kLeft}, {"maxtimeAirport2", 120.0f}, {"price2", kPrice}}});
+    StoredRows rows = TripSavedAt(GetParam().timeSave());
+    rows.emplace_back("price2", kPrice);
+    WriteStore({rows});
     Launch();
     EXPECT_GE(LevelContainer::instance->fakePassedTime, 0.0f);
     ASSERT_NE(TripCard(), nullptr) << LogText();
@@ -77,6 +88,34 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"SavedLongAgo", [] { return std::string("1901-12-14 00:00:00 +0000"); }, 0.0, 3.5},
         ClockCase{"NotATime", [] { return std::string("yesterday"); }, kLeft - 5.0, kLeft + 5.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct EarningsCase {
+    int waiting;  // earnings already on the card when the trip left
+    int price;    // the stored price of the leg
+    int after;    // on the card once the trip has landed
+};
+
+class StoredEarnings : public ClockTest, public ::testing::WithParamInterface<EarningsCase> {};
+
+// The trip ran out while the app was away, so it lands at once and adds its price to what waited.
+TEST_P(StoredEarnings, AddUpWithoutWrappingAndAStoredPriceNeverTakesMoney) {
+    const EarningsCase& c = GetParam();
+    StoredRows rows = TripSavedAt(TimeManager::FormatTime(engine::Clock::Now() - std::chrono::hours(1)));
+    rows.insert(rows.end(), {{"price2", c.price}, {"takemoney1", c.waiting}});
+    WriteStore({rows});
+    Launch();
+    ASSERT_TRUE(HalfFlights::instance->PlaneOrder.empty()) << LogText();
+    ItemPlane* card = TripCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->takeMoney, c.after);
+    Click("ItemPlane.CollectMoney");
+    Run(3.0);
+    EXPECT_EQ(OnDisk().at("money"), StoreValue(engine::SaturatingAdd(1000, c.after)));
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, StoredEarnings,
+                         ::testing::Values(EarningsCase{INT_MAX, kPrice, INT_MAX}, EarningsCase{INT_MAX - 10, kPrice, INT_MAX},
+                                           EarningsCase{100, -500, 100}, EarningsCase{0, INT_MIN, 0}));
 
 }  // namespace
 }  // namespace skyroutes::test
