@@ -1,6 +1,7 @@
 #include "game/flights/TimeManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <iomanip>
@@ -41,6 +42,15 @@ engine::ProgressBar* CityBar() {
     return UIManager::instance->gamePanel->levelbar.Get();
 }
 
+// A bar that is not a number reads as full and would unlock a city for nothing; one below zero would
+// swallow landings. Both only come from a damaged store.
+float SavedCityBar() {
+    const float saved = keys::barval.Read();
+    if (std::isfinite(saved) && saved >= 0.0f) return saved;
+    engine::Log::Warning("TimeManager: [barval] " + std::to_string(saved) + " is no city bar value, taken as 0");
+    return 0.0f;
+}
+
 bool HangarOpen() { return RestartableHangar::current && RestartableHangar::current->GetHangarActive() != 0; }
 
 bool EligibleForVip(const AirPort* airport) { return airport && !airport->inFly && !airport->plane && !airport->vip; }
@@ -56,7 +66,7 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::Start() {
-    if (engine::ProgressBar* bar = CityBar()) bar->value = keys::barval.Read();
+    if (engine::ProgressBar* bar = CityBar()) bar->value = SavedCityBar();
     if (LevelContainer::instance) LevelContainer::instance->fakePassedTime = passedTime;
     StartCoroutine(VIPTimer(), "VIPTimer");
 }

@@ -1,13 +1,16 @@
 // The game started from a store file that is damaged, cut short, or holds values of the wrong type
-// or out of range: it reaches "Game" and runs, keeps every value it can still read, and sets a
-// damaged file aside rather than writing over it.
+// or out of range (city index, money, level, city bar, plane prices): it reaches "Game" and runs,
+// keeps every value it can still read, and sets a damaged file aside rather than writing over it.
 #include <climits>
+#include <limits>
 #include <random>
 
 #include "BadInputTest.h"
 #include "app/content/WorldCities.h"
 #include "game/frame/DataManager.h"
+#include "game/economy/GamePanel.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/UIManager.h"
 #include "game/world/LevelContainer.h"
 
 namespace skyroutes::test {
@@ -169,6 +172,41 @@ INSTANTIATE_TEST_SUITE_P(BadInput, StoredPlayerNumbers,
                          ::testing::Values(PlayerNumbersCase{-100, -3, 50, -50},
                                            PlayerNumbersCase{INT_MAX, INT_MAX, 10000, INT_MAX},
                                            PlayerNumbersCase{INT_MIN, INT_MIN, -500, INT_MIN}));
+
+class StoredCityBar : public BadInputTest, public ::testing::WithParamInterface<float> {};
+
+// A saved bar that is no number would read as full and unlock a city for nothing.
+TEST_P(StoredCityBar, ThatIsNoBarValueStartsEmptyAndUnlocksNothing) {
+    WriteStore({{{"Tuto", 1}, {"airport", 3}, {"barval", GetParam()}}});
+    Launch();
+    Run(3.0);
+    EXPECT_EQ(LevelContainer::instance->levelCount, 3);
+    EXPECT_EQ(OnDisk().at("airport"), StoreValue(3));
+    EXPECT_EQ(UIManager::instance->gamePanel->levelbar->value, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, StoredCityBar,
+                         ::testing::Values(std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(),
+                                           -5.0f));
+
+class StoredPlanePrice : public BadInputTest, public ::testing::WithParamInterface<float> {};
+
+// A price below the first one, or no number at all, would sell the plane for nothing or pay the
+// player to take it.
+TEST_P(StoredPlanePrice, BelowTheFirstPriceSellsAtTheFirstPrice) {
+    WriteStore({{{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"price-one-key", GetParam()}}});
+    Launch();
+    Click("ProgressRunning.AddPlane");
+    Click("PlaneMarket.LevelOne");
+    ASSERT_EQ(LevelContainer::instance->Planes.size(), 1u) << LogText();
+    EXPECT_EQ(GameManager::instance->money, 500);
+    const auto disk = OnDisk();
+    EXPECT_EQ(disk.at("money"), StoreValue(500));
+    EXPECT_EQ(disk.at("price-one-key"), StoreValue(500.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, StoredPlanePrice,
+                         ::testing::Values(-1.0e6f, std::numeric_limits<float>::quiet_NaN(), 1.0f));
 
 }  // namespace
 }  // namespace skyroutes::test
