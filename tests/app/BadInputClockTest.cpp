@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <limits>
 
 #include "BadInputTest.h"
 #include "engine/math/Numbers.h"
@@ -88,6 +89,31 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"SavedLongAgo", [] { return std::string("1901-12-14 00:00:00 +0000"); }, 0.0, 3.5},
         ClockCase{"NotATime", [] { return std::string("yesterday"); }, kLeft - 5.0, kLeft + 5.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RemainingCase {
+    float saved;  // remaining seconds as stored
+    float full;   // the leg's full duration as stored
+    double landsBy;
+};
+
+class StoredRemainingTime : public ClockTest, public ::testing::WithParamInterface<RemainingCase> {};
+
+// No time was spent away; a remaining time beyond the leg must not keep the plane up for ever.
+TEST_P(StoredRemainingTime, BeyondItsLegFliesAtMostTheWholeLeg) {
+    StoredRows rows = TripSavedAt(TimeManager::FormatTime(engine::Clock::Now()));
+    rows.insert(rows.end(), {{"savefaketime2", GetParam().saved}, {"maxtimeAirport2", GetParam().full}, {"price2", kPrice}});
+    WriteStore({rows});
+    Launch();
+    for (double t = 3.0; t < GetParam().landsBy + 5.0 && !HalfFlights::instance->PlaneOrder.empty(); t += 0.5) Run(0.5);
+    ASSERT_TRUE(HalfFlights::instance->PlaneOrder.empty()) << LogText();
+    EXPECT_EQ(TripCard()->takeMoney, kPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, StoredRemainingTime,
+                         ::testing::Values(RemainingCase{std::numeric_limits<float>::infinity(), 120.0f, 120.0},
+                                           RemainingCase{1.0e9f, 120.0f, 120.0},
+                                           RemainingCase{std::numeric_limits<float>::quiet_NaN(), 120.0f, 120.0},
+                                           RemainingCase{std::numeric_limits<float>::infinity(), 0.0f, 3.5}));
 
 struct EarningsCase {
     int waiting;  // earnings already on the card when the trip left
