@@ -156,8 +156,24 @@ void HalfFlights::CreateHalfPlane(int id) {
 AirPort* HalfFlights::HomeOf(int id) const {
     if (!lc) return nullptr;
     const auto at = static_cast<std::size_t>(id);
-    if (AirPort* s = lc->AirportAt(StartHalf2[at] - 1)) return s;
-    return lc->AirportAt(EndHalf2[at] - 1);
+    AirPort* s = lc->AirportAt(StartHalf2[at] - 1);
+    AirPort* d = lc->AirportAt(EndHalf2[at] - 1);
+    if (s && d) return s;
+    // A trip that cannot fly on parks its plane where it names, or else at the first unlocked airport
+    // free of stored planes and other trips, so that the plane and every later purchase number survive.
+    for (AirPort* named : {s, d})
+        if (IsFreeFor(named, id)) return named;
+    for (int k = 0; k <= lc->levelCount; ++k)
+        if (AirPort* free = lc->AirportAt(k); IsFreeFor(free, id)) return free;
+    return nullptr;
+}
+
+bool HalfFlights::IsFreeFor(const AirPort* airport, int id) const {
+    if (!airport || airport->buyOrder != 0) return false;
+    for (std::size_t i = 0; i < StartHalf2.size() && i < EndHalf2.size(); ++i)
+        if (static_cast<int>(i) != id && (StartHalf2[i] == airport->airportsNumber || EndHalf2[i] == airport->airportsNumber))
+            return false;
+    return true;
 }
 
 engine::Routine HalfFlights::PlaceHalfPlane(int id) {

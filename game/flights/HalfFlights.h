@@ -54,9 +54,11 @@ private:
     // The airport numbered `number` (from 1), or null (logged).
     AirPort* AirportNumbered(int number) const;
 
-    // The airport a loaded trip's plane is rebuilt at: its departure airport, else its
-    // destination; null when the world has neither.
+    // The airport a loaded trip's plane is rebuilt at: its departure airport when the trip can fly
+    // on, else where it can park; null when there is none.
     AirPort* HomeOf(int id) const;
+    // No stored plane stands there and no loaded trip but `id` leaves from or goes to it.
+    bool IsFreeFor(const AirPort* airport, int id) const;
     void ParkAt(AirPort& home, PlaneController& pc, int i);
 
     engine::Routine Resume(int id);

@@ -75,13 +75,13 @@ INSTANTIATE_TEST_SUITE_P(BadInput, StoredTier,
 struct TripCase {
     int start;
     int target;
-    int parkedAt;
+    int parkedAt;  // the airport it names, else the first free one
 };
 
 class BrokenTrip : public FleetTest, public ::testing::WithParamInterface<TripCase> {};
 
 // Plane 1 was under way on a trip the world cannot fly; plane 2 stands at airport 3.
-TEST_P(BrokenTrip, LeavesItsPlaneParkedAtTheAirportItNamesAndEveryOtherPlaneAsItWas) {
+TEST_P(BrokenTrip, ParksItsPlaneWhereItCanAndLeavesEveryOtherPlaneAsItWas) {
     const TripCase& c = GetParam();
     StoredRows rows = Trip(c.start, c.target, 1, 1);
     rows.insert(rows.end(), {{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"order3", 2}, {"planetype3", 1},
@@ -112,7 +112,7 @@ TEST_P(BrokenTrip, LeavesItsPlaneParkedAtTheAirportItNamesAndEveryOtherPlaneAsIt
 
 INSTANTIATE_TEST_SUITE_P(BadInput, BrokenTrip,
                          ::testing::Values(TripCase{1, 99, 1}, TripCase{2, -3, 2}, TripCase{0, 2, 2},
-                                           TripCase{INT_MAX, 1, 1}));
+                                           TripCase{INT_MAX, 1, 1}, TripCase{0, 1000, 1}, TripCase{-1, 3, 1}));
 
 TEST_F(FleetTest, ATripAppendedToListsOfUnequalLengthLinesUpInAllFour) {
     StoredRows rows = Trip(1, 2, 1, 1);
@@ -127,6 +127,18 @@ TEST_F(FleetTest, ATripAppendedToListsOfUnequalLengthLinesUpInAllFour) {
     EXPECT_EQ(disk.at("StartList_1"), StoreValue(3));
     EXPECT_EQ(disk.at("TypeList_1"), StoreValue(2));
     EXPECT_EQ(disk.at("OrderList_1"), StoreValue(2));
+}
+
+TEST_F(FleetTest, ATripOfATierThatNamesNoPlaneFliesOnAtTheNearestTier) {
+    StoredRows rows = Trip(1, 2, 9, 1);
+    rows.insert(rows.end(), {{"Tuto", 1}, {"airport", 3}});
+    WriteStore({rows});
+    Launch();
+    ASSERT_EQ(LevelContainer::instance->Planes.size(), 1u) << LogText();
+    AirPort& destination = Airport(2);
+    EXPECT_TRUE(destination.inFly);
+    ASSERT_NE(destination.current, nullptr);
+    EXPECT_EQ(destination.current->GetComponent<PlaneController>()->planeLevel, 4);
 }
 
 // A count far beyond the entries stored reads the entries there are, and the launch goes on.
