@@ -29,8 +29,8 @@ constexpr float kRebuildSettle = 0.05f;
 float StoredPrice(const engine::StoreKey<float>& key) {
     const float stored = key.ReadOrTaken();
     if (stored >= key.takenAs) return stored;
-    engine::Log::Warning("PlaneMarket: [" + key.name + "] " + std::to_string(stored) + " is below the first price, taken as " +
-                         engine::FormatRounded(key.takenAs));
+    engine::Log::Warning("PlaneMarket: [" + key.name + "] " + std::to_string(stored) +
+                         " is below the first price, taken as " + engine::FormatRounded(key.takenAs));
     return key.takenAs;
 }
 
@@ -157,8 +157,8 @@ void PlaneMarket::RaisePrice(int tier) {
 int PlaneMarket::KnownTier(int tier, const std::string& storedAs) {
     const int known = std::clamp(tier, 1, kTiers);
     if (known != tier)
-        engine::Log::Warning("PlaneMarket: [" + storedAs + "] tier " + std::to_string(tier) + " is not a plane tier, taken as " +
-                             std::to_string(known));
+        engine::Log::Warning("PlaneMarket: [" + storedAs + "] tier " + std::to_string(tier) +
+                             " is not a plane tier, taken as " + std::to_string(known));
     return known;
 }
 

@@ -19,7 +19,8 @@ int WithinRange(const engine::StoreKey<int>& key, int value, int lowest, int hig
     const int taken = std::clamp(value, lowest, highest);
     if (taken != value)
         engine::Log::Warning("ScriptableUpgrade: [" + key.name + "] " + std::to_string(value) + " is outside " +
-                             std::to_string(lowest) + ".." + std::to_string(highest) + ", taken as " + std::to_string(taken));
+                             std::to_string(lowest) + ".." + std::to_string(highest) + ", taken as " +
+                             std::to_string(taken));
     return taken;
 }
 

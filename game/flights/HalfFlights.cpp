@@ -50,8 +50,8 @@ std::vector<int> ReadList(const engine::StoreKey<int>& count, const engine::KeyF
 void KeepWholeTrips(std::vector<int>& a, std::vector<int>& b, std::vector<int>& c, std::vector<int>& d) {
     const std::size_t whole = std::min({a.size(), b.size(), c.size(), d.size()});
     if (std::max({a.size(), b.size(), c.size(), d.size()}) == whole) return;
-    engine::Log::Warning("HalfFlights: [flights in progress] lists of unequal length, the first " + std::to_string(whole) +
-                         " trips are kept");
+    engine::Log::Warning("HalfFlights: [flights in progress] lists of unequal length, the first " +
+                         std::to_string(whole) + " trips are kept");
     for (std::vector<int>* list : {&a, &b, &c, &d}) list->resize(whole);
 }
 
@@ -170,9 +170,10 @@ AirPort* HalfFlights::HomeOf(int id) const {
 
 bool HalfFlights::IsFreeFor(const AirPort* airport, int id) const {
     if (!airport || airport->buyOrder != 0) return false;
+    const int number = airport->airportsNumber;
+    if (number - 1 > lc->levelCount) return false;  // a locked city shows nothing parked there
     for (std::size_t i = 0; i < StartHalf2.size() && i < EndHalf2.size(); ++i)
-        if (static_cast<int>(i) != id && (StartHalf2[i] == airport->airportsNumber || EndHalf2[i] == airport->airportsNumber))
-            return false;
+        if (static_cast<int>(i) != id && (StartHalf2[i] == number || EndHalf2[i] == number)) return false;
     return true;
 }
 
@@ -180,7 +181,8 @@ engine::Routine HalfFlights::PlaceHalfPlane(int id) {
     co_await engine::EndOfFrame();
     AirPort* s = HomeOf(id);
     if (!s) {
-        engine::Log::Warning("HalfFlights: [entry " + std::to_string(id) + "] names no airport of the world, its plane is not rebuilt");
+        engine::Log::Warning("HalfFlights: [entry " + std::to_string(id) +
+                             "] leaves no airport to park at, its plane is not rebuilt");
         co_return;
     }
     const std::string path = PlaneMarket::ModelPath(PlaneTypeHalf2[static_cast<std::size_t>(id)]);
@@ -248,7 +250,8 @@ void HalfFlights::ParkAt(AirPort& home, PlaneController& pc, int i) {
     home.planeType = PlaneTypeHalf2[at];
     home.SaveState();
     RemoveTrip(StartHalf2[at], EndHalf2[at]);
-    engine::Log::Warning("HalfFlights: [entry " + std::to_string(i) + "] parked at airport " + std::to_string(home.airportsNumber));
+    engine::Log::Warning("HalfFlights: [entry " + std::to_string(i) + "] parked at airport " +
+                         std::to_string(home.airportsNumber));
 }
 
 }  // namespace skyroutes

@@ -57,7 +57,7 @@ private:
     // The airport a loaded trip's plane is rebuilt at: its departure airport when the trip can fly
     // on, else where it can park; null when there is none.
     AirPort* HomeOf(int id) const;
-    // No stored plane stands there and no loaded trip but `id` leaves from or goes to it.
+    // An unlocked airport where no stored plane stands and no loaded trip but `id` leaves or lands.
     bool IsFreeFor(const AirPort* airport, int id) const;
     void ParkAt(AirPort& home, PlaneController& pc, int i);
 

@@ -31,8 +31,8 @@ float SaneRemaining(const AirPort& d) {
     const bool fullKnown = std::isfinite(full) && full > 0.0f;
     if (std::isfinite(saved) && (!fullKnown || saved <= full)) return saved;
     const float taken = fullKnown ? full : 0.0f;
-    engine::Log::Warning("Jet: [airport " + std::to_string(d.airportsNumber) + "] saved remaining time " + std::to_string(saved) +
-                         " is beyond its leg, taken as " + std::to_string(taken));
+    engine::Log::Warning("Jet: [airport " + std::to_string(d.airportsNumber) + "] saved remaining time " +
+                         std::to_string(saved) + " is beyond its leg, taken as " + std::to_string(taken));
     return taken;
 }
 

@@ -112,7 +112,8 @@ TEST_P(BrokenTrip, ParksItsPlaneWhereItCanAndLeavesEveryOtherPlaneAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(BadInput, BrokenTrip,
                          ::testing::Values(TripCase{1, 99, 1}, TripCase{2, -3, 2}, TripCase{0, 2, 2},
-                                           TripCase{INT_MAX, 1, 1}, TripCase{0, 1000, 1}, TripCase{-1, 3, 1}));
+                                           TripCase{INT_MAX, 1, 1}, TripCase{0, 1000, 1}, TripCase{-1, 3, 1},
+                                           TripCase{20, 0, 1}));
 
 TEST_F(FleetTest, ATripAppendedToListsOfUnequalLengthLinesUpInAllFour) {
     StoredRows rows = Trip(1, 2, 1, 1);
