@@ -15,10 +15,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/DamagedFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 
 namespace engine {
+
+// The file was read but its text is not a record of the type asked for.
+class SaveFileDamaged : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 template <class T>
 class SavingSystem {
@@ -43,8 +50,9 @@ public:
             Log::Error("SavingSystem: cannot write " + savePath().string() + ": " + error);
     }
 
-    // A missing file or a file holding JSON null gives a fresh T. A file that is not valid JSON
-    // throws, so the caller's step ends with a logged error and the file stays for inspection.
+    // A missing file or a file holding JSON null gives a fresh T. A file that is not valid JSON, or
+    // not a T, throws SaveFileDamaged (one that cannot be read at all, std::runtime_error), so the
+    // caller's step ends with a logged error and the file stays for inspection.
     static T LoadJsonData() {
         std::error_code ec;
         if (!std::filesystem::exists(savePath(), ec)) {
@@ -58,7 +66,22 @@ public:
         const Json json = Parse(*text);
         if (json.is_null()) return T();
         // Built from the file alone: collections are replaced, never merged with constructor defaults.
-        return json.template get<T>();
+        try {
+            return json.template get<T>();
+        } catch (const std::exception& e) {
+            throw SaveFileDamaged("SavingSystem: " + savePath().string() + " is not a " + fileName() + ": " + e.what());
+        }
+    }
+
+    // Moves a damaged file out of the way of the next save, under a name that says so; logged.
+    static void SetAside(const std::string& reason) {
+        std::string error;
+        const auto aside = DamagedFile::SetAside(savePath(), &error);
+        if (!aside) {
+            Log::Error("SavingSystem: [" + fileName() + "] " + reason + ", cannot set it aside (" + error + ")");
+            return;
+        }
+        Log::Warning("SavingSystem: [" + fileName() + "] " + reason + ", set aside as " + aside->filename().string());
     }
 
 private:
@@ -68,7 +91,7 @@ private:
         try {
             return Json::parse(text);
         } catch (const typename Json::parse_error& e) {
-            throw std::runtime_error("SavingSystem: " + savePath().string() + " is not valid JSON: " + e.what());
+            throw SaveFileDamaged("SavingSystem: " + savePath().string() + " is not valid JSON: " + e.what());
         }
     }
 

@@ -5,11 +5,11 @@
 
 #include <bit>
 #include <cstdint>
-#include <ctime>
 #include <limits>
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/io/DamagedFile.h"
 
 namespace engine {
 
@@ -78,25 +78,9 @@ int BindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
     return BindText(statement, index, std::get<std::string>(value));
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 bool Exists(const std::filesystem::path& file) {
     std::error_code ec;
     return std::filesystem::exists(file, ec);
-}
-
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + Timestamp();
-    std::filesystem::path candidate = base;
-    for (int n = 2; Exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
 }
 
 }  // namespace
@@ -132,8 +116,10 @@ bool Store::Open(const std::filesystem::path& file) {
         return false;
     }
     ValueMap rows;
+    ValueMap salvaged;
     Attempt attempt = Attach(file, rows);
     if (attempt.outcome == Outcome::Damaged) {
+        salvaged = Salvage(std::move(rows));
         Detach();
         if (!SetAside(file, attempt.reason)) return false;
         rows.clear();
@@ -145,7 +131,9 @@ bool Store::Open(const std::filesystem::path& file) {
         return false;
     }
     values = std::move(rows);
+    Recover(salvaged);
     ApplyPending();
+    if (!salvaged.empty()) Save();
     return true;
 }
 
@@ -309,6 +297,26 @@ Store::Attempt Store::LoadRows(ValueMap& rows) {
     return {};
 }
 
+// The rows a damaged file still gives up: those read before the damage showed, else whatever a
+// fresh read reaches before it stops at the damage. A file cut short claims more pages than it
+// has, which SQLite refuses to read at all unless the schema is taken as writable; nothing is
+// written to this file again.
+Store::ValueMap Store::Salvage(ValueMap partial) {
+    if (!partial.empty() || db == nullptr) return partial;
+    Exec("PRAGMA writable_schema=ON");
+    ValueMap rows;
+    LoadRows(rows);
+    return rows;
+}
+
+// Writes made before Open win over what the damaged file held; a pending clear-all drops it.
+void Store::Recover(const ValueMap& salvaged) {
+    if (salvaged.empty() || deleteAllPending) return;
+    for (const auto& [key, value] : salvaged)
+        if (!pending.contains(key)) pending.emplace(key, value);
+    Log::Warning(Tag(path) + std::to_string(salvaged.size()) + " rows recovered from the damaged file");
+}
+
 // Only a file SQLite cannot read as ours counts as damaged; anything else (permissions, a full
 // disk, a lock) leaves the file where it is.
 Store::Attempt Store::Fail(int code) const {
@@ -332,13 +340,14 @@ void Store::Detach() {
 // The log and index files belong to the damaged file: left behind they would be replayed into the
 // fresh one.
 bool Store::SetAside(const std::filesystem::path& file, const std::string& reason) {
-    const std::filesystem::path aside = AsideName(file);
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) {
-        Log::Error(Tag(file) + reason + ", cannot set it aside (" + ec.message() + ")");
+    std::string error;
+    const std::optional<std::filesystem::path> moved = DamagedFile::SetAside(file, &error);
+    if (!moved) {
+        Log::Error(Tag(file) + reason + ", cannot set it aside (" + error + ")");
         return false;
     }
+    const std::filesystem::path& aside = *moved;
+    std::error_code ec;
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::filesystem::path companion = file.string() + suffix;
         if (Exists(companion)) std::filesystem::rename(companion, aside.string() + suffix, ec);

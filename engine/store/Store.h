@@ -81,6 +81,8 @@ private:
     Attempt Configure();
     Attempt LoadRows(ValueMap& rows);
     Attempt Fail(int code) const;
+    ValueMap Salvage(ValueMap partial);
+    void Recover(const ValueMap& salvaged);
     void Detach();
     bool SetAside(const std::filesystem::path& file, const std::string& reason);
 

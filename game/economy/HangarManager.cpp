@@ -69,26 +69,30 @@ constexpr const char* kMaxCost = "MAX";
 constexpr int kTiers = 4;
 
 const HangarPartRule kWings{"wings", &ScriptableUpgrade::wingMoney, &ScriptableUpgrade::wingLevel, &keys::wingMoney,
-                            &keys::wingLevel, 15, 100, 144, &HangarManager::wingsP, -135.0f, false,
-                            &PlanesUpgrade::PlaneSpeed, &HangarManager::wingPower, &HangarManager::wingMoney,
-                            &HangarManager::wingBuy, &UpgradeModel::Wings, ModelStep::EveryThird};
+                            &keys::wingLevel, ScriptableUpgrade::kHighestWingLevel, 100, 144, &HangarManager::wingsP,
+                            -135.0f, false, &PlanesUpgrade::PlaneSpeed, &HangarManager::wingPower,
+                            &HangarManager::wingMoney, &HangarManager::wingBuy, &UpgradeModel::Wings,
+                            ModelStep::EveryThird};
 const HangarPartRule kEngine{"engine", &ScriptableUpgrade::engineMoney, &ScriptableUpgrade::engineLevel,
-                             &keys::engineMoney, &keys::engineLevel, 10, 100, 144, &HangarManager::engineP, -135.0f,
-                             false, &PlanesUpgrade::PlaneSpeed, &HangarManager::enginePower,
-                             &HangarManager::engineMoney, &HangarManager::engineBuy, &UpgradeModel::Engines,
-                             ModelStep::EachLevel};
+                             &keys::engineMoney, &keys::engineLevel, ScriptableUpgrade::kHighestEngineLevel, 100, 144,
+                             &HangarManager::engineP, -135.0f, false, &PlanesUpgrade::PlaneSpeed,
+                             &HangarManager::enginePower, &HangarManager::engineMoney, &HangarManager::engineBuy,
+                             &UpgradeModel::Engines, ModelStep::EachLevel};
 const HangarPartRule kChairs{"chairs", &ScriptableUpgrade::chairMoney, &ScriptableUpgrade::chairLevel,
-                             &keys::chairMoney, &keys::chairLevel, 15, 100, 139, &HangarManager::chairsP, -110.0f,
-                             true, &PlanesUpgrade::PlaneIncome, &HangarManager::chairPower, &HangarManager::chairMoney,
-                             &HangarManager::chairBuy, &UpgradeModel::Chairs, ModelStep::EveryThird};
+                             &keys::chairMoney, &keys::chairLevel, ScriptableUpgrade::kHighestChairLevel, 100, 139,
+                             &HangarManager::chairsP, -110.0f, true, &PlanesUpgrade::PlaneIncome,
+                             &HangarManager::chairPower, &HangarManager::chairMoney, &HangarManager::chairBuy,
+                             &UpgradeModel::Chairs, ModelStep::EveryThird};
 const HangarPartRule kFuel{"fuel", &ScriptableUpgrade::fuelMoney, &ScriptableUpgrade::fuelLevel, &keys::fuelMoney,
-                           &keys::fuelLevel, 10, 100, 134, &HangarManager::fuelP, -135.0f, true,
-                           &PlanesUpgrade::PlaneDistance, &HangarManager::fuelPower, &HangarManager::fuelMoney,
-                           &HangarManager::fuelBuy, &UpgradeModel::Fuels, ModelStep::EachLevel};
+                           &keys::fuelLevel, ScriptableUpgrade::kHighestFuelLevel, 100, 134, &HangarManager::fuelP,
+                           -135.0f, true, &PlanesUpgrade::PlaneDistance, &HangarManager::fuelPower,
+                           &HangarManager::fuelMoney, &HangarManager::fuelBuy, &UpgradeModel::Fuels,
+                           ModelStep::EachLevel};
 const HangarPartRule kStaff{"staff", &ScriptableUpgrade::staffMoney, &ScriptableUpgrade::staffLevel,
-                            &keys::staffMoney, &keys::staffLevel, 9, 100, 134, &HangarManager::staffP, -135.0f, false,
-                            &PlanesUpgrade::PlaneIncome, &HangarManager::staffPower, &HangarManager::staffMoney,
-                            &HangarManager::staffBuy, &UpgradeModel::Staffs, ModelStep::Cumulative};
+                            &keys::staffMoney, &keys::staffLevel, ScriptableUpgrade::kHighestStaffLevel, 100, 134,
+                            &HangarManager::staffP, -135.0f, false, &PlanesUpgrade::PlaneIncome,
+                            &HangarManager::staffPower, &HangarManager::staffMoney, &HangarManager::staffBuy,
+                            &UpgradeModel::Staffs, ModelStep::Cumulative};
 
 // The order in which the labels are refreshed and the models shown.
 const std::array<const HangarPartRule*, 5> kLabelOrder{&kEngine, &kStaff, &kFuel, &kChairs, &kWings};

@@ -1,5 +1,7 @@
 #include "game/economy/PlaneMarket.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -22,6 +24,16 @@ const engine::Vec3 kParkedEuler{0.0f, 90.0f, -90.0f};
 constexpr float kRebuildMove = 0.1f;
 constexpr float kRebuildSettle = 0.05f;
 
+// Prices only rise from their defaults: a lower one, or one that is not a number, is a damaged store
+// and would sell planes for nothing or pay the player to take them.
+float StoredPrice(const engine::StoreKey<float>& key) {
+    const float stored = key.ReadOrTaken();
+    if (stored >= key.takenAs) return stored;
+    engine::Log::Warning("PlaneMarket: [" + key.name + "] " + std::to_string(stored) +
+                         " is below the first price, taken as " + engine::FormatRounded(key.takenAs));
+    return key.takenAs;
+}
+
 GamePanel* Hud() { return UIManager::instance ? UIManager::instance->gamePanel.Get() : nullptr; }
 }  // namespace
 
@@ -41,7 +53,7 @@ void PlaneMarket::Start() {
 
 engine::Routine PlaneMarket::ResourcesLoad() {
     co_await engine::EndOfFrame();
-    for (int tier = 1; tier <= 4; ++tier) PriceOf(tier) = KeyOf(tier).ReadOrTaken();
+    for (int tier = 1; tier <= 4; ++tier) PriceOf(tier) = StoredPrice(KeyOf(tier));
 }
 
 void PlaneMarket::Update() {
@@ -141,6 +153,14 @@ void PlaneMarket::RaisePrice(int tier) {
     if (tier == 4) current *= kTopTierFactor;
     else if (tier != 1 || lc->Planes.size() > 1) current += kTierRaise;
     KeyOf(tier).Write(current);
+}
+
+int PlaneMarket::KnownTier(int tier, const std::string& storedAs) {
+    const int known = std::clamp(tier, 1, kTiers);
+    if (known != tier)
+        engine::Log::Warning("PlaneMarket: [" + storedAs + "] tier " + std::to_string(tier) +
+                             " is not a plane tier, taken as " + std::to_string(known));
+    return known;
 }
 
 void PlaneMarket::ResourcesPlane(int _value, engine::Node* _pos) {

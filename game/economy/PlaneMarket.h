@@ -46,7 +46,12 @@ public:
     void MarketSwitch();
     void ResourcesPlane(int _value, engine::Node* _pos);
 
+    static constexpr int kTiers = 4;
+
     static std::string ModelPath(int tier) { return "plane-" + std::to_string(tier); }
+    // A stored tier taken within 1..4 (logged when it was not), so that a damaged tier still
+    // brings its plane back, with its number, card and upgrades, rather than none.
+    static int KnownTier(int tier, const std::string& storedAs);
 
 private:
     float& PriceOf(int tier);

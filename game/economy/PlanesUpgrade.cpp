@@ -2,6 +2,7 @@
 #include "game/economy/PlanesUpgrade.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Numbers.h"
 #include "engine/platform/Haptics.h"
 #include "engine/store/Store.h"
 #include "game/flights/PlaneController.h"
@@ -43,11 +44,12 @@ bool PlanesUpgrade::Raise(float& accumulator, const engine::KeyFamily<float>& ac
         return false;
     }
     const int s = IP->saveNumber;
-    if (accumulator == 0.0f) accumulator = accumulatorKey.takenAs;
+    // A stored 0 means never upgraded; a negative total or one that is not a number, a damaged store.
+    if (!(accumulator > 0.0f)) accumulator = accumulatorKey.takenAs;
     accumulator += step;
     accumulatorKey(s).Write(accumulator);
     engine::Store::Main().Save();
-    (*IP).*cardField = static_cast<int>(accumulator);
+    (*IP).*cardField = engine::TruncToInt(accumulator);
     cardKey(s).Write((*IP).*cardField);
     if (DataManager::instance && DataManager::instance->vibration) engine::Haptics::Medium();
     return true;

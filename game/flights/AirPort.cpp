@@ -1,6 +1,7 @@
 #include "game/flights/AirPort.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,19 @@ namespace skyroutes {
 
 using engine::Tween;
 
+namespace {
+
+// A trip resumed at launch pays the price stored for its leg; every price the game makes is at least
+// 0, so a negative one is a damaged store and pays nothing rather than taking money.
+int StoredPrice(const engine::StoreKey<int>& key) {
+    const int stored = key.Read();
+    if (stored >= 0) return stored;
+    engine::Log::Warning("AirPort: [" + key.name + "] " + std::to_string(stored) + " is negative, taken as 0");
+    return 0;
+}
+
+}  // namespace
+
 void AirPort::Awake() {
     planeSpeed = keys::savespd(airportsNumber).Read();
     fakeTime = keys::savefaketime(airportsNumber).Read();
@@ -37,7 +51,7 @@ void AirPort::Awake() {
 // Cities grow in when they first appear.
 void AirPort::Start() {
     lc = LevelContainer::instance;
-    airportPrice = keys::price(airportsNumber).Read();
+    airportPrice = StoredPrice(keys::price(airportsNumber));
     Tween::Scale(GetNode(), kShownScale, 1.0f).SetDelay(0.2f).SetEase(engine::Ease::OutBounce);
     StartCoroutine(FlyingSaver(), "FlyingSaver");
 }
@@ -268,8 +282,9 @@ void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc
     d.plane = d.current;
 }
 
+// Only an airport whose stored purchase number names a plane is asked, so its tier must name one too.
 void AirPort::ResourcesSpawn() {
-    planeType = keys::PlaneTier(planeTypeSave).Read();
+    planeType = PlaneMarket::KnownTier(keys::PlaneTier(planeTypeSave).Read(), planeTypeSave);
     StartCoroutine(SpawnAtEndOfFrame(), "ResourcesSpawn");
 }
 

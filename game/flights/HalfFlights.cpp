@@ -27,11 +27,32 @@ void WriteEntries(const engine::KeyFamily<int>& entry, const std::vector<int>& l
     for (std::size_t i = 0; i < list.size(); ++i) entry(static_cast<int>(i)).Write(list[i]);
 }
 
+// Every save writes each entry below its count, so a missing one means a damaged store: the list
+// ends there, and a count far beyond what is stored cannot stall the launch.
 std::vector<int> ReadList(const engine::StoreKey<int>& count, const engine::KeyFamily<int>& entry) {
     std::vector<int> list;
     const int n = count.Read();
-    for (int i = 0; i < n; ++i) list.push_back(entry(i).Read());
+    for (int i = 0; i < n; ++i) {
+        const engine::StoreKey<int> key = entry(i);
+        if (!key.Has()) {
+            engine::Log::Warning("HalfFlights: [" + count.name + "] is " + std::to_string(n) + " but [" + key.name +
+                                 "] is missing, the list ends there");
+            break;
+        }
+        list.push_back(key.Read());
+    }
     return list;
+}
+
+// Entry i of the four lists is one trip; lists of unequal length (a damaged store) keep only the
+// trips that are whole, so that a trip appended lines up in all four. The dropped entries' keys
+// stay in the store.
+void KeepWholeTrips(std::vector<int>& a, std::vector<int>& b, std::vector<int>& c, std::vector<int>& d) {
+    const std::size_t whole = std::min({a.size(), b.size(), c.size(), d.size()});
+    if (std::max({a.size(), b.size(), c.size(), d.size()}) == whole) return;
+    engine::Log::Warning("HalfFlights: [flights in progress] lists of unequal length, the first " +
+                         std::to_string(whole) + " trips are kept");
+    for (std::vector<int>* list : {&a, &b, &c, &d}) list->resize(whole);
 }
 
 void Show(const engine::Ref<engine::Node>& view, bool shown) {
@@ -70,6 +91,8 @@ void HalfFlights::LoadIntList() {
     StartHalf = ReadList(keys::startListCount, keys::startList);
     PlaneTypeHalf = ReadList(keys::typeListCount, keys::typeList);
     PlaneOrder = ReadList(keys::orderListCount, keys::orderList);
+    for (std::size_t i = 0; i < PlaneTypeHalf.size(); ++i)
+        PlaneTypeHalf[i] = PlaneMarket::KnownTier(PlaneTypeHalf[i], keys::typeList(static_cast<int>(i)).name);
     StartHalf2.insert(StartHalf2.end(), StartHalf.begin(), StartHalf.end());
     EndHalf2.insert(EndHalf2.end(), EndHalf.begin(), EndHalf.end());
     PlaneTypeHalf2.insert(PlaneTypeHalf2.end(), PlaneTypeHalf.begin(), PlaneTypeHalf.end());
@@ -77,6 +100,7 @@ void HalfFlights::LoadIntList() {
 }
 
 void HalfFlights::AppendTrip(int planeType, int startAirport, int endAirport, int planeOrder) {
+    KeepWholeTrips(EndHalf, StartHalf, PlaneTypeHalf, PlaneOrder);
     PlaneTypeHalf.push_back(planeType);
     StartHalf.push_back(startAirport);
     EndHalf.push_back(endAirport);
@@ -129,10 +153,38 @@ void HalfFlights::CreateHalfPlane(int id) {
     if (IsLoaded(id)) StartCoroutine(PlaceHalfPlane(id), "CreateHalfPlane");
 }
 
+AirPort* HalfFlights::HomeOf(int id) const {
+    if (!lc) return nullptr;
+    const auto at = static_cast<std::size_t>(id);
+    AirPort* s = lc->AirportAt(StartHalf2[at] - 1);
+    AirPort* d = lc->AirportAt(EndHalf2[at] - 1);
+    if (s && d) return s;
+    // A trip that cannot fly on parks its plane where it names, or else at the first unlocked airport
+    // free of stored planes and other trips, so that the plane and every later purchase number survive.
+    for (AirPort* named : {s, d})
+        if (IsFreeFor(named, id)) return named;
+    for (int k = 0; k <= lc->levelCount; ++k)
+        if (AirPort* free = lc->AirportAt(k); IsFreeFor(free, id)) return free;
+    return nullptr;
+}
+
+bool HalfFlights::IsFreeFor(const AirPort* airport, int id) const {
+    if (!airport || airport->buyOrder != 0) return false;
+    const int number = airport->airportsNumber;
+    if (number - 1 > lc->levelCount) return false;  // a locked city shows nothing parked there
+    for (std::size_t i = 0; i < StartHalf2.size() && i < EndHalf2.size(); ++i)
+        if (static_cast<int>(i) != id && (StartHalf2[i] == number || EndHalf2[i] == number)) return false;
+    return true;
+}
+
 engine::Routine HalfFlights::PlaceHalfPlane(int id) {
     co_await engine::EndOfFrame();
-    AirPort* s = AirportNumbered(StartHalf2[static_cast<std::size_t>(id)]);
-    if (!s) co_return;
+    AirPort* s = HomeOf(id);
+    if (!s) {
+        engine::Log::Warning("HalfFlights: [entry " + std::to_string(id) +
+                             "] leaves no airport to park at, its plane is not rebuilt");
+        co_return;
+    }
     const std::string path = PlaneMarket::ModelPath(PlaneTypeHalf2[static_cast<std::size_t>(id)]);
     engine::Node* model = engine::Instantiate(engine::Resources::Load(path), s->GetNode().Position(), engine::Euler(kHalfPlaneEuler));
     PlaneController* pc = model ? model->GetComponent<PlaneController>() : nullptr;
@@ -156,13 +208,18 @@ engine::Routine HalfFlights::PlaceHalfPlane(int id) {
 
 void HalfFlights::RestartFlying(int i) {
     if (!IsLoaded(i) || !lc) return;
-    AirPort* s = AirportNumbered(StartHalf2[static_cast<std::size_t>(i)]);
-    AirPort* d = AirportNumbered(EndHalf2[static_cast<std::size_t>(i)]);
-    if (!s || !d) return;
-    ItemPlane* card = s->IP.Get();
+    AirPort* home = HomeOf(i);
+    if (!home) return;
+    ItemPlane* card = home->IP.Get();
     PlaneController* pc = card ? card->pc.Get() : nullptr;
     if (!pc) {
-        engine::Log::Warning("HalfFlights: [airport " + std::to_string(s->airportsNumber) + "] has no plane card bound, the trip is not resumed");
+        engine::Log::Warning("HalfFlights: [airport " + std::to_string(home->airportsNumber) + "] has no plane card bound, the trip is not resumed");
+        return;
+    }
+    AirPort* s = AirportNumbered(StartHalf2[static_cast<std::size_t>(i)]);
+    AirPort* d = AirportNumbered(EndHalf2[static_cast<std::size_t>(i)]);
+    if (!s || !d) {
+        ParkAt(*home, *pc, i);
         return;
     }
     s->SelecetRestart(*pc);
@@ -175,6 +232,26 @@ void HalfFlights::RestartFlying(int i) {
     Show(card->Starting, false);
     Show(card->Progress, true);
     s->planeType = 0;
+}
+
+// A trip from or to an airport the world does not have cannot fly on: its plane stays parked at
+// the airport it was rebuilt at, and that airport's save, flushed with the record, keeps it there.
+void HalfFlights::ParkAt(AirPort& home, PlaneController& pc, int i) {
+    if (home.buyOrder != 0) {
+        engine::Log::Warning("HalfFlights: [airport " + std::to_string(home.airportsNumber) +
+                             "] holds another plane, the trip's plane is left where it is");
+        return;
+    }
+    const auto at = static_cast<std::size_t>(i);
+    pc.GetNode().SetParent(home.ParkingSlot(), false);
+    pc.GetNode().SetLocalPosition(engine::Vec3(0.0f));
+    pc.GetNode().SetLocalScale(engine::Vec3(pc.normalScale));
+    home.buyOrder = pc.savemoney;
+    home.planeType = PlaneTypeHalf2[at];
+    home.SaveState();
+    RemoveTrip(StartHalf2[at], EndHalf2[at]);
+    engine::Log::Warning("HalfFlights: [entry " + std::to_string(i) + "] parked at airport " +
+                         std::to_string(home.airportsNumber));
 }
 
 }  // namespace skyroutes

@@ -14,6 +14,7 @@ namespace skyroutes {
 
 class AirPort;
 class LevelContainer;
+class PlaneController;
 
 class HalfFlights : public engine::Component, public FlightsInProgress {
 public:
@@ -52,6 +53,13 @@ private:
     bool IsLoaded(int id) const;
     // The airport numbered `number` (from 1), or null (logged).
     AirPort* AirportNumbered(int number) const;
+
+    // The airport a loaded trip's plane is rebuilt at: its departure airport when the trip can fly
+    // on, else where it can park; null when there is none.
+    AirPort* HomeOf(int id) const;
+    // An unlocked airport where no stored plane stands and no loaded trip but `id` leaves or lands.
+    bool IsFreeFor(const AirPort* airport, int id) const;
+    void ParkAt(AirPort& home, PlaneController& pc, int i);
 
     engine::Routine Resume(int id);
     engine::Routine PlaceHalfPlane(int id);

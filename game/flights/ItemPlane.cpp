@@ -1,5 +1,8 @@
 #include "game/flights/ItemPlane.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Numbers.h"
 #include "engine/platform/Haptics.h"
@@ -16,14 +19,28 @@
 
 namespace skyroutes {
 
+namespace {
+
+// Like a stored 0, a negative figure (a damaged store) is taken as the starting value: it would make
+// a trip take negative time, pay less than nothing or put every destination out of range.
+int NotNegative(const engine::StoreKey<int>& key) {
+    const int stored = key.ReadOrTaken();
+    if (stored >= 0) return stored;
+    engine::Log::Warning("ItemPlane: [" + key.name + "] " + std::to_string(stored) + " is negative, taken as " +
+                         std::to_string(key.takenAs));
+    return key.takenAs;
+}
+
+}  // namespace
+
 void ItemPlane::Start() { StartCoroutine(StartSequence(), "StartSequence"); }
 
 engine::Routine ItemPlane::StartSequence() {
     co_await engine::EndOfFrame();
     takeMoney = keys::takemoney(saveNumber).Read();
-    speedCount = keys::sp(saveNumber).ReadOrTaken();
-    incomeCount = keys::in(saveNumber).ReadOrTaken();
-    distanceCount = keys::di(saveNumber).ReadOrTaken();
+    speedCount = NotNegative(keys::sp(saveNumber));
+    incomeCount = NotNegative(keys::in(saveNumber));
+    distanceCount = NotNegative(keys::di(saveNumber));
     if (takeMoney > 0) {
         Show(Starting, false);
         Show(Money, true);
@@ -111,7 +128,8 @@ void ItemPlane::Land(Jet::Arrival form, int tripPrice) {
     Show(Money, true);
     if (form != Jet::Arrival::LandedWhileAway) Reset();
     if (form != Jet::Arrival::Normal) halfFly = false;
-    takeMoney += tripPrice;
+    // Earnings kept from before a trip that landed while away may already be near the limit.
+    takeMoney = engine::SaturatingAdd(takeMoney, tripPrice);
     keys::takemoney(saveNumber).Write(takeMoney);
 }
 

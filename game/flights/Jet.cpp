@@ -1,5 +1,8 @@
 #include "game/flights/Jet.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,6 +19,24 @@
 namespace skyroutes {
 
 using engine::Tween;
+
+namespace {
+
+// The saved remaining time counts down from the leg's full duration: more than that, or no number,
+// is a damaged store and would keep the plane in the air for ever. It flies the whole leg again,
+// or lands at once when the full duration is not known either.
+float SaneRemaining(const AirPort& d) {
+    const float saved = d.fakeTime;
+    const float full = d.MaxTimeAtOtherAirport;
+    const bool fullKnown = std::isfinite(full) && full > 0.0f;
+    if (std::isfinite(saved) && (!fullKnown || saved <= full)) return saved;
+    const float taken = fullKnown ? full : 0.0f;
+    engine::Log::Warning("Jet: [airport " + std::to_string(d.airportsNumber) + "] saved remaining time " +
+                         std::to_string(saved) + " is beyond its leg, taken as " + std::to_string(taken));
+    return taken;
+}
+
+}  // namespace
 
 void Jet::SetTarget(engine::Node* startPoint, engine::Node* endPoint, AirPort& airport, AirPort& targetAir, float sp) {
     if (!startPoint || !endPoint || !phyics || !jet || !jetTarget) {
@@ -35,7 +56,7 @@ void Jet::SetTarget(engine::Node* startPoint, engine::Node* endPoint, AirPort& a
         return;
     }
     const float away = LevelContainer::instance ? LevelContainer::instance->fakePassedTime : 0.0f;
-    const float left = airport.fakeTime - away;
+    const float left = SaneRemaining(airport) - away;
     if (left < 0.0f) StartLandedWhileAway(*startPoint, *endPoint, airport, targetAir);
     else StartResumed(*startPoint, *endPoint, airport, targetAir, left);
 }

@@ -1,7 +1,11 @@
 #include "game/flights/TimeManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -38,6 +42,15 @@ engine::ProgressBar* CityBar() {
     return UIManager::instance->gamePanel->levelbar.Get();
 }
 
+// A bar that is not a number reads as full and would unlock a city for nothing; one below zero would
+// swallow landings. Both only come from a damaged store.
+float SavedCityBar() {
+    const float saved = keys::barval.Read();
+    if (std::isfinite(saved) && saved >= 0.0f) return saved;
+    engine::Log::Warning("TimeManager: [barval] " + std::to_string(saved) + " is no city bar value, taken as 0");
+    return 0.0f;
+}
+
 bool HangarOpen() { return RestartableHangar::current && RestartableHangar::current->GetHangarActive() != 0; }
 
 bool EligibleForVip(const AirPort* airport) { return airport && !airport->inFly && !airport->plane && !airport->vip; }
@@ -53,7 +66,7 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::Start() {
-    if (engine::ProgressBar* bar = CityBar()) bar->value = keys::barval.Read();
+    if (engine::ProgressBar* bar = CityBar()) bar->value = SavedCityBar();
     if (LevelContainer::instance) LevelContainer::instance->fakePassedTime = passedTime;
     StartCoroutine(VIPTimer(), "VIPTimer");
 }
@@ -71,7 +84,14 @@ void TimeManager::ReadTimeAway() {
         return;
     }
     timePassed = std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::Now() - *saved);
-    passedTime = static_cast<float>(static_cast<std::int32_t>(timePassed.count()));
+    // A clock set back would stretch resumed flights by the difference: no time counts as away.
+    if (timePassed.count() < 0) {
+        engine::Log::Warning("TimeManager: [timeSave] \"" + stored + "\" is later than now, no time away is counted");
+        timePassed = std::chrono::seconds(0);
+    }
+    // A save from decades ago would wrap a plain 32-bit conversion round to a negative figure.
+    const auto seconds = std::min<std::int64_t>(timePassed.count(), std::numeric_limits<std::int32_t>::max());
+    passedTime = static_cast<float>(static_cast<std::int32_t>(seconds));
 }
 
 engine::Routine TimeManager::SaveCycle() {

@@ -21,6 +21,24 @@ namespace {
 using Pelora::CMP::TCData;
 using RecordFile = engine::SavingSystem<TCData>;
 
+void LogUnreadable(const std::exception& e) {
+    engine::Log::Error("CMP: [" + RecordFile::fileName() + "] cannot be read, a fresh consent record is used: " + e.what());
+}
+
+// The stored record, or a fresh one. A damaged file is set aside: the fresh record is saved as soon
+// as the user answers again and must not bury the old one.
+TCData ReadRecord() {
+    try {
+        return RecordFile::LoadJsonData();
+    } catch (const engine::SaveFileDamaged& e) {
+        LogUnreadable(e);
+        RecordFile::SetAside("not a consent record");
+    } catch (const std::exception& e) {
+        LogUnreadable(e);
+    }
+    return TCData();
+}
+
 void WriteKey(const engine::StoreKey<std::string>& key, const std::string& value) {
     if (key.name.empty()) {
         engine::Log::Error("CMP: a consent key has no name, its value is not published");
@@ -78,12 +96,7 @@ void CMP::EnableSDKStarter() {
 // --- the record ----------------------------------------------------------------------------------
 
 void CMP::LoadTCData() {
-    try {
-        TCData = std::make_shared<Pelora::CMP::TCData>(RecordFile::LoadJsonData());
-    } catch (const std::exception& e) {
-        engine::Log::Error("CMP: [" + RecordFile::fileName() + "] cannot be read, a fresh consent record is used: " + e.what());
-        TCData = std::make_shared<Pelora::CMP::TCData>();
-    }
+    TCData = std::make_shared<Pelora::CMP::TCData>(ReadRecord());
     Notify(Pelora::CMP::EventStatus::tcloaded);
 }
 

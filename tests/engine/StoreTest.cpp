@@ -181,9 +181,36 @@ TEST_P(DamagedFile, IsSetAsideLoggedAndReplacedByAWorkingStore) {
 INSTANTIATE_TEST_SUITE_P(Store, DamagedFile,
                          testing::Values(DamagedCase{"RandomBytes", "not a database", RandomBytes},
                                          DamagedCase{"TextFile", "not a database", TextFile},
-                                         DamagedCase{"TruncatedStore", "damaged", TruncatedStore},
                                          DamagedCase{"ForeignTable", "unexpected table layout", ForeignTable}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file cut short still holds whole pages before the cut: their rows move to the fresh file.
+TEST(Store, ACutFileIsSetAsideAndTheRowsBeforeTheCutAreKept) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    const std::string bytes = TruncatedStore(dir.path);
+    WriteFile(file, bytes);
+    QuietLog quiet;
+
+    Values kept;
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        const auto asides = AsideFiles(dir.path);
+        ASSERT_EQ(asides.size(), 1u);
+        EXPECT_TRUE(ReadFile(asides[0]) == bytes) << "the set-aside file differs from the damaged one";
+        EXPECT_TRUE(Log::Contains("Warning: Store: [prefs.sqlite] damaged"));
+        EXPECT_TRUE(Log::Contains(" rows recovered from the damaged file"));
+        kept = store.Dump();
+        store.SetInt("coins", 5);
+    }
+    ASSERT_FALSE(kept.empty());
+    EXPECT_LT(kept.size(), 300u);
+    for (const auto& [key, value] : kept)
+        EXPECT_EQ(value, StoreValue(std::string(200, static_cast<char>('a' + std::stoi(key.substr(5)) % 26)))) << key;
+    kept.emplace("coins", 5);
+    EXPECT_EQ(OnDisk(file), kept);
+}
 
 TEST(Store, EachDamagedFileIsSetAsideUnderItsOwnName) {
     TempDir dir;

@@ -57,11 +57,12 @@ TEST_F(TimeAwayTest, ADayTwoHoursThreeMinutesAndFourSecondsAwayIs93784) {
     EXPECT_EQ(clock().timePassed, 93784s);
 }
 
-TEST_F(TimeAwayTest, AClockSetBackGivesANegativeTimeAway) {
+// A negative span would stretch every resumed trip by it.
+TEST_F(TimeAwayTest, AClockSetBackCountsNoTimeAway) {
     SaveThenLaunchAfter(-30.0);
-    // The saved text drops the fraction of a second, and the span is truncated toward zero.
-    EXPECT_GE(clock().PassedTime(), -30.0f);
-    EXPECT_LE(clock().PassedTime(), -29.0f);
+    EXPECT_EQ(clock().timePassed, 0s);
+    EXPECT_FLOAT_EQ(clock().PassedTime(), 0.0f);
+    EXPECT_TRUE(engine::Log::Contains("is later than now, no time away is counted"));
 }
 
 TEST_F(TimeAwayTest, NoSavedTimeOrAnUnreadableOneMeansNoTimeAway) {
