@@ -145,14 +145,51 @@ std::string TruncatedStore(const fs::path& dir) {
     return bytes.substr(0, bytes.size() / 2 + 123);
 }
 
-std::string ForeignTable(const fs::path& dir) {
+// A file made by running `sql` on a fresh database.
+std::string MadeBy(const fs::path& dir, const char* sql) {
     const fs::path source = dir / "source.sqlite";
     sqlite3* db = nullptr;
     sqlite3_open(source.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE kv(name TEXT, amount REAL); INSERT INTO kv VALUES('coins', 5.0);", nullptr,
-                 nullptr, nullptr);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
     return ReadFile(source);
+}
+
+constexpr const char* kStoreTable = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL);";
+
+std::string ForeignTable(const fs::path& dir) {
+    return MadeBy(dir, "CREATE TABLE kv(name TEXT, amount REAL); INSERT INTO kv VALUES('coins', 5.0);");
+}
+
+// Our table, with a trigger that undoes every write (a looping one would hang the save instead).
+std::string TableWithTrigger(const fs::path& dir) {
+    return MadeBy(dir, (std::string(kStoreTable) + "CREATE TRIGGER undo AFTER INSERT ON kv BEGIN DELETE FROM kv; END;").c_str());
+}
+
+// Our table, with an index that lets it hold one row of each type.
+std::string TableWithIndex(const fs::path& dir) {
+    return MadeBy(dir, (std::string(kStoreTable) + "CREATE UNIQUE INDEX one_per_type ON kv(type);").c_str());
+}
+
+// A store whose key index has lost its entries while the rows are still there.
+std::string IndexMissingRows(const fs::path& dir) {
+    constexpr int kPageSize = 512;
+    std::string bytes = MadeBy(dir, (std::string("PRAGMA page_size=512;") + kStoreTable +
+                                     "INSERT INTO kv VALUES('coins', 0, 5), ('level', 0, 2);").c_str());
+    // Page 3 is the index's root (1 is the schema, 2 the table): made an empty leaf.
+    const std::size_t index = 2 * kPageSize;
+    EXPECT_GE(bytes.size(), index + kPageSize);
+    const char emptyLeaf[8] = {0x0a, 0, 0, 0, 0, kPageSize >> 8, kPageSize & 0xff, 0};
+    bytes.replace(index, sizeof emptyLeaf, emptyLeaf, sizeof emptyLeaf);
+    return bytes;
+}
+
+// A store whose header asks for a newer writer than this SQLite.
+std::string NewerFormat(const fs::path& dir) {
+    std::string bytes = MadeBy(dir, (std::string(kStoreTable) + "INSERT INTO kv VALUES('coins', 0, 5);").c_str());
+    constexpr std::size_t kWriteVersion = 18;
+    bytes[kWriteVersion] = 3;
+    return bytes;
 }
 
 class DamagedFile : public testing::TestWithParam<DamagedCase> {};
@@ -182,7 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Store, DamagedFile,
                          testing::Values(DamagedCase{"RandomBytes", "not a database", RandomBytes},
                                          DamagedCase{"TextFile", "not a database", TextFile},
                                          DamagedCase{"TruncatedStore", "damaged", TruncatedStore},
-                                         DamagedCase{"ForeignTable", "unexpected table layout", ForeignTable}),
+                                         DamagedCase{"ForeignTable", "unexpected table layout", ForeignTable},
+                                         DamagedCase{"TableWithTrigger", "unexpected table layout", TableWithTrigger},
+                                         DamagedCase{"TableWithIndex", "unexpected table layout", TableWithIndex},
+                                         DamagedCase{"IndexMissingRows", "damaged", IndexMissingRows},
+                                         DamagedCase{"NewerFormat", "of a newer file format", NewerFormat}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Store, EachDamagedFileIsSetAsideUnderItsOwnName) {
