@@ -50,7 +50,8 @@ void SimulatedRemoteConfig::SetDefaults(const RemoteConfigDefaults& list) {
     Values texts;
     for (const auto& [key, value] : list) {
         texts[key] = DefaultText(value);
-        std::visit([&](const auto& v) { recorded.push_back({{"key", key}, {"value", v}}); }, value);
+        // Named through a reference: clang 14 cannot capture a structured binding.
+        std::visit([&recorded, &name = key](const auto& v) { recorded.push_back({{"key", name}, {"value", v}}); }, value);
     }
     RecordCall(kService, "SetDefaults", {{"defaults", recorded}});
     std::lock_guard lock(mutex);
