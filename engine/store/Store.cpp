@@ -322,12 +322,14 @@ Store::Attempt Store::LoadRows(ValueMap& rows) {
 }
 
 // Only a file SQLite cannot read as ours counts as damaged; anything else (permissions, a full
-// disk, a lock) leaves the file where it is.
+// disk, a lock) leaves the file where it is. Reading a store takes a few kilobytes, so running out
+// of memory on it means the file claims sizes no store has.
 Store::Attempt Store::Fail(int code) const {
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     switch (code & 0xff) {
         case SQLITE_NOTADB: return {Outcome::Damaged, "not a database"};
         case SQLITE_CORRUPT: return {Outcome::Damaged, "damaged (" + message + ")"};
+        case SQLITE_NOMEM: return {Outcome::Damaged, "damaged (" + message + " while reading it)"};
         case SQLITE_ERROR: return {Outcome::Damaged, "unexpected table layout (" + message + ")"};
         default: return {Outcome::Failed, message};
     }

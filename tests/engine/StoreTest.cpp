@@ -192,6 +192,16 @@ std::string NewerFormat(const fs::path& dir) {
     return bytes;
 }
 
+// A store whose table row in the schema claims terabytes: SQLite runs out of memory reading it.
+std::string SchemaRowOfTerabytes(const fs::path& dir) {
+    std::string bytes = MadeBy(dir, (std::string("PRAGMA page_size=512;") + kStoreTable).c_str());
+    constexpr std::size_t kFirstCellPointer = 108;  // after the file header and page 1's own
+    const std::size_t row = static_cast<unsigned char>(bytes[kFirstCellPointer]) << 8 |
+                            static_cast<unsigned char>(bytes[kFirstCellPointer + 1]);
+    bytes.replace(row, 5 + 83, std::string(5, '\xff') + std::string(83, 'b'));
+    return bytes;
+}
+
 class DamagedFile : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedFile, IsSetAsideLoggedAndReplacedByAWorkingStore) {
@@ -223,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Store, DamagedFile,
                                          DamagedCase{"TableWithTrigger", "unexpected table layout", TableWithTrigger},
                                          DamagedCase{"TableWithIndex", "unexpected table layout", TableWithIndex},
                                          DamagedCase{"IndexMissingRows", "damaged", IndexMissingRows},
-                                         DamagedCase{"NewerFormat", "of a newer file format", NewerFormat}),
+                                         DamagedCase{"NewerFormat", "of a newer file format", NewerFormat},
+                                         DamagedCase{"SchemaRowOfTerabytes", "damaged (out of memory", SchemaRowOfTerabytes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Store, EachDamagedFileIsSetAsideUnderItsOwnName) {
