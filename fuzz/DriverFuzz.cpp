@@ -1,8 +1,8 @@
 // DriverFuzz: any bytes as the lines a driver client sends, against a small headless application
 // with buttons (one reloads the scene, one destroys itself), labels and the in-memory store. Every
 // reply must be one line holding a JSON object with "ok". The store is never given a file and
-// no screenshot provider is set, so no command can write outside the process. A quit only ends
-// this input's application, never the process.
+// no screenshot provider is set, so no command writes a file; the data folder is a private temp
+// folder all the same. A quit only ends this input's application, never the process.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/driver/Driver.h"
+#include "engine/io/DataFolder.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -74,6 +75,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fuzz::FuzzFolder folder("driver");
+    engine::DataFolder::Set(folder.Path());
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
     {
