@@ -20,8 +20,10 @@ for target in "$@"; do
   work="$scratch/$target"
   mkdir -p "$work/corpus" "$work/tmp"
   cp "$tree/corpus/$target/"* "$work/corpus/"
+  dict=()
+  [ -f "$tree/dict/$target.dict" ] && dict=(-dict="$tree/dict/$target.dict")
   (cd "$work" && TMPDIR="$work/tmp" "$build/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 \
-     -print_final_stats=1 -artifact_prefix="$work/" corpus >"$work/log" 2>&1) &
+     -print_final_stats=1 -artifact_prefix="$work/" "${dict[@]}" corpus >"$work/log" 2>&1) &
   pids[$target]=$!
 done
 
