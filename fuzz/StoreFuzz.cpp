@@ -21,14 +21,17 @@ struct Written {
     std::string timeSave;
 };
 
-// Values taken from the input, so odd ones (NaN, invalid UTF-8, inner zero bytes) get written too.
+// Values taken from the input's end (its start is the same header in every database), so odd ones
+// (NaN, invalid UTF-8, inner zero bytes) get written too.
 Written FromInput(const std::uint8_t* data, std::size_t size) {
     Written w;
-    std::uint8_t head[8] = {};
-    std::memcpy(head, data, size < sizeof head ? size : sizeof head);
-    std::memcpy(&w.money, head, sizeof w.money);
-    std::memcpy(&w.barvalBits, head + 4, sizeof w.barvalBits);
-    w.timeSave.assign(reinterpret_cast<const char*>(data), size < 64 ? size : 64);
+    std::uint8_t tail[8] = {};
+    const std::size_t taken = size < sizeof tail ? size : sizeof tail;
+    std::memcpy(tail, data + size - taken, taken);
+    std::memcpy(&w.money, tail, sizeof w.money);
+    std::memcpy(&w.barvalBits, tail + 4, sizeof w.barvalBits);
+    const std::size_t text = size < 64 ? size : 64;
+    w.timeSave.assign(reinterpret_cast<const char*>(data + size - text), text);
     return w;
 }
 
