@@ -5,9 +5,13 @@ WINDOW_DIR  := build/window
 TSAN_DIR    := build/tsan
 # The remote-configuration start-up is the code that crosses threads (its dependency check).
 TSAN_FILTER := *RemoteConfig*:SdkObject.*
+FUZZ_DIR    := build/fuzz
+FUZZ_TARGETS := StoreFuzz ConsentRecordFuzz RemoteConfigFuzz DriverFuzz
+# Seconds each fuzz target runs; the four run side by side.
+FUZZ_SECONDS ?= 20
 JOBS        ?= $(shell nproc)
 
-.PHONY: play test deps release test-build window-build tsan tsan-run bench clean
+.PHONY: play test deps release test-build window-build tsan tsan-run fuzz fuzz-build fuzz-run bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +40,7 @@ test: test-build window-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	$(WINDOW_RUN) ctest --test-dir $(WINDOW_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory tsan-run
+	$(MAKE) --no-print-directory fuzz-run
 
 # ThreadSanitizer cannot share a build with AddressSanitizer, so it has a folder of its own and
 # builds only the publisher tests.
@@ -46,6 +51,17 @@ tsan-run:
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYROUTES_TSAN=ON -DSKYROUTES_BENCH=OFF
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target publisher_tests
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(TSAN_DIR)/tests/publisher_tests --gtest_filter='$(TSAN_FILTER)'
+
+# libFuzzer needs clang; the libraries are instrumented in a folder of their own.
+fuzz: deps
+	@$(MAKE) --no-print-directory fuzz-run
+
+fuzz-build:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYROUTES_FUZZ=ON -DSKYROUTES_TESTS=OFF -DSKYROUTES_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz-run: fuzz-build
+	fuzz/run.sh $(CURDIR)/$(FUZZ_DIR)/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 bench: release
 	./$(RELEASE_DIR)/bench/engine_bench

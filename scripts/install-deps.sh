@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
+  # clang and its libFuzzer runtime, for the fuzz targets
+  clang libclang-rt-14-dev
   # libraries the engine builds on
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libglm-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev

@@ -29,6 +29,10 @@ constexpr const char* kUpsert =
     "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
+// Triggers and indexes of a file's own run their code on every write; one that loops would hang
+// the first save. The store makes neither (its key index is SQLite's automatic one, without SQL).
+constexpr const char* kForeignCode =
+    "SELECT type || ' ' || name FROM sqlite_schema WHERE type = 'trigger' OR (type = 'index' AND sql IS NOT NULL) LIMIT 1";
 
 std::string Tag(const std::filesystem::path& file) { return "Store: [" + file.filename().string() + "] "; }
 
@@ -261,9 +265,17 @@ Store::Attempt Store::Attach(const std::filesystem::path& file, ValueMap& rows) 
 // Everything that can find a file damaged runs before the first write to it (the journal switch
 // rewrites the header), so a damaged file is set aside exactly as it was found.
 Store::Attempt Store::Verify() {
+    // The full check: an index that has lost rows passes a quick check, and then every write of a
+    // key it misses adds a second row for that key instead of replacing the first.
     std::string check;
-    if (const int code = QueryText("PRAGMA quick_check", check); code != SQLITE_OK) return Fail(code);
+    if (const int code = QueryText("PRAGMA integrity_check", check); code != SQLITE_OK) return Fail(code);
     if (check != "ok") return {Outcome::Damaged, "damaged (" + check + ")"};
+    // Known only once the header is read: a format version above ours makes the file read-only, and
+    // every save would fail.
+    if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Damaged, "of a newer file format, readable only"};
+    std::string foreign;
+    if (const int code = QueryText(kForeignCode, foreign); code != SQLITE_OK) return Fail(code);
+    if (!foreign.empty()) return {Outcome::Damaged, "unexpected table layout (" + foreign + " is not the store's)"};
     int code = Exec(kCreateTable);
     if (code == SQLITE_OK) code = PrepareStatement(kUpsert, upsert);
     if (code == SQLITE_OK) code = PrepareStatement(kDelete, erase);
@@ -318,12 +330,14 @@ void Store::Recover(const ValueMap& salvaged) {
 }
 
 // Only a file SQLite cannot read as ours counts as damaged; anything else (permissions, a full
-// disk, a lock) leaves the file where it is.
+// disk, a lock) leaves the file where it is. Reading a store takes a few kilobytes, so running out
+// of memory on it means the file claims sizes no store has.
 Store::Attempt Store::Fail(int code) const {
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     switch (code & 0xff) {
         case SQLITE_NOTADB: return {Outcome::Damaged, "not a database"};
         case SQLITE_CORRUPT: return {Outcome::Damaged, "damaged (" + message + ")"};
+        case SQLITE_NOMEM: return {Outcome::Damaged, "damaged (" + message + " while reading it)"};
         case SQLITE_ERROR: return {Outcome::Damaged, "unexpected table layout (" + message + ")"};
         default: return {Outcome::Failed, message};
     }

@@ -50,7 +50,8 @@ void SimulatedRemoteConfig::SetDefaults(const RemoteConfigDefaults& list) {
     Values texts;
     for (const auto& [key, value] : list) {
         texts[key] = DefaultText(value);
-        std::visit([&](const auto& v) { recorded.push_back({{"key", key}, {"value", v}}); }, value);
+        // Named through a reference: clang 14 cannot capture a structured binding.
+        std::visit([&recorded, &name = key](const auto& v) { recorded.push_back({{"key", name}, {"value", v}}); }, value);
     }
     RecordCall(kService, "SetDefaults", {{"defaults", recorded}});
     std::lock_guard lock(mutex);
@@ -116,8 +117,9 @@ void SimulatedRemoteConfig::FetchFromAsset(const std::string& path) {
         assetTask = 0;
         const auto text = engine::Resources::LoadTextAsset(path);
         if (!text) return Finish(Outcome::Failed, "no asset at " + path);
-        auto values = ParseValues(*text);
-        if (!values) return Finish(Outcome::Failed, "the asset " + path + " is not a JSON object");
+        std::string problem;
+        auto values = ParseValues(*text, problem);
+        if (!values) return Finish(Outcome::Failed, "the asset " + path + " is " + problem);
         Finish(Outcome::Fetched, "", std::move(*values));
     });
 }
@@ -133,10 +135,10 @@ bool SimulatedRemoteConfig::WatchRequest() {
         Finish(Outcome::Throttled, response.error);
     } else if (!response.ok) {
         Finish(Outcome::Failed, response.error);
-    } else if (auto values = ParseValues(response.body)) {
+    } else if (std::string problem; auto values = ParseValues(response.body, problem)) {
         Finish(Outcome::Fetched, "", std::move(*values));
     } else {
-        Finish(Outcome::Failed, "the answer is not a JSON object");
+        Finish(Outcome::Failed, "the answer is " + problem);
     }
     return false;
 }
@@ -225,9 +227,25 @@ ConfigInfo SimulatedRemoteConfig::Info() const {
     return info;
 }
 
-std::optional<SimulatedRemoteConfig::Values> SimulatedRemoteConfig::ParseValues(const std::string& body) {
-    const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
-    if (!parsed.is_object()) return std::nullopt;
+std::optional<SimulatedRemoteConfig::Values> SimulatedRemoteConfig::ParseValues(const std::string& body,
+                                                                               std::string& problem) {
+    // Checked while parsing, which keeps its own stack: writing a value back as text recurses once
+    // per level, so an answer nested thousands deep would overflow the thread's stack.
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t depthGuard = [&tooDeep](int depth, nlohmann::json::parse_event_t,
+                                                                     nlohmann::json&) {
+        tooDeep = tooDeep || depth > kMaxNesting;
+        return !tooDeep;
+    };
+    const nlohmann::json parsed = nlohmann::json::parse(body, depthGuard, false);
+    if (tooDeep) {
+        problem = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        problem = "not a JSON object";
+        return std::nullopt;
+    }
     Values values;
     for (const auto& [key, value] : parsed.items()) {
         if (value.is_string()) values[key] = value.get<std::string>();

@@ -22,6 +22,8 @@ namespace publisher {
 class SimulatedRemoteConfig : public RemoteConfigService {
 public:
     static constexpr double kThrottleSeconds = 60;
+    // Deeper answers are refused whole; real values are one level of texts.
+    static constexpr int kMaxNesting = 64;
 
     SimulatedRemoteConfig(ServiceScheduler& scheduler, std::shared_ptr<const PeloraSDKSettings> settings)
         : scheduler(scheduler), settings(std::move(settings)) {}
@@ -49,7 +51,8 @@ private:
     bool WatchRequest();
     void Finish(Outcome outcome, const std::string& error, Values values = {});
     void Answer(FetchTask task);
-    static std::optional<Values> ParseValues(const std::string& body);
+    // The values of an answer; nothing, with `problem` saying why, when it is not an object of them.
+    static std::optional<Values> ParseValues(const std::string& body, std::string& problem);
 
     ServiceScheduler& scheduler;
     std::shared_ptr<const PeloraSDKSettings> settings;

@@ -123,6 +123,7 @@ struct DamagedCase {
     const char* name;
     const char* reason;
     std::string (*bytes)(const fs::path& dir);
+    Values kept = {};  // the rows the file still gives up, carried into the fresh store
 };
 
 std::string RandomBytes(const fs::path&) {
@@ -145,14 +146,61 @@ std::string TruncatedStore(const fs::path& dir) {
     return bytes.substr(0, bytes.size() / 2 + 123);
 }
 
-std::string ForeignTable(const fs::path& dir) {
+// A file made by running `sql` on a fresh database.
+std::string MadeBy(const fs::path& dir, const char* sql) {
     const fs::path source = dir / "source.sqlite";
     sqlite3* db = nullptr;
     sqlite3_open(source.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE kv(name TEXT, amount REAL); INSERT INTO kv VALUES('coins', 5.0);", nullptr,
-                 nullptr, nullptr);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
     return ReadFile(source);
+}
+
+constexpr const char* kStoreTable = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL);";
+
+std::string ForeignTable(const fs::path& dir) {
+    return MadeBy(dir, "CREATE TABLE kv(name TEXT, amount REAL); INSERT INTO kv VALUES('coins', 5.0);");
+}
+
+// Our table, with a trigger that undoes every write (a looping one would hang the save instead).
+std::string TableWithTrigger(const fs::path& dir) {
+    return MadeBy(dir, (std::string(kStoreTable) + "CREATE TRIGGER undo AFTER INSERT ON kv BEGIN DELETE FROM kv; END;").c_str());
+}
+
+// Our table, with an index that lets it hold one row of each type.
+std::string TableWithIndex(const fs::path& dir) {
+    return MadeBy(dir, (std::string(kStoreTable) + "CREATE UNIQUE INDEX one_per_type ON kv(type);").c_str());
+}
+
+// A store whose key index has lost its entries while the rows are still there.
+std::string IndexMissingRows(const fs::path& dir) {
+    constexpr int kPageSize = 512;
+    std::string bytes = MadeBy(dir, (std::string("PRAGMA page_size=512;") + kStoreTable +
+                                     "INSERT INTO kv VALUES('coins', 0, 5), ('level', 0, 2);").c_str());
+    // Page 3 is the index's root (1 is the schema, 2 the table): made an empty leaf.
+    const std::size_t index = 2 * kPageSize;
+    EXPECT_GE(bytes.size(), index + kPageSize);
+    const char emptyLeaf[8] = {0x0a, 0, 0, 0, 0, kPageSize >> 8, kPageSize & 0xff, 0};
+    bytes.replace(index, sizeof emptyLeaf, emptyLeaf, sizeof emptyLeaf);
+    return bytes;
+}
+
+// A store whose header asks for a newer writer than this SQLite.
+std::string NewerFormat(const fs::path& dir) {
+    std::string bytes = MadeBy(dir, (std::string(kStoreTable) + "INSERT INTO kv VALUES('coins', 0, 5);").c_str());
+    constexpr std::size_t kWriteVersion = 18;
+    bytes[kWriteVersion] = 3;
+    return bytes;
+}
+
+// A store whose table row in the schema claims terabytes: SQLite runs out of memory reading it.
+std::string SchemaRowOfTerabytes(const fs::path& dir) {
+    std::string bytes = MadeBy(dir, (std::string("PRAGMA page_size=512;") + kStoreTable).c_str());
+    constexpr std::size_t kFirstCellPointer = 108;  // after the file header and page 1's own
+    const std::size_t row = static_cast<unsigned char>(bytes[kFirstCellPointer]) << 8 |
+                            static_cast<unsigned char>(bytes[kFirstCellPointer + 1]);
+    bytes.replace(row, 5 + 83, std::string(5, '\xff') + std::string(83, 'b'));
+    return bytes;
 }
 
 class DamagedFile : public testing::TestWithParam<DamagedCase> {};
@@ -171,17 +219,24 @@ TEST_P(DamagedFile, IsSetAsideLoggedAndReplacedByAWorkingStore) {
     EXPECT_TRUE(ReadFile(asides[0]) == bytes) << "the set-aside file differs from the damaged one";
     EXPECT_TRUE(Log::Contains("Warning: Store: [prefs.sqlite] " + std::string(GetParam().reason)));
     EXPECT_TRUE(Log::Contains(", set aside as " + asides[0].filename().string()));
-    EXPECT_TRUE(store.Dump().empty());
+    EXPECT_EQ(store.Dump(), GetParam().kept);
 
-    store.SetInt("coins", 5);
+    store.SetInt("score", 7);
     store.Close();
-    EXPECT_EQ(OnDisk(file), (Values{{"coins", 5}}));
+    Values expected = GetParam().kept;
+    expected.insert_or_assign("score", 7);
+    EXPECT_EQ(OnDisk(file), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, DamagedFile,
                          testing::Values(DamagedCase{"RandomBytes", "not a database", RandomBytes},
                                          DamagedCase{"TextFile", "not a database", TextFile},
-                                         DamagedCase{"ForeignTable", "unexpected table layout", ForeignTable}),
+                                         DamagedCase{"ForeignTable", "unexpected table layout", ForeignTable},
+                                         DamagedCase{"TableWithTrigger", "unexpected table layout", TableWithTrigger},
+                                         DamagedCase{"TableWithIndex", "unexpected table layout", TableWithIndex},
+                                         DamagedCase{"IndexMissingRows", "damaged", IndexMissingRows, {{"coins", 5}, {"level", 2}}},
+                                         DamagedCase{"NewerFormat", "of a newer file format", NewerFormat, {{"coins", 5}}},
+                                         DamagedCase{"SchemaRowOfTerabytes", "damaged (out of memory", SchemaRowOfTerabytes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A file cut short still holds whole pages before the cut: their rows move to the fresh file.

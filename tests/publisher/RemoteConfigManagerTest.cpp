@@ -212,11 +212,16 @@ TEST_F(RemoteConfig, NoConfiguredSourceIsAnErrorOfTheFetch) {
 struct FetchCase {
     const char* name;
     int status;
-    const char* body;
+    std::string body;
     std::vector<const char*> logged;
     std::vector<const char*> notLogged;
     double cooldown;  // RemoteConfigValues::cooldown_between_INTs afterwards; the default is 10
 };
+
+// An answer with one value nested `depth` lists deep beside a plain one.
+std::string NestedAnswer(int depth) {
+    return R"({"cooldown_between_INTs": 9, "deep": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
 
 class RemoteConfigOverHttp : public RemoteConfig, public ::testing::WithParamInterface<FetchCase> {};
 
@@ -257,7 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Fetch failed for unknown reason", "Remote data loaded"}, 0},
         FetchCase{"NotAnObject", 200, "[1, 2]",
                   {"Fetch encountered an error.", "Fetch failed for unknown reason", "the answer is not a JSON object"},
-                  {"Remote data loaded"}, 0}),
+                  {"Remote data loaded"}, 0},
+        FetchCase{"NestedTooDeep", 200, NestedAnswer(100000),
+                  {"Fetch encountered an error.", "the answer is nested deeper than 64 levels"},
+                  {"Remote data loaded"}, 0},
+        FetchCase{"NestedDeepEnough", 200, NestedAnswer(SimulatedRemoteConfig::kMaxNesting - 1),
+                  {"Fetch completed successfully!", "Remote data loaded and ready"}, {"Fetch failed"}, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfig, AnUnreachableServerIsAnErrorOfTheFetch) {

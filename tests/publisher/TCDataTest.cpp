@@ -131,6 +131,12 @@ TEST_F(ConsentRecord, AnUnreadableFileGivesAFreshRecordAndALogLine) {
         withMember("vendors", {{"consents", {{"seven", true}}}}),
         withMember("IsAlreadyAsked", "yes"),
         withMember("legitimateInterests", nullptr),
+        withMember("listenerId", 1e300),
+        withMember("listenerId", 4294967296),
+        withMember("legitimateInterests",
+                   {{"consents", {{{"vendorName", "Pelora"},
+                                   {"legitimateInterests", {{{"legitimateInterestName", "VendorLegitimateInterest"},
+                                                             {"purposeID", -1e300}, {"isConsented", true}}}}}}}}),
     };
     const TCData fresh;
     for (const std::string& text : cases) {
