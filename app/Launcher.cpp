@@ -163,6 +163,12 @@ int Launcher::RunWindowed(engine::Application& app) {
         loop.RunDriven();
         return 0;
     }
+    if (options.quitAfterFrames) {
+        const std::int64_t last = engine::Time::frameCount + *options.quitAfterFrames;
+        loop.RunOnWallClock([last] { return engine::Time::frameCount >= last; });
+        app.Quit();
+        return 0;
+    }
     if (options.screenshot.empty()) {
         loop.RunOnWallClock();
         return 0;
@@ -220,6 +226,11 @@ bool Launcher::StartOffscreenDrawing(std::string& error) {
 int Launcher::RunHeadless(engine::Application& app) const {
     if (options.driver) {
         RunDriver();
+        return 0;
+    }
+    if (options.quitAfterFrames) {
+        for (int i = 0; i < *options.quitAfterFrames; ++i) app.Step(kFrameSeconds);
+        app.Quit();
         return 0;
     }
     const double seconds = options.screenshot.empty() ? kHeadlessSeconds : options.screenshotAfterSeconds;

@@ -17,11 +17,13 @@
 
 namespace skyroutes {
 
-void GameScene::Build(engine::Scene& scene) {
+void GameScene::Build(engine::Scene& scene) { BuildWithCities(scene, content::WorldCities::All()); }
+
+void GameScene::BuildWithCities(engine::Scene& scene, std::span<const content::City> cities) {
     BuildManagers(scene);
-    const GlobeNodes globe = GlobeBuilder::Build(scene);
+    const GlobeNodes globe = GlobeBuilder::Build(scene, cities);
     const HudNodes hud = BuildHud(scene);
-    BuildWorld(scene, globe, hud);
+    BuildWorld(scene, globe, hud, content::WorldCities::MaxLevelOf(cities));
 }
 
 void GameScene::BuildManagers(engine::Scene& scene) {
@@ -50,7 +52,7 @@ HudNodes GameScene::BuildHud(engine::Scene& scene) {
     return hud;
 }
 
-void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud) {
+void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud, int maxLevel) {
     LevelContainer& world = scene.CreateNode("LevelContainer").AddComponent<LevelContainer>();
     world.Airports = globe.airports;
     world.Informations = globe.informations;
@@ -59,7 +61,7 @@ void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const 
     world.Earths = globe.earths;
     world.cam = globe.camera;
     world.levelbartext = hud.cityCaption;
-    world.MAXLEVEL = content::WorldCities::MaxLevel();
+    world.MAXLEVEL = maxLevel;
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);
     HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL);
 }
