@@ -76,6 +76,8 @@ int Launcher::Run() {
     }
     if (options.headless) {
         SizeScreen();
+        // No one sees a headless frame: pictures are drawn when asked for.
+        engine::RenderWorld::Current().SetDrawsEveryFrame(false);
         if (options.driver || !options.screenshot.empty())
             engine::Driver::Current().SetScreenshotProvider(
                 [this](const std::filesystem::path& file, std::string& error) { return DrawOffscreenPicture(file, error); });

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../AllocationCounter.h"
-#include "FrameTimes.h"
+#include "TimeSamples.h"
 #include "GameWorld.h"
 
 namespace skyroutes::bench {
@@ -24,10 +24,10 @@ void TimeFrames(benchmark::State& state, GameWorld& world) {
         state.SkipWithError(error.c_str());
         return;
     }
-    FrameTimes times(state.max_iterations);
+    TimeSamples times(state.max_iterations);
     const std::uint64_t before = engine_bench::Allocations();
     for (auto _ : state) times.Time([&] { world.App().Step(GameWorld::kFrameSeconds); });
-    times.Report(state);
+    times.Report(state, "frame");
     state.counters["airports"] = world.Airports();
     state.counters["flying"] = world.Planes();
     state.counters["allocs/frame"] = static_cast<double>(engine_bench::Allocations() - before) /

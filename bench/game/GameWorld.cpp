@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/FontFamily.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
 #include "engine/ui/FontMetrics.h"
 #include "game/flights/AirPort.h"
@@ -38,6 +39,8 @@ GameWorld::GameWorld(std::optional<int> generatedCities) : folder(FreshFolder())
     engine::Log::SetEchoToStderr(false);
     engine::Store::Main().Open(folder / "prefs.sqlite");
     engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());
+    // As a headless run of the game: frames are not drawn, pictures only when asked for.
+    engine::RenderWorld::Current().SetDrawsEveryFrame(false);
     RegisterTemplates();
     RegisterGameScene();
     airports = static_cast<int>(Cities().size());

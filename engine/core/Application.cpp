@@ -162,11 +162,14 @@ bool Application::Call(Component& c, LifecycleStep step) {
 }
 
 void Application::RunOnLive(LifecycleStep step) {
+    const Component::FrameStep bit = step == LifecycleStep::FixedUpdate ? Component::kFixedUpdate
+                                     : step == LifecycleStep::Update    ? Component::kUpdate
+                                                                        : Component::kLateUpdate;
     // Components that start living during this walk are called from the next frame on.
     const std::size_t count = live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live[i];
-        if (c && c->started) Call(*c, step);
+        if (c && c->started && c->RunsFrameStep(bit)) Call(*c, step);
     }
 }
 
