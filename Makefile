@@ -49,6 +49,7 @@ tsan-run:
 
 bench: release
 	./$(RELEASE_DIR)/bench/engine_bench
+	./$(RELEASE_DIR)/bench/game_bench
 
 clean:
 	rm -rf build

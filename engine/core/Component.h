@@ -56,7 +56,6 @@ public:
                (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdate) |
                (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdate);
     }
-    bool RunsFrameStep(FrameStep step) const { return (frameSteps & step) != 0; }
 
 private:
     friend class Node;

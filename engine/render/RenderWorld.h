@@ -43,7 +43,6 @@ public:
     // Off: the Draw phase skips the frame (renderers still advance), so that a headless run pays
     // nothing for frames no one sees and draws only through Draw().
     void SetDrawsEveryFrame(bool value) { drawsEveryFrame = value; }
-    bool DrawsEveryFrame() const { return drawsEveryFrame; }
 
 private:
     friend class Renderer;
