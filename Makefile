@@ -65,6 +65,7 @@ fuzz-run: fuzz-build
 
 bench: release
 	./$(RELEASE_DIR)/bench/engine_bench
+	./$(RELEASE_DIR)/bench/game_bench
 
 clean:
 	rm -rf build

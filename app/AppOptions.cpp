@@ -9,6 +9,7 @@ namespace skyroutes {
 namespace {
 constexpr int kMaxSide = 16384;
 constexpr double kMaxScreenshotAfter = 24.0 * 3600.0;
+constexpr int kMaxQuitAfterFrames = 100'000'000;
 
 template <class T>
 bool ParseWhole(std::string_view text, T& out) {
@@ -50,6 +51,7 @@ std::string AppOptions::Usage() {
            "  --screenshot FILE     write a PNG of the frame after --after seconds, then exit\n"
            "  --after S             seconds of game time before the screenshot (default 0)\n"
            "  --country-host HOST   ask this host (name[:port]) for the user's country\n"
+           "  --quit-after-frames N quit after N frames of the start scene (1 to 100000000)\n"
            "  --help                show this text\n";
 }
 
@@ -66,7 +68,7 @@ bool AppOptions::IsFlag(std::string_view option) {
 bool AppOptions::TakesValue(std::string_view option) {
     return option == "--data-dir" || option == "--seed" || option == "--clock-offset" || option == "--start-scene" ||
            option == "--size" || option == "--screenshot" || option == "--after" ||
-           option == "--country-host";
+           option == "--country-host" || option == "--quit-after-frames";
 }
 
 bool AppOptions::SetValue(std::string_view option, std::string_view value, std::string& error) {
@@ -90,6 +92,11 @@ bool AppOptions::SetValue(std::string_view option, std::string_view value, std::
         if (!ParseSeconds(value, screenshotAfterSeconds) || screenshotAfterSeconds < 0.0 ||
             screenshotAfterSeconds > kMaxScreenshotAfter)
             error = Bad(option, value, "seconds from 0 to " + std::to_string(static_cast<int>(kMaxScreenshotAfter)));
+    } else if (option == "--quit-after-frames") {
+        int frames = 0;
+        if (!ParseWhole(value, frames) || frames < 1 || frames > kMaxQuitAfterFrames)
+            error = Bad(option, value, "a whole number of frames from 1 to " + std::to_string(kMaxQuitAfterFrames));
+        quitAfterFrames = frames;
     } else if (option == "--country-host") {
         if (value.empty()) error = "--country-host needs a host name";
         countryHost = value;
@@ -133,6 +140,8 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
 bool AppOptions::Consistent(std::string& error) const {
     if (afterGiven && screenshot.empty()) error = "--after needs --screenshot";
     if (!screenshot.empty() && driver) error = "--screenshot does not go with --driver (it has a screenshot command)";
+    if (quitAfterFrames && driver) error = "--quit-after-frames does not go with --driver (it has a quit command)";
+    if (quitAfterFrames && !screenshot.empty()) error = "--quit-after-frames does not go with --screenshot";
     return error.empty();
 }
 

@@ -28,6 +28,7 @@ public:
     std::optional<PixelSize> screenSize;  // none: the window's or the headless screen's default
     std::filesystem::path screenshot;     // empty: no picture; else a PNG written `after` seconds in
     double screenshotAfterSeconds = 0.0;
+    std::optional<int> quitAfterFrames;   // none: the run's usual end; else quit after that many frames
 
     // The options after the program name; nullopt with `error` set when one is unknown or bad.
     static std::optional<AppOptions> Parse(std::span<const std::string_view> args, std::string& error);

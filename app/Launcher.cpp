@@ -76,6 +76,8 @@ int Launcher::Run() {
     }
     if (options.headless) {
         SizeScreen();
+        // No one sees a headless frame: pictures are drawn when asked for.
+        engine::RenderWorld::Current().SetDrawsEveryFrame(false);
         if (options.driver || !options.screenshot.empty())
             engine::Driver::Current().SetScreenshotProvider(
                 [this](const std::filesystem::path& file, std::string& error) { return DrawOffscreenPicture(file, error); });
@@ -163,6 +165,12 @@ int Launcher::RunWindowed(engine::Application& app) {
         loop.RunDriven();
         return 0;
     }
+    if (options.quitAfterFrames) {
+        const std::int64_t last = engine::Time::frameCount + *options.quitAfterFrames;
+        loop.RunOnWallClock([last] { return engine::Time::frameCount >= last; });
+        app.Quit();
+        return 0;
+    }
     if (options.screenshot.empty()) {
         loop.RunOnWallClock();
         return 0;
@@ -220,6 +228,11 @@ bool Launcher::StartOffscreenDrawing(std::string& error) {
 int Launcher::RunHeadless(engine::Application& app) const {
     if (options.driver) {
         RunDriver();
+        return 0;
+    }
+    if (options.quitAfterFrames) {
+        for (int i = 0; i < *options.quitAfterFrames; ++i) app.Step(kFrameSeconds);
+        app.Quit();
         return 0;
     }
     const double seconds = options.screenshot.empty() ? kHeadlessSeconds : options.screenshotAfterSeconds;

@@ -19,7 +19,8 @@ public:
 
     static std::span<const City> All();
     // The highest city index that can be unlocked; the one after it stays the caption's next city.
-    static int MaxLevel() { return static_cast<int>(All().size()) - 2; }
+    static int MaxLevel() { return MaxLevelOf(All()); }
+    static int MaxLevelOf(std::span<const City> cities) { return static_cast<int>(cities.size()) - 2; }
 };
 
 }  // namespace skyroutes::content

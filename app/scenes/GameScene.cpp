@@ -19,11 +19,13 @@
 
 namespace skyroutes {
 
-void GameScene::Build(engine::Scene& scene) {
+void GameScene::Build(engine::Scene& scene) { BuildWithCities(scene, content::WorldCities::All()); }
+
+void GameScene::BuildWithCities(engine::Scene& scene, std::span<const content::City> cities) {
     BuildManagers(scene);
-    const GlobeNodes globe = GlobeBuilder::Build(scene);
+    const GlobeNodes globe = GlobeBuilder::Build(scene, cities);
     const HudNodes hud = BuildHud(scene);
-    BuildWorld(scene, globe, hud);
+    BuildWorld(scene, globe, hud, content::WorldCities::MaxLevelOf(cities));
     SoundBuilder::Build(scene);
 }
 
@@ -53,7 +55,7 @@ HudNodes GameScene::BuildHud(engine::Scene& scene) {
     return hud;
 }
 
-void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud) {
+void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud, int maxLevel) {
     LevelContainer& world = scene.CreateNode("LevelContainer").AddComponent<LevelContainer>();
     world.Airports = globe.airports;
     world.Informations = globe.informations;
@@ -62,7 +64,7 @@ void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const 
     world.Earths = globe.earths;
     world.cam = globe.camera;
     world.levelbartext = hud.cityCaption;
-    world.MAXLEVEL = content::WorldCities::MaxLevel();
+    world.MAXLEVEL = maxLevel;
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);
     HangarManager& hangar = HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL);
     TutorialBuilder::Build(scene, hud, hangar);

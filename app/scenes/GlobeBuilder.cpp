@@ -138,10 +138,10 @@ Node& BuildSpinner(Node& sky, const char* name, Vec3 direction, float size, engi
 
 }  // namespace
 
-GlobeNodes GlobeBuilder::Build(engine::Scene& scene) {
+GlobeNodes GlobeBuilder::Build(engine::Scene& scene, std::span<const content::City> cities) {
     GlobeNodes nodes;
     Node& globe = BuildGlobe(scene, nodes);
-    BuildAirports(globe, nodes);
+    BuildAirports(globe, cities, nodes);
     nodes.camera = BuildCamera(scene, globe);
     BuildSky(scene);
     return nodes;
@@ -162,12 +162,12 @@ Node& GlobeBuilder::BuildGlobe(engine::Scene& scene, GlobeNodes& nodes) {
     return globe;
 }
 
-void GlobeBuilder::BuildAirports(Node& globe, GlobeNodes& nodes) {
+void GlobeBuilder::BuildAirports(Node& globe, std::span<const content::City> cities, GlobeNodes& nodes) {
     Node& airports = globe.CreateChild("Airports");
     const auto iconMesh = engine::MeshBuilder::Cylinder(0.07f, 0.04f, 16);
     const auto iconMaterial = std::make_shared<engine::Material>("city-icon", palette::kGold, engine::MaterialKind::Unlit);
     int number = 1;
-    for (const content::City& city : content::WorldCities::All()) {
+    for (const content::City& city : cities) {
         Node& airport = BuildAirport(airports, city, number++, iconMesh, iconMaterial);
         nodes.airports.emplace_back(airport);
         nodes.informations.emplace_back(airport.GetComponent<AirPort>()->information.Get());

@@ -2,11 +2,16 @@
 // city of the content, the camera on its rig, the sun and the stars.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+
+namespace skyroutes::content {
+struct City;
+}
 
 namespace skyroutes {
 
@@ -21,11 +26,12 @@ struct GlobeNodes {
 struct GlobeBuilder {
     static constexpr float kCameraFieldOfView = 50.0f;
 
-    static GlobeNodes Build(engine::Scene& scene);
+    // An airport for each city, in the cities' order.
+    static GlobeNodes Build(engine::Scene& scene, std::span<const content::City> cities);
 
 private:
     static engine::Node& BuildGlobe(engine::Scene& scene, GlobeNodes& nodes);
-    static void BuildAirports(engine::Node& globe, GlobeNodes& nodes);
+    static void BuildAirports(engine::Node& globe, std::span<const content::City> cities, GlobeNodes& nodes);
     static engine::Node& BuildCamera(engine::Scene& scene, engine::Node& globe);
     static void BuildSky(engine::Scene& scene);
 };

@@ -56,6 +56,27 @@ void AddParts(Node& model, std::vector<Ref<Node>>& list, const char* name, int c
     }
 }
 
+}  // namespace
+
+// The shapes of the part models, made once and shared by every plane of the hangar: the models
+// differ only in their materials.
+struct HangarMeshes {
+    using MeshList = std::vector<std::shared_ptr<engine::Mesh>>;
+    MeshList bodies, wings, engines, chairs, fuels;
+    std::shared_ptr<engine::Mesh> shell = engine::MeshBuilder::Cylinder(0.85f, 5.8f, 20);
+    std::shared_ptr<engine::Mesh> staff = engine::MeshBuilder::Cone(0.12f, 0.45f, 8);
+
+    HangarMeshes() {
+        for (int i = 0; i < 4; ++i) bodies.push_back(engine::MeshBuilder::Cylinder(0.5f + 0.08f * i, 4.0f + 0.5f * i, 16));
+        for (int i = 0; i < 5; ++i) wings.push_back(engine::MeshBuilder::Box({5.0f + 0.8f * i, 0.12f, 1.0f + 0.15f * i}));
+        for (int i = 0; i < 10; ++i) engines.push_back(engine::MeshBuilder::Cylinder(0.25f + 0.03f * i, 0.8f + 0.06f * i, 6 + i));
+        for (int i = 0; i < 5; ++i) chairs.push_back(engine::MeshBuilder::Box({0.6f, 0.3f + 0.05f * i, 1.2f + 0.6f * i}));
+        for (int i = 0; i < 10; ++i) fuels.push_back(engine::MeshBuilder::Box({0.3f + 0.04f * i, 0.2f, 0.3f + 0.04f * i}));
+    }
+};
+
+namespace {
+
 engine::Text& AddLabel(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* text, float fontSize) {
     return kit::AddLabel(kit::UiNode(parent, name, offset, size), text, fontSize);
 }
@@ -116,50 +137,46 @@ void HangarBuilder::BuildRoom(HangarManager& hangar, Node& room, int planes) {
     hangar.grayAlphaMat = Paint("shell-gray", Color(0.7f, 0.7f, 0.75f, 1.0f), engine::MaterialKind::Transparent);
     hangar.greenAlphaMat = Paint("shell-green", Color(0.4f, 0.8f, 0.5f, 1.0f), engine::MaterialKind::Transparent);
     hangar.purpleAlphaMat = Paint("shell-purple", Color(0.6f, 0.4f, 0.85f, 1.0f), engine::MaterialKind::Transparent);
+    const HangarMeshes meshes;
     for (int i = 0; i < planes; ++i) {
-        UpgradeModel& model = BuildModel(room, i);
+        UpgradeModel& model = BuildModel(room, i, meshes);
         model.SetShell(hangar.grayAlphaMat);
         model.GetNode().SetActive(i == 0);
         hangar.Planes.emplace_back(model);
     }
 }
 
-UpgradeModel& HangarBuilder::BuildModel(Node& room, int index) {
+UpgradeModel& HangarBuilder::BuildModel(Node& room, int index, const HangarMeshes& meshes) {
     Node& node = room.CreateChild("Plane" + std::to_string(index + 1));
     node.SetLocalScale(Vec3(HangarManager::kModelScale));
     UpgradeModel& model = node.AddComponent<UpgradeModel>();
     node.AddComponent<PlanesUpgrade>().indexPlane = index;
     const Color tiers[] = {palette::kSky, Color(0.3f, 0.8f, 0.4f), palette::kGold, Color(0.6f, 0.4f, 0.85f)};
     for (int tier = 0; tier < 4; ++tier) {
-        Node& body = AddPart(node, "Body" + std::to_string(tier + 1),
-                             engine::MeshBuilder::Cylinder(0.5f + 0.08f * tier, 4.0f + 0.5f * tier, 16),
+        Node& body = AddPart(node, "Body" + std::to_string(tier + 1), meshes.bodies[static_cast<std::size_t>(tier)],
                              Paint("hangar-body", tiers[tier]), Vec3(0.0f));
         body.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         body.SetActive(tier == 0);
         model.bodys.emplace_back(body);
     }
-    Node& shell = AddPart(node, "Shell", engine::MeshBuilder::Cylinder(0.85f, 5.8f, 20), nullptr, Vec3(0.0f));
+    Node& shell = AddPart(node, "Shell", meshes.shell, nullptr, Vec3(0.0f));
     shell.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     model.shell = shell.GetComponent<engine::MeshRenderer>();
-    AddParts(node, model.Wings, "Wing", 5, [](Node& group, const std::string& name, int i) -> Node& {
-        return AddPart(group, name, engine::MeshBuilder::Box({5.0f + 0.8f * i, 0.12f, 1.0f + 0.15f * i}),
-                       Paint(name, Step(i, 5)), {0.0f, 0.0f, 0.3f});
+    const auto at = [](const HangarMeshes::MeshList& list, int i) { return list[static_cast<std::size_t>(i)]; };
+    AddParts(node, model.Wings, "Wing", 5, [&](Node& group, const std::string& name, int i) -> Node& {
+        return AddPart(group, name, at(meshes.wings, i), Paint(name, Step(i, 5)), {0.0f, 0.0f, 0.3f});
     });
-    AddParts(node, model.Engines, "Engine", 10, [](Node& group, const std::string& name, int i) -> Node& {
-        return AddPart(group, name, engine::MeshBuilder::Cylinder(0.25f + 0.03f * i, 0.8f + 0.06f * i, 6 + i),
-                       Paint(name, Step(i, 10)), {1.6f, -0.3f, 0.6f});
+    AddParts(node, model.Engines, "Engine", 10, [&](Node& group, const std::string& name, int i) -> Node& {
+        return AddPart(group, name, at(meshes.engines, i), Paint(name, Step(i, 10)), {1.6f, -0.3f, 0.6f});
     });
-    AddParts(node, model.Chairs, "Chair", 5, [](Node& group, const std::string& name, int i) -> Node& {
-        return AddPart(group, name, engine::MeshBuilder::Box({0.6f, 0.3f + 0.05f * i, 1.2f + 0.6f * i}),
-                       Paint(name, Step(i, 5)), {0.0f, -0.1f, 0.0f});
+    AddParts(node, model.Chairs, "Chair", 5, [&](Node& group, const std::string& name, int i) -> Node& {
+        return AddPart(group, name, at(meshes.chairs, i), Paint(name, Step(i, 5)), {0.0f, -0.1f, 0.0f});
     });
-    AddParts(node, model.Fuels, "Fuel", 10, [](Node& group, const std::string& name, int i) -> Node& {
-        return AddPart(group, name, engine::MeshBuilder::Box({0.3f + 0.04f * i, 0.2f, 0.3f + 0.04f * i}),
-                       Paint(name, Step(i, 10)), {0.0f, -0.35f, -0.8f});
+    AddParts(node, model.Fuels, "Fuel", 10, [&](Node& group, const std::string& name, int i) -> Node& {
+        return AddPart(group, name, at(meshes.fuels, i), Paint(name, Step(i, 10)), {0.0f, -0.35f, -0.8f});
     });
-    AddParts(node, model.Staffs, "Staff", 9, [](Node& group, const std::string& name, int i) -> Node& {
-        Node& figure = AddPart(group, name, engine::MeshBuilder::Cone(0.12f, 0.45f, 8), Paint(name, Step(i, 9)),
-                               {0.0f, -0.1f, 1.5f - 0.35f * i});
+    AddParts(node, model.Staffs, "Staff", 9, [&](Node& group, const std::string& name, int i) -> Node& {
+        Node& figure = AddPart(group, name, meshes.staff, Paint(name, Step(i, 9)), {0.0f, -0.1f, 1.5f - 0.35f * i});
         figure.AddComponent<engine::Animator>();
         figure.AddComponent<PilotAndHostes>();
         return figure;

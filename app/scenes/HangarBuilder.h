@@ -11,6 +11,8 @@
 
 namespace skyroutes {
 
+struct HangarMeshes;
+
 struct HangarBuilder {
     static constexpr float kRoomX = 1000.0f;  // far from the globe, so neither camera sees the other's world
 
@@ -20,7 +22,7 @@ struct HangarBuilder {
 
 private:
     static void BuildRoom(HangarManager& hangar, engine::Node& room, int planes);
-    static UpgradeModel& BuildModel(engine::Node& room, int index);
+    static UpgradeModel& BuildModel(engine::Node& room, int index, const HangarMeshes& meshes);
     static void BuildPanel(HangarManager& hangar, engine::Node& canvas, GamePanel& panel);
 };
 

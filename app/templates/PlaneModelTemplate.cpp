@@ -37,20 +37,36 @@ void AddPart(Node& body, const char* name, std::shared_ptr<engine::Mesh> mesh, s
     part.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(paint));
 }
 
+// The shapes are the same for every tier (tiers differ in paint, engines and tail): made at the
+// first model and shared by every model and flight after it.
+struct TierMeshes {
+    std::shared_ptr<engine::Mesh> fuselage = engine::MeshBuilder::Cylinder(0.06f, 0.5f, 12);
+    std::shared_ptr<engine::Mesh> nose = engine::MeshBuilder::Cone(0.06f, 0.1f, 12);
+    std::shared_ptr<engine::Mesh> wings = engine::MeshBuilder::Box({0.6f, 0.02f, 0.12f});
+    std::shared_ptr<engine::Mesh> fin = engine::MeshBuilder::Box({0.02f, 0.14f, 0.08f});
+    std::shared_ptr<engine::Mesh> tailPlane = engine::MeshBuilder::Box({0.22f, 0.02f, 0.06f});
+    std::shared_ptr<engine::Mesh> pod = engine::MeshBuilder::Cylinder(0.025f, 0.1f, 8);
+};
+
+const TierMeshes& Meshes() {
+    static const TierMeshes meshes;
+    return meshes;
+}
+
 void BuildMeshes(Node& body, const PlaneTier& tier) {
+    const TierMeshes& meshes = Meshes();
     const auto hull = Paint("plane-body", tier.body);
     const auto trim = Paint("plane-wings", tier.wings);
-    AddPart(body, "Fuselage", engine::MeshBuilder::Cylinder(0.06f, 0.5f, 12), hull, Vec3(0.0f), {90.0f, 0.0f, 0.0f});
-    AddPart(body, "Nose", engine::MeshBuilder::Cone(0.06f, 0.1f, 12), hull, {0.0f, 0.0f, 0.3f}, {90.0f, 0.0f, 0.0f});
-    AddPart(body, "Wings", engine::MeshBuilder::Box({0.6f, 0.02f, 0.12f}), trim, {0.0f, 0.0f, 0.04f});
-    AddPart(body, "Fin", engine::MeshBuilder::Box({0.02f, 0.14f, 0.08f}), trim, {0.0f, 0.08f, -0.21f});
+    AddPart(body, "Fuselage", meshes.fuselage, hull, Vec3(0.0f), {90.0f, 0.0f, 0.0f});
+    AddPart(body, "Nose", meshes.nose, hull, {0.0f, 0.0f, 0.3f}, {90.0f, 0.0f, 0.0f});
+    AddPart(body, "Wings", meshes.wings, trim, {0.0f, 0.0f, 0.04f});
+    AddPart(body, "Fin", meshes.fin, trim, {0.0f, 0.08f, -0.21f});
     const float tailHeight = tier.tTail ? 0.15f : 0.0f;
-    AddPart(body, "TailPlane", engine::MeshBuilder::Box({0.22f, 0.02f, 0.06f}), trim, {0.0f, tailHeight, -0.22f});
-    const auto pod = engine::MeshBuilder::Cylinder(0.025f, 0.1f, 8);
+    AddPart(body, "TailPlane", meshes.tailPlane, trim, {0.0f, tailHeight, -0.22f});
     for (int i = 0; i < tier.engines; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         const float out = 0.12f + 0.1f * static_cast<float>(i / 2);
-        AddPart(body, "Engine", pod, hull, {side * out, -0.04f, 0.06f}, {90.0f, 0.0f, 0.0f});
+        AddPart(body, "Engine", meshes.pod, hull, {side * out, -0.04f, 0.06f}, {90.0f, 0.0f, 0.0f});
     }
 }
 

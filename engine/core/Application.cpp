@@ -162,9 +162,13 @@ bool Application::Call(Component& c, LifecycleStep step) {
 }
 
 void Application::RunOnLive(LifecycleStep step) {
+    const Component::FrameStep bit = step == LifecycleStep::FixedUpdate ? Component::kFixedUpdate
+                                     : step == LifecycleStep::Update    ? Component::kUpdate
+                                                                        : Component::kLateUpdate;
     // Components that start living during this walk are called from the next frame on.
     const std::size_t count = live.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if ((liveSteps[i] & bit) == 0) continue;
         Component* c = live[i];
         if (c && c->started) Call(*c, step);
     }
@@ -187,12 +191,14 @@ void Application::RunPendingStarts() {
 void Application::CompactLive() {
     if (!liveHasHoles) return;
     std::size_t kept = 0;
-    for (Component* c : live)
-        if (c) {
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (Component* c = live[i]) {
             c->liveIndex = static_cast<std::int32_t>(kept);
+            liveSteps[kept] = liveSteps[i];
             live[kept++] = c;
         }
     live.resize(kept);
+    liveSteps.resize(kept);
     liveHasHoles = false;
 }
 
@@ -255,6 +261,7 @@ void Application::Enable(Component& c) {
     Ref<Component> self(c);
     c.liveIndex = static_cast<std::int32_t>(live.size());
     live.push_back(&c);
+    liveSteps.push_back(c.frameSteps);
     Call(c, LifecycleStep::OnEnable);
     if (!self) return;
     if (!c.started && !c.startQueued) {
@@ -266,6 +273,7 @@ void Application::Enable(Component& c) {
 void Application::Disable(Component& c) {
     if (c.liveIndex < 0) return;
     live[static_cast<std::size_t>(c.liveIndex)] = nullptr;
+    liveSteps[static_cast<std::size_t>(c.liveIndex)] = 0;
     c.liveIndex = -1;
     liveHasHoles = true;
     Call(c, LifecycleStep::OnDisable);

@@ -125,6 +125,9 @@ private:
     RoutineScheduler routines;
     SceneManager scenes;
     std::vector<Component*> live;
+    // The per-frame steps of each entry of `live`, side by side so that a step's walk skips the
+    // components without it without touching them.
+    std::vector<std::uint8_t> liveSteps;
     bool liveHasHoles = false;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<Component>> startBuffer;

@@ -9,6 +9,7 @@ Component::~Component() {
     if (liveIndex >= 0 && Application::HasCurrent()) {
         Application& app = Application::Current();
         app.live[static_cast<std::size_t>(liveIndex)] = nullptr;
+        app.liveSteps[static_cast<std::size_t>(liveIndex)] = 0;
         app.liveHasHoles = true;
         liveIndex = -1;
     }

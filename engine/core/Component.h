@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -45,6 +46,17 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // The per-frame steps a class declares, itself or through a base other than Component. The
+    // frame loop calls only those, so the many components without them cost nothing per frame.
+    enum FrameStep : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryFrameStep = 7 };
+    template <class T>
+    static constexpr std::uint8_t FrameStepsOf() {
+        using Inherited = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdate) |
+               (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdate);
+    }
+
 private:
     friend class Node;
     friend class Application;
@@ -57,6 +69,7 @@ private:
     bool startQueued = false;
     bool destroyed = false;          // OnDestroy has run
     std::int32_t liveIndex = -1;     // slot in the frame loop's list, -1 when not called
+    std::uint8_t frameSteps = kEveryFrameStep;  // set from the class when added to a node
     std::vector<RoutineHandle> routines;  // routines owned by this component
 };
 

@@ -160,6 +160,8 @@ void Node::AssignScene(Scene& target) {
 
 // --- components ----------------------------------------------------------------------------------
 
+void Node::SetFrameSteps(Component& component, std::uint8_t steps) { component.frameSteps = steps; }
+
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.node = this;
@@ -196,11 +198,19 @@ const Mat4& Node::LocalToWorld() const {
         worldMatrix = parent ? parent->LocalToWorld() * local : local;
         worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
         worldDirty = false;
+        inverseStale = true;
     }
     return worldMatrix;
 }
 
-Mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 Node::WorldToLocal() const {
+    const Mat4& world = LocalToWorld();
+    if (inverseStale) {
+        inverseWorldMatrix = glm::inverse(world);
+        inverseStale = false;
+    }
+    return inverseWorldMatrix;
+}
 
 Vec3 Node::Position() const { return Vec3(LocalToWorld()[3]); }
 

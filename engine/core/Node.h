@@ -3,6 +3,7 @@
 // owns). World transforms are cached and invalidated down the tree when a local value changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        SetFrameSteps(ref, T::template FrameStepsOf<T>());
         Attach(std::move(component));
         return ref;
     }
@@ -138,6 +140,7 @@ private:
 
     static bool Alive(const Component* component);
     void Attach(std::unique_ptr<Component> component);
+    static void SetFrameSteps(Component& component, std::uint8_t steps);
     void InvalidateWorld();
     void UpdateHierarchyActive();
     std::unique_ptr<Node> DetachFromOwner();
@@ -159,6 +162,10 @@ private:
     mutable Mat4 worldMatrix{1.0f};
     mutable Quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty = true;
+    // The inverse of worldMatrix, made when first asked for: children placed by world position
+    // every frame under a still parent then cost no inversion.
+    mutable Mat4 inverseWorldMatrix{1.0f};
+    mutable bool inverseStale = true;
 
     std::unique_ptr<RectData> rect;
 };

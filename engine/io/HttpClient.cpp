@@ -3,29 +3,31 @@
 
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/CurlLibrary.h"
 
 namespace engine {
 
 namespace {
-// curl_global_init must run once before any handle exists, and not on two threads at once.
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// Only reached once a transfer exists, so the library is open.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 }  // namespace
 
-HttpClient::HttpClient() {
-    InitCurlOnce();
-    multi = curl_multi_init();
-}
+// The library is opened with the first request: a run that asks for nothing never loads it.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     while (!active.empty()) Take(*active.back())->Fail("cancelled");
-    if (multi) curl_multi_cleanup(multi);
+    if (multi) Curl().multiCleanup(multi);
+}
+
+bool HttpClient::Started() {
+    if (multi) return true;
+    const CurlLibrary* library = CurlLibrary::Get();
+    if (library) multi = library->multiInit();
+    return multi != nullptr;
 }
 
 HttpClient& HttpClient::Main() {
@@ -35,14 +37,14 @@ HttpClient& HttpClient::Main() {
 
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpOptions options) {
     std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url), std::move(options)));
-    if (!multi) {
+    if (!Started()) {
         request->Fail("HTTP client could not start");
         return request;
     }
     if (!request->Prepare()) return request;
-    CURLMcode code = curl_multi_add_handle(multi, request->easy);
+    CURLMcode code = Curl().multiAddHandle(multi, request->easy);
     if (code != CURLM_OK) {
-        request->Fail(std::string("transfer could not start: ") + curl_multi_strerror(code));
+        request->Fail(std::string("transfer could not start: ") + Curl().multiStrerror(code));
         return request;
     }
     request->client = this;
@@ -53,16 +55,16 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpOptions option
 void HttpClient::Poll() {
     if (active.empty()) return;
     int running = 0;
-    CURLMcode code = curl_multi_perform(multi, &running);
-    if (code != CURLM_OK) Log::Error(std::string("HttpClient: transfers stalled: ") + curl_multi_strerror(code));
+    CURLMcode code = Curl().multiPerform(multi, &running);
+    if (code != CURLM_OK) Log::Error(std::string("HttpClient: transfers stalled: ") + Curl().multiStrerror(code));
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = Curl().multiInfoRead(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         // The message dies with the handle's removal, so read it first.
         CURL* easy = message->easy_handle;
         CURLcode result = message->data.result;
         HttpRequest* request = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &request);
+        Curl().easyGetinfo(easy, CURLINFO_PRIVATE, &request);
         if (!request) continue;
         if (std::shared_ptr<HttpRequest> taken = Take(*request)) taken->Complete(result);
     }
@@ -76,7 +78,7 @@ void HttpClient::WaitAllBlocking(float maxSeconds) {
     while (HasActiveRequests() && Clock::now() < deadline) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         int waitMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 1, 100));
-        curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+        Curl().multiPoll(multi, nullptr, 0, waitMs, nullptr);
         Poll();
     }
 }
@@ -92,7 +94,7 @@ std::shared_ptr<HttpRequest> HttpClient::Take(const HttpRequest& request) {
     if (found == active.end()) return nullptr;
     std::shared_ptr<HttpRequest> taken = std::move(*found);
     active.erase(found);
-    curl_multi_remove_handle(multi, taken->easy);
+    Curl().multiRemoveHandle(multi, taken->easy);
     taken->client = nullptr;
     return taken;
 }

@@ -41,6 +41,8 @@ public:
 
 private:
     friend class HttpRequest;
+    // Opens libcurl and the multi handle when first needed; false when they cannot be had.
+    bool Started();
     void Cancel(HttpRequest& request);
     // Removes the request's transfer from the multi handle and from the active list.
     std::shared_ptr<HttpRequest> Take(const HttpRequest& request);

@@ -6,12 +6,16 @@
 #include <memory>
 #include <utility>
 
+#include "engine/io/CurlLibrary.h"
 #include "engine/io/HttpClient.h"
 #include "engine/platform/Product.h"
 
 namespace engine {
 
 namespace {
+// A request reaches libcurl only once the client has opened it.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
+
 constexpr float kMinSeconds = 0.001f;
 constexpr float kMaxSeconds = 24 * 60 * 60;
 constexpr long kMaxRedirects = 5;
@@ -31,15 +35,15 @@ std::string FormatSeconds(float seconds) {
 }
 
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl().urlCleanup(url); }
 };
 struct CurlStringDeleter {
-    void operator()(char* text) const { curl_free(text); }
+    void operator()(char* text) const { Curl().free(text); }
 };
 
 std::string UrlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* raw = nullptr;
-    if (curl_url_get(url, part, &raw, flags) != CURLUE_OK) return {};
+    if (Curl().urlGet(url, part, &raw, flags) != CURLUE_OK) return {};
     std::unique_ptr<char, CurlStringDeleter> owned(raw);
     return raw;
 }
@@ -66,14 +70,14 @@ void HttpRequest::Cancel() {
 bool HttpRequest::Prepare() { return CheckUrl() && CheckHeaders() && Configure(); }
 
 bool HttpRequest::CheckUrl() {
-    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    std::unique_ptr<CURLU, UrlDeleter> parsed(Curl().url());
     if (!parsed) {
         Fail("out of memory");
         return false;
     }
-    CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+    CURLUcode code = Curl().urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0);
     if (code != CURLUE_OK) {
-        Fail(std::string("malformed URL: ") + curl_url_strerror(code));
+        Fail(std::string("malformed URL: ") + Curl().urlStrerror(code));
         return false;
     }
     std::string scheme = Lower(UrlPart(parsed.get(), CURLUPART_SCHEME));
@@ -97,13 +101,13 @@ bool HttpRequest::CheckHeaders() {
 }
 
 bool HttpRequest::Configure() {
-    easy = curl_easy_init();
+    easy = Curl().easyInit();
     if (!easy) {
         Fail("out of memory");
         return false;
     }
     for (const std::string& header : options.headers) {
-        curl_slist* grown = curl_slist_append(headerList, header.c_str());
+        curl_slist* grown = Curl().slistAppend(headerList, header.c_str());
         if (!grown) {
             Fail("out of memory");
             return false;
@@ -111,27 +115,27 @@ bool HttpRequest::Configure() {
         headerList = grown;
     }
     std::string userAgent = Product::Name() + "/" + Product::Version();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
+    Curl().easySetopt(easy, CURLOPT_URL, url.c_str());
+    Curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easySetopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl().easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+    Curl().easySetopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
     // Signals for time-outs would reach whatever thread the game runs.
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    Curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easySetopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
+    Curl().easySetopt(easy, CURLOPT_HTTPHEADER, headerList);
+    Curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
+    Curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
+    Curl().easySetopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    Curl().easySetopt(easy, CURLOPT_PRIVATE, this);
     // Runs once a connection stands (new or reused), which tells the two time-outs apart.
-    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &HttpRequest::OnConnected);
-    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
+    Curl().easySetopt(easy, CURLOPT_PREREQFUNCTION, &HttpRequest::OnConnected);
+    Curl().easySetopt(easy, CURLOPT_PREREQDATA, this);
     // Refuses an announced oversized body before any of it arrives; 0 would mean "no limit".
     if (options.maxBodyBytes > 0)
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+        Curl().easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     return true;
 }
 
@@ -152,7 +156,7 @@ std::size_t HttpRequest::OnBody(char* data, std::size_t size, std::size_t count,
 }
 
 void HttpRequest::Complete(CURLcode code) {
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    Curl().easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.ok = code == CURLE_OK && response.status >= 200 && response.status < 300;
     if (code == CURLE_OK && !response.ok) {
         response.error = "HTTP " + std::to_string(response.status);
@@ -173,9 +177,9 @@ void HttpRequest::Fail(std::string error) {
 }
 
 void HttpRequest::Release() {
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) Curl().easyCleanup(easy);
     easy = nullptr;
-    curl_slist_free_all(headerList);
+    if (headerList) Curl().slistFreeAll(headerList);
     headerList = nullptr;
 }
 
@@ -191,7 +195,7 @@ std::string HttpRequest::ErrorFor(CURLcode code) const {
         case CURLE_TOO_MANY_REDIRECTS: return "more than " + std::to_string(kMaxRedirects) + " redirects";
         default: break;
     }
-    return errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
+    return errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(Curl().easyStrerror(code));
 }
 
 // curl reports both limits with one code; a transfer that never connected hit the connect limit

@@ -36,7 +36,9 @@ bool DrawsBefore(const auto& a, const auto& b) {
 RenderWorld::RenderWorld() : backend(std::make_unique<NullRenderBackend>()) {
     Application& app = Application::Current();
     app.AddHook(FramePhase::AfterLateUpdate, [this] { AdvanceRenderers(); });
-    app.AddHook(FramePhase::Draw, [this] { Draw(); });
+    app.AddHook(FramePhase::Draw, [this] {
+        if (drawsEveryFrame) Draw();
+    });
 }
 
 RenderWorld& RenderWorld::Current() { return Application::Current().GetService<RenderWorld>(); }

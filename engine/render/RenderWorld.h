@@ -40,6 +40,9 @@ public:
     // Hands the world as it is now to the backend, as the Draw phase does every frame; for
     // pictures taken between frames by runs that do not draw each one.
     void Draw();
+    // Off: the Draw phase skips the frame (renderers still advance), so that a headless run pays
+    // nothing for frames no one sees and draws only through Draw().
+    void SetDrawsEveryFrame(bool value) { drawsEveryFrame = value; }
 
 private:
     friend class Renderer;
@@ -74,6 +77,7 @@ private:
 
     std::unique_ptr<RenderBackend> backend;
     Vec2 screenSize = kDefaultScreenSize;
+    bool drawsEveryFrame = true;
 };
 
 }  // namespace engine

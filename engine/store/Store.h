@@ -61,6 +61,8 @@ public:
     // changes stay pending for the next attempt. Without a file there is nothing to do.
     bool Save();
     bool HasPendingChanges() const { return deleteAllPending || !pending.empty(); }
+    // Keys written or deleted since the last commit (each counted once).
+    std::size_t PendingChangeCount() const { return pending.size(); }
     // Called every frame with unscaled time; commits once the oldest unflushed write is old enough.
     void Tick(float unscaledSeconds);
 

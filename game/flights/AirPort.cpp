@@ -58,7 +58,7 @@ void AirPort::Start() {
 
 void AirPort::Update() {
     if (PlaneController* pc = ParkedController()) planeSpeed = pc->planeSpeed;
-    if (moneyText) moneyText->SetText(engine::FormatInt(airportPrice));
+    if (moneyText) moneyText->SetText(priceText.Of(airportPrice));
 }
 
 engine::Routine AirPort::FlyingSaver() {
@@ -358,7 +358,7 @@ engine::Node* AirPort::ParkingSlot() const {
     return GetNode().ChildCount() > kParkingChild ? GetNode().Child(kParkingChild) : &GetNode();
 }
 
-PlaneController* AirPort::ParkedController() const { return plane ? plane->GetComponent<PlaneController>() : nullptr; }
+PlaneController* AirPort::ParkedController() const { return parked.On(plane.Get()); }
 
 engine::Text* AirPort::NameLabelOf(const engine::Node& airport) {
     const engine::Node* holder = airport.ChildCount() > kNameHolderChild ? airport.Child(kNameHolderChild) : nullptr;

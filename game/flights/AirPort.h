@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/FormattedInt.h"
+#include "engine/math/Numbers.h"
 #include "engine/ui/Text.h"
 
 namespace skyroutes {
@@ -137,6 +140,10 @@ private:
     engine::Routine FlyingSaver();
     engine::Routine VIPCustomerTimer();
     engine::Routine SpawnAtEndOfFrame();
+
+    // Per-frame work kept from frame to frame: the parked model's controller and the price as shown.
+    mutable engine::CachedComponent<PlaneController> parked;
+    engine::FormattedInt priceText{engine::FormatInt};
 };
 
 }  // namespace skyroutes

@@ -16,6 +16,9 @@ void Fliyng::Update() {
     if (flight && flight->air) realFlyTime = engine::TruncToInt(flight->air->fakeTime);
 }
 
-Jet* Fliyng::Flight() const { return GetNode().GetComponentInParent<Jet>(); }
+Jet* Fliyng::Flight() const {
+    if (!flight) flight = GetNode().GetComponentInParent<Jet>();
+    return flight.Get();
+}
 
 }  // namespace skyroutes

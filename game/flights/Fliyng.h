@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace skyroutes {
 
@@ -18,6 +19,8 @@ public:
 
 private:
     Jet* Flight() const;
+
+    mutable engine::Ref<Jet> flight;  // searched for again only while none is found
 };
 
 }  // namespace skyroutes

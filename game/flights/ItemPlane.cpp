@@ -56,10 +56,9 @@ void ItemPlane::Update() {
     vip = air->vip;
     Show(vipicon, vip);
     if (Starting && Starting->ChildCount() > kNameChild && air->cityName)
-        if (engine::Text* label = Starting->Child(kNameChild)->GetComponentInChildren<engine::Text>(true))
-            label->SetText(air->cityName->GetText());
+        if (engine::Text* label = nameLabel.On(Starting->Child(kNameChild))) label->SetText(air->cityName->GetText());
     FeedModel();
-    if (moneytext) moneytext->SetText(engine::FormatInt(takeMoney));
+    if (moneytext) moneytext->SetText(shownMoney.Of(takeMoney));
     if (!jet && !fly) return;
     CalculateTime();
     FollowFlight();
@@ -82,7 +81,7 @@ void ItemPlane::FollowFlight() {
     }
     if (maxTime <= 0.0f) return;
     sliderValue += engine::Time::deltaTime / maxTime;
-    keys::slider(saveNumber).Write(sliderValue);
+    SliderKey().Write(sliderValue);
     if (bar) bar->SetValueWithoutNotify(sliderValue);
 }
 
@@ -92,7 +91,15 @@ std::string ItemPlane::FlightTimeText(int seconds) {
 }
 
 void ItemPlane::CalculateTime() {
-    if (timetext && fly) timetext->SetText(FlightTimeText(fly->realFlyTime));
+    if (timetext && fly) timetext->SetText(shownTime.Of(fly->realFlyTime));
+}
+
+const engine::StoreKey<float>& ItemPlane::SliderKey() {
+    if (sliderKey.name.empty() || sliderKeyNumber != saveNumber) {
+        sliderKey = keys::slider(saveNumber);
+        sliderKeyNumber = saveNumber;
+    }
+    return sliderKey;
 }
 
 void ItemPlane::StartLocations() {

@@ -6,10 +6,14 @@
 
 #include <optional>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/FormattedInt.h"
+#include "engine/math/Numbers.h"
+#include "engine/store/StoreKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -84,6 +88,15 @@ private:
     void FeedModel() const;
     void FollowFlight();
     static void Show(const engine::Ref<engine::Node>& view, bool shown);
+    // The key of this card's bar, written every frame of a flight; built again when `saveNumber` changes.
+    const engine::StoreKey<float>& SliderKey();
+
+    // What the steady frame would otherwise search for, format or build again each time.
+    engine::CachedComponent<engine::Text> nameLabel{engine::ComponentSearch::InChildren};
+    engine::FormattedInt shownTime{FlightTimeText};
+    engine::FormattedInt shownMoney{engine::FormatInt};
+    engine::StoreKey<float> sliderKey;
+    int sliderKeyNumber = 0;
 };
 
 }  // namespace skyroutes

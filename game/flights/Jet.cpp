@@ -194,8 +194,10 @@ void Jet::CountDownDistance(float dt) {
     AirPort* d = air.Get();
     if (!d || time == 0.0f) return;
     d->meters = d->meters + dt * (d->meters / time) * kShrinkRate;
-    if (d->distanceText) d->distanceText->SetText(engine::FormatInt(engine::TruncToInt(d->meters)) + " km");
+    if (d->distanceText) d->distanceText->SetText(distanceText.Of(engine::TruncToInt(d->meters)));
 }
+
+std::string Jet::Kilometres(int32_t value) { return engine::FormatInt(value) + " km"; }
 
 void Jet::Follow(float dt) {
     if (!jet || !jetTarget) return;

@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/FormattedInt.h"
 
 namespace skyroutes {
 
@@ -59,6 +60,9 @@ private:
     void Follow(float dt);
     engine::Node* DisplayNode() const;
     engine::Routine SwitchOnLater();
+
+    engine::FormattedInt distanceText{Kilometres};  // D's label, set every physics step
+    static std::string Kilometres(int32_t value);
 };
 
 }  // namespace skyroutes

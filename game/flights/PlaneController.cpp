@@ -34,13 +34,13 @@ engine::Routine PlaneController::MakeCard() {
 }
 
 void PlaneController::Update() {
-    ItemPlane* card = Card();
-    AirPort* airport = PlaneAirport ? PlaneAirport->GetComponent<AirPort>() : nullptr;
-    if (!card || !airport) return;
-    card->air = airport;
-    airport->IP = card;
+    ItemPlane* item = Card();
+    AirPort* airport = airportOf.On(PlaneAirport.Get());
+    if (!item || !airport) return;
+    if (item->air != airport) item->air = airport;
+    if (airport->IP != item) airport->IP = item;
 }
 
-ItemPlane* PlaneController::Card() const { return plane ? plane->GetComponent<ItemPlane>() : nullptr; }
+ItemPlane* PlaneController::Card() const { return card.On(plane.Get()); }
 
 }  // namespace skyroutes

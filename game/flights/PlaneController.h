@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,7 @@
 
 namespace skyroutes {
 
+class AirPort;
 class ItemPlane;
 
 class PlaneController : public engine::Component {
@@ -41,6 +43,10 @@ public:
 
 private:
     engine::Routine MakeCard();
+
+    // Followed every frame; the searches run again only when `plane` or `PlaneAirport` change.
+    mutable engine::CachedComponent<ItemPlane> card;
+    engine::CachedComponent<AirPort> airportOf;
 };
 
 }  // namespace skyroutes

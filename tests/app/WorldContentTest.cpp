@@ -23,7 +23,7 @@ namespace {
 class WorldContent : public test::GameTest {
 protected:
     WorldContent() {
-        app.Scenes().Register("Globe", [this](engine::Scene& s) { globe = GlobeBuilder::Build(s); });
+        app.Scenes().Register("Globe", [this](engine::Scene& s) { globe = GlobeBuilder::Build(s, WorldCities::All()); });
         app.Scenes().LoadScene("Globe");
         app.Step(0.0f);
     }

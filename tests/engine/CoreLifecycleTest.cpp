@@ -198,6 +198,30 @@ TEST_F(CoreLifecycle, ReparentingKeepsTheWorldTransform) {
     EXPECT_NEAR(b.Position().x, 2, 1e-4);
 }
 
+// A world position set under a parent that moved, turned or grew since the last one lands where asked.
+TEST_F(CoreLifecycle, AWorldPositionIsKeptUnderAParentThatChangedSinceTheLastOne) {
+    Node& grand = scene().CreateNode("grand");
+    Node& parent = grand.CreateChild("parent");
+    Node& child = parent.CreateChild("child");
+    const Vec3 wanted{1, 2, 3};
+    child.SetPosition(wanted);
+    const struct {
+        const char* change;
+        void (*apply)(Node& grand, Node& parent);
+    } changes[] = {{"parent moved", [](Node&, Node& p) { p.SetLocalPosition({5, 0, 0}); }},
+                   {"parent turned", [](Node&, Node& p) { p.SetLocalRotation(Euler(0, 90, 0)); }},
+                   {"parent grew", [](Node&, Node& p) { p.SetLocalScale(Vec3(2.0f)); }},
+                   {"grandparent moved", [](Node& g, Node&) { g.SetLocalPosition({0, -4, 0}); }}};
+    for (const auto& c : changes) {
+        c.apply(grand, parent);
+        child.SetPosition(wanted);
+        const Vec3 p = child.Position();
+        EXPECT_NEAR(p.x, wanted.x, 1e-4) << c.change;
+        EXPECT_NEAR(p.y, wanted.y, 1e-4) << c.change;
+        EXPECT_NEAR(p.z, wanted.z, 1e-4) << c.change;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -215,4 +239,44 @@ TEST_F(CoreLifecycle, AComponentMayDestroyItselfInItsOwnAwake) {
     app.Step(0.01f);
     EXPECT_EQ(SelfDestroying::starts, 0);
 }
+}  // namespace
+
+namespace {
+
+// Per-frame steps declared at different levels of a hierarchy of components.
+class StepCounter : public Component {
+public:
+    int fixed = 0, updates = 0, lates = 0;
+};
+class UpdatesOnly : public StepCounter {
+public:
+    void Update() override { ++updates; }
+};
+class InheritsItsUpdate : public UpdatesOnly {};
+class AddsALateUpdate : public UpdatesOnly {
+public:
+    void LateUpdate() override { ++lates; }
+};
+class StepsFixedOnly : public StepCounter {
+public:
+    void FixedUpdate() override { ++fixed; }
+};
+
+TEST_F(CoreLifecycle, EachPerFrameStepAComponentDeclaresItselfOrThroughABaseIsCalled) {
+    Node& node = scene().CreateNode("steps");
+    const struct {
+        StepCounter* component;
+        int fixed, updates, lates;
+    } cases[] = {{&node.AddComponent<UpdatesOnly>(), 0, 3, 0},
+                 {&node.AddComponent<InheritsItsUpdate>(), 0, 3, 0},
+                 {&node.AddComponent<AddsALateUpdate>(), 0, 3, 3},
+                 {&node.AddComponent<StepsFixedOnly>(), 2, 0, 0}};  // the first frame's step comes before Start
+    for (int frame = 0; frame < 3; ++frame) app.Step(1.25f * Time::fixedDeltaTime);  // one physics step each
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.component->fixed, c.fixed) << c.component->TypeName();
+        EXPECT_EQ(c.component->updates, c.updates) << c.component->TypeName();
+        EXPECT_EQ(c.component->lates, c.lates) << c.component->TypeName();
+    }
+}
+
 }  // namespace

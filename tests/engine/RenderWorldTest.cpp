@@ -106,6 +106,23 @@ TEST_F(RenderWorldTest, WithoutACameraAFrameIsBegunButNothingDrawn) {
     EXPECT_EQ(backend->LastFrame(), RenderCounts{});
 }
 
+TEST_F(RenderWorldTest, AWorldThatDrawsOnlyWhenAskedSkipsItsFramesButStillAdvancesItsTrails) {
+    MakeCamera(0);
+    MakeMesh("box");
+    TrailRenderer& trail = MakeNode("trail").AddComponent<TrailRenderer>();
+    world.SetDrawsEveryFrame(false);
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        trail.GetNode().SetPosition({x, 0, 0});
+        app.Step(0.1f);
+    }
+    EXPECT_EQ(backend->FrameCount(), 0);
+    EXPECT_EQ(trail.Points().size(), 3u);
+
+    world.Draw();
+    EXPECT_EQ(backend->FrameCount(), 1);
+    EXPECT_EQ(backend->LastFrame(), (RenderCounts{1, 1, 0, 1, 0}));
+}
+
 TEST_F(RenderWorldTest, EachCameraDrawsTheLayersInItsCullingMask) {
     MakeCamera(0);
     Camera& worldOnly = MakeCamera(1);

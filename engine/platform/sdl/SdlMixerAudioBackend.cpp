@@ -10,24 +10,31 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/MixerLibrary.h"
 
 namespace engine {
 
+namespace {
+// Only reached once Open found the library.
+const MixerLibrary& Mixer() { return *MixerLibrary::Get(); }
+}  // namespace
+
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open() {
+    if (!MixerLibrary::Get()) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "), sounds stay silent");
         return nullptr;
     }
     // No changes allowed: SDL converts to the device, so the format asked for is the one written.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::Warning(std::string("Audio: no audio device opens (") + Mix_GetError() + "), sounds stay silent");
+    if (Mixer().openAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::Warning(std::string("Audio: no audio device opens (") + SDL_GetError() + "), sounds stay silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     PcmConverter::Format format;
     Uint16 sampleFormat = 0;
-    Mix_QuerySpec(&format.rate, &sampleFormat, &format.channels);
-    Mix_AllocateChannels(kInitialChannels);
+    Mixer().querySpec(&format.rate, &sampleFormat, &format.channels);
+    Mixer().allocateChannels(kInitialChannels);
     Log::Info("Audio: " + std::string(SDL_GetCurrentAudioDriver()) + " device, " + std::to_string(format.rate) +
               " Hz, " + std::to_string(format.channels) + " channels");
     return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(format));
@@ -46,7 +53,7 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(const PcmConverter::Format& deviceFor
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     if (app && Application::HasCurrent() && &Application::Current() == app) app->pauseChanged.Remove(pauseListener);
     for (Voice& voice : voices) Silence(voice);
-    Mix_CloseAudio();
+    Mixer().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -84,7 +91,7 @@ void SdlMixerAudioBackend::Play(Voice& voice, double fromSeconds) {
     const std::int16_t* first = voice.pcm->data() + start * channels;
     const auto bytes = static_cast<Uint32>((frames - start) * channels * sizeof(std::int16_t));
     // The chunk borrows the samples, which the voice keeps alive through `pcm`.
-    voice.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(first)), bytes);
+    voice.chunk = Mixer().quickLoadRaw(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(first)), bytes);
     if (!voice.chunk) return;
     voice.channel = PlayOnFreeChannel(voice.chunk, voice.settings.loop && !voice.tail ? -1 : 0);
     if (voice.channel < 0) {
@@ -98,29 +105,29 @@ void SdlMixerAudioBackend::Play(Voice& voice, double fromSeconds) {
 // Freeing a chunk halts the channel playing it, and only that one: a channel the device has
 // since handed to another voice plays another chunk.
 void SdlMixerAudioBackend::Silence(Voice& voice) {
-    if (voice.chunk) Mix_FreeChunk(voice.chunk);
+    if (voice.chunk) Mixer().freeChunk(voice.chunk);
     voice.chunk = nullptr;
     voice.channel = -1;
     voice.tail = false;
 }
 
 bool SdlMixerAudioBackend::OnItsChannel(const Voice& voice) const {
-    return voice.chunk && voice.channel >= 0 && Mix_GetChunk(voice.channel) == voice.chunk &&
-           Mix_Playing(voice.channel);
+    return voice.chunk && voice.channel >= 0 && Mixer().getChunk(voice.channel) == voice.chunk &&
+           Mixer().playing(voice.channel);
 }
 
 void SdlMixerAudioBackend::ApplyVolume(const Voice& voice) const {
     if (!OnItsChannel(voice)) return;
     const float volume = std::clamp(voice.settings.volume * masterVolume, 0.0f, 1.0f);
-    Mix_Volume(voice.channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mixer().volume(voice.channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 int SdlMixerAudioBackend::PlayOnFreeChannel(Mix_Chunk* chunk, int loops) {
-    int channel = Mix_PlayChannel(-1, chunk, loops);
+    int channel = Mixer().playChannel(-1, chunk, loops);
     while (channel < 0 && channelCount < kMaxChannels) {
         channelCount = std::min(kMaxChannels, channelCount * 2);
-        Mix_AllocateChannels(channelCount);
-        channel = Mix_PlayChannel(-1, chunk, loops);
+        Mixer().allocateChannels(channelCount);
+        channel = Mixer().playChannel(-1, chunk, loops);
     }
     return channel;
 }
