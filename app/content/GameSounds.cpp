@@ -1,4 +1,5 @@
-// GameSounds: every clip is made once per process and shared; clips never change once made.
+// GameSounds: every clip is made once per process, when first played, and shared; clips never
+// change once made.
 #include "app/content/GameSounds.h"
 
 #include <algorithm>
@@ -96,16 +97,16 @@ AudioClipPtr Whoosh(float from, float to, float seconds, const AudioEnvelope& en
 }
 
 // A soft click: a short triangle blip with a faint overtone on top.
-AudioClipPtr Tap() {
-    return Track(0.1f, Track::Ends::Cut)
+AudioClipPtr Tap(float seconds) {
+    return Track(seconds, Track::Ends::Cut)
         .Add(AudioClip::Tone("blip", Pitch(15), 0.1f, {0.002f, 0.03f, 0.25f, 0.06f, 0.45f}, Waveform::Triangle), 0.0f)  // C6
         .Add(AudioClip::Tone("overtone", Pitch(27), 0.05f, {0.002f, 0.02f, 0.2f, 0.03f, 0.15f}), 0.0f)  // C7
         .Make(GameSounds::kTap);
 }
 
 // A bright two-note "ka-ching" over a short burst of rustle.
-AudioClipPtr Purchase() {
-    return Track(0.5f, Track::Ends::Cut)
+AudioClipPtr Purchase(float seconds) {
+    return Track(seconds, Track::Ends::Cut)
         .Add(Whoosh(5000.0f, 2000.0f, 0.06f, {0.002f, 0.0f, 1.0f, 0.05f, 0.3f}, 7), 0.0f)
         .Add(Bell(Pitch(26), 0.12f, 0.45f), 0.0f)   // B5
         .Add(Bell(Pitch(31), 0.4f, 0.5f), 0.09f)    // E6
@@ -113,16 +114,16 @@ AudioClipPtr Purchase() {
 }
 
 // Engines spooling up: rising air and a rising hum.
-AudioClipPtr TakeOff() {
-    return Track(0.8f, Track::Ends::Cut)
+AudioClipPtr TakeOff(float seconds) {
+    return Track(seconds, Track::Ends::Cut)
         .Add(Whoosh(300.0f, 2600.0f, 0.8f, {0.45f, 0.0f, 1.0f, 0.3f, 0.9f}, 11), 0.0f)
         .Add(Glide(170.0f, 520.0f, 0.8f, {0.3f, 0.0f, 1.0f, 0.35f, 0.22f}, Waveform::Triangle), 0.0f)
         .Make(GameSounds::kTakeOff);
 }
 
 // Falling air, then the two-tone chime of an arrivals hall.
-AudioClipPtr Landing() {
-    return Track(0.95f, Track::Ends::Cut)
+AudioClipPtr Landing(float seconds) {
+    return Track(seconds, Track::Ends::Cut)
         .Add(Whoosh(2200.0f, 300.0f, 0.45f, {0.05f, 0.0f, 1.0f, 0.3f, 0.7f}, 13), 0.0f)
         .Add(Glide(480.0f, 200.0f, 0.45f, {0.05f, 0.0f, 1.0f, 0.3f, 0.18f}, Waveform::Triangle), 0.0f)
         .Add(Bell(Pitch(10), 0.3f, 0.4f), 0.35f)   // G5
@@ -131,8 +132,8 @@ AudioClipPtr Landing() {
 }
 
 // Coins dropping into a purse: quick rising metallic blips.
-AudioClipPtr Coins() {
-    Track track(0.45f, Track::Ends::Cut);
+AudioClipPtr Coins(float seconds) {
+    Track track(seconds, Track::Ends::Cut);
     const int steps[] = {31, 34, 36, 38, 43};  // E6 G6 A6 B6 E7
     float at = 0.0f;
     for (int step : steps) {
@@ -143,12 +144,12 @@ AudioClipPtr Coins() {
 }
 
 // A short fanfare: a rising major arpeggio that rings out on its top note over the full chord.
-AudioClipPtr CityUnlock() {
-    Track track(1.0f, Track::Ends::Cut);
+AudioClipPtr CityUnlock(float seconds) {
+    Track track(seconds, Track::Ends::Cut);
     const int steps[] = {3, 7, 10, 15};  // C5 E5 G5 C6
     float at = 0.0f;
     for (int step : steps) {
-        const float length = 1.0f - at;
+        const float length = seconds - at;
         track.Add(AudioClip::Tone("note", Pitch(step), length, {0.01f, 0.15f, 0.5f, length * 0.6f, 0.2f}, Waveform::Triangle), at);
         track.Add(Bell(Pitch(step + 12), 0.25f, 0.12f), at);
         at += 0.11f;
@@ -157,8 +158,8 @@ AudioClipPtr CityUnlock() {
 }
 
 // A power-up: a quick rising sweep that lands on a sparkle.
-AudioClipPtr Upgrade() {
-    return Track(0.5f, Track::Ends::Cut)
+AudioClipPtr Upgrade(float seconds) {
+    return Track(seconds, Track::Ends::Cut)
         .Add(Glide(330.0f, 990.0f, 0.25f, {0.01f, 0.0f, 1.0f, 0.05f, 0.35f}, Waveform::Triangle), 0.0f)
         .Add(Bell(Pitch(31), 0.28f, 0.3f), 0.22f)  // E6
         .Add(Bell(Pitch(38), 0.25f, 0.2f), 0.25f)  // B6
@@ -167,27 +168,38 @@ AudioClipPtr Upgrade() {
 
 // Eight seconds of Am, F, C, G: a soft pad under a slow arpeggio. Every note fades in and out,
 // and the last chord's tail is carried round into the start, so the loop has no seam.
-AudioClipPtr Loop() {
-    constexpr float kChord = 2.0f;
+AudioClipPtr Loop(float seconds) {
+    const float chordSeconds = seconds / 4.0f;
     constexpr float kStep = 0.25f;
     const int chords[][3] = {{0, 3, 7}, {-4, 0, 3}, {-9, -5, -2}, {-2, 2, 5}};  // A C E, F A C, C E G, G B D
-    Track track(kChord * 4, Track::Ends::Wrap);
+    Track track(seconds, Track::Ends::Wrap);
     float at = 0.0f;
     for (const auto& chord : chords) {
         for (int note : chord)
-            track.Add(AudioClip::Tone("pad", Pitch(note - 12), kChord + 0.8f, {0.6f, 0.0f, 1.0f, 0.9f, 0.09f}), at);
-        for (int i = 0; i < static_cast<int>(kChord / kStep); ++i) {
+            track.Add(AudioClip::Tone("pad", Pitch(note - 12), chordSeconds + 0.8f, {0.6f, 0.0f, 1.0f, 0.9f, 0.09f}), at);
+        for (int i = 0; i < static_cast<int>(chordSeconds / kStep); ++i) {
             const int note = chord[i % 3] + (i % 6 < 3 ? 0 : 12);
             track.Add(Bell(Pitch(note), 0.6f, 0.12f), at + kStep * static_cast<float>(i));
         }
-        at += kChord;
+        at += chordSeconds;
     }
     return track.Make("music");
 }
 
+// Made when first played: a run that plays no sound (a headless one) never makes them.
+AudioClipPtr Deferred(const char* name, float seconds, AudioClipPtr (*make)(float)) {
+    return AudioClip::Deferred(name, seconds, [make, seconds] { return make(seconds); });
+}
+
 struct Clips {
-    AudioClipPtr tap = Tap(), purchase = Purchase(), takeOff = TakeOff(), landing = Landing(), coins = Coins(),
-                 cityUnlock = CityUnlock(), upgrade = Upgrade(), music = Loop();
+    AudioClipPtr tap = Deferred(GameSounds::kTap, 0.1f, Tap);
+    AudioClipPtr purchase = Deferred(GameSounds::kPurchase, 0.5f, Purchase);
+    AudioClipPtr takeOff = Deferred(GameSounds::kTakeOff, 0.8f, TakeOff);
+    AudioClipPtr landing = Deferred(GameSounds::kLanding, 0.95f, Landing);
+    AudioClipPtr coins = Deferred(GameSounds::kCoins, 0.45f, Coins);
+    AudioClipPtr cityUnlock = Deferred(GameSounds::kCityUnlock, 1.0f, CityUnlock);
+    AudioClipPtr upgrade = Deferred(GameSounds::kUpgrade, 0.5f, Upgrade);
+    AudioClipPtr music = Deferred("music", 8.0f, Loop);  // four chords of two seconds
 };
 
 const Clips& Made() {

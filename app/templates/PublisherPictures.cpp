@@ -39,8 +39,8 @@ engine::PixelImage AppIcon() {
 
 void PublisherPictures::Register() {
     engine::TextureLibrary& library = engine::TextureLibrary::Current();
-    library.Register(kStudioLogo, StudioLogo());
-    library.Register(kAppIcon, AppIcon());
+    library.Register(kStudioLogo, [] { return StudioLogo(); });
+    library.Register(kAppIcon, [] { return AppIcon(); });
 }
 
 }  // namespace skyroutes

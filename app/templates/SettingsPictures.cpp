@@ -111,11 +111,11 @@ engine::PixelImage VibrationOff() {
 
 void SettingsPictures::Register() {
     engine::TextureLibrary& library = engine::TextureLibrary::Current();
-    library.Register(kGear, Gear());
-    library.Register(kSoundOn, SoundOn());
-    library.Register(kSoundOff, SoundOff());
-    library.Register(kVibrationOn, VibrationOn());
-    library.Register(kVibrationOff, VibrationOff());
+    library.Register(kGear, [] { return Gear(); });
+    library.Register(kSoundOn, [] { return SoundOn(); });
+    library.Register(kSoundOff, [] { return SoundOff(); });
+    library.Register(kVibrationOn, [] { return VibrationOn(); });
+    library.Register(kVibrationOff, [] { return VibrationOff(); });
 }
 
 }  // namespace skyroutes

@@ -81,11 +81,11 @@ engine::PixelImage PinchPicture() {
 
 void TutorialPictures::Register() {
     engine::TextureLibrary& library = engine::TextureLibrary::Current();
-    library.Register(kHandUp, HandPicture(Direction::Up));
-    library.Register(kHandDown, HandPicture(Direction::Down));
-    library.Register(kHandLeft, HandPicture(Direction::Left));
-    library.Register(kHandRight, HandPicture(Direction::Right));
-    library.Register(kPinch, PinchPicture());
+    library.Register(kHandUp, [] { return HandPicture(Direction::Up); });
+    library.Register(kHandDown, [] { return HandPicture(Direction::Down); });
+    library.Register(kHandLeft, [] { return HandPicture(Direction::Left); });
+    library.Register(kHandRight, [] { return HandPicture(Direction::Right); });
+    library.Register(kPinch, [] { return PinchPicture(); });
 }
 
 }  // namespace skyroutes

@@ -55,7 +55,27 @@ std::vector<const AudioClip*> Present(const std::string& name, std::initializer_
 }  // namespace
 
 AudioClip::AudioClip(std::string clipName, std::vector<float> clipSamples)
-    : name(std::move(clipName)), samples(std::move(clipSamples)) {}
+    : name(std::move(clipName)), sampleCount(clipSamples.size()), samples(std::move(clipSamples)) {}
+
+AudioClip::AudioClip(std::string clipName, std::size_t length, std::function<AudioClipPtr()> make)
+    : name(std::move(clipName)), sampleCount(length), deferred(std::move(make)) {}
+
+AudioClipPtr AudioClip::Deferred(std::string name, float seconds, std::function<AudioClipPtr()> make) {
+    const std::size_t length = SampleCountFor(name, seconds);
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), length, std::move(make)));
+}
+
+std::span<const float> AudioClip::Samples() const {
+    std::call_once(made, [this] {
+        if (!deferred) return;
+        const AudioClipPtr source = deferred();
+        deferred = nullptr;
+        if (source) samples.assign(source->Samples().begin(), source->Samples().end());
+        else Log::Warning("AudioClip: [" + name + "] made nothing, it plays as silence");
+        samples.resize(sampleCount, 0.0f);
+    });
+    return samples;
+}
 
 AudioClipPtr AudioClip::Tone(std::string name, float frequency, float seconds, const AudioEnvelope& envelope,
                              Waveform waveform) {
@@ -87,17 +107,22 @@ AudioClipPtr AudioClip::Silence(std::string name, float seconds) {
 AudioClipPtr AudioClip::Mix(std::string name, std::initializer_list<AudioClipPtr> clips) {
     const auto parts = Present(name, clips);
     std::size_t longest = 0;
-    for (const AudioClip* clip : parts) longest = std::max(longest, clip->samples.size());
+    for (const AudioClip* clip : parts) longest = std::max(longest, clip->sampleCount);
     std::vector<float> samples(longest, 0.0f);
-    for (const AudioClip* clip : parts)
-        for (std::size_t i = 0; i < clip->samples.size(); ++i) samples[i] += clip->samples[i];
+    for (const AudioClip* clip : parts) {
+        const auto from = clip->Samples();
+        for (std::size_t i = 0; i < from.size(); ++i) samples[i] += from[i];
+    }
     for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
     return std::make_shared<AudioClip>(std::move(name), std::move(samples));
 }
 
 AudioClipPtr AudioClip::Concat(std::string name, std::initializer_list<AudioClipPtr> clips) {
     std::vector<float> samples;
-    for (const AudioClip* clip : Present(name, clips)) samples.insert(samples.end(), clip->samples.begin(), clip->samples.end());
+    for (const AudioClip* clip : Present(name, clips)) {
+        const auto from = clip->Samples();
+        samples.insert(samples.end(), from.begin(), from.end());
+    }
     return std::make_shared<AudioClip>(std::move(name), std::move(samples));
 }
 

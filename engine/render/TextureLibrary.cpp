@@ -11,11 +11,28 @@ void TextureLibrary::Register(const std::string& name, PixelImage image) {
         Log::Warning("TextureLibrary: [" + name + "] is empty, not registered");
         return;
     }
+    makers.erase(name);
     entries[name] = {std::move(image), nextVersion++};
+}
+
+void TextureLibrary::Register(const std::string& name, std::function<PixelImage()> make) {
+    if (name.empty() || !make) {
+        Log::Warning("TextureLibrary: [" + name + "] has no picture, not registered");
+        return;
+    }
+    entries.erase(name);
+    makers[name] = std::move(make);
 }
 
 const TextureLibrary::Entry* TextureLibrary::Find(const std::string& name) {
     if (auto it = entries.find(name); it != entries.end()) return &it->second;
+    if (auto it = makers.find(name); it != makers.end()) {
+        const std::function<PixelImage()> make = std::move(it->second);
+        makers.erase(it);
+        Register(name, make());
+        if (auto made = entries.find(name); made != entries.end()) return &made->second;
+        return nullptr;
+    }
     if (name == EarthTexture::kName) {
         Register(name, EarthTexture::Load());
         return &entries.at(name);

@@ -97,3 +97,30 @@ TEST(AudioClip, ABadLengthOrAMissingClipIsLoggedAndLeftOut) {
     EXPECT_EQ(joined->Samples().size(), 4410u);
     EXPECT_TRUE(Log::Contains("AudioClip: [joined] a missing clip was left out"));
 }
+
+TEST(AudioClip, ADeferredClipIsMadeOnceOnFirstUseAndKeepsItsDeclaredLength) {
+    int made = 0;
+    const AudioClipPtr clip = AudioClip::Deferred("chime", 0.5f, [&made] {
+        ++made;
+        return AudioClip::Tone("longer", 440.0f, 0.8f);
+    });
+    EXPECT_EQ(clip->Name(), "chime");
+    EXPECT_FLOAT_EQ(clip->Duration(), 0.5f);
+    EXPECT_EQ(made, 0) << "its length is known before it is made";
+
+    const AudioClipPtr mixed = AudioClip::Mix("both", {clip, AudioClip::Silence("quiet", 0.2f)});
+    EXPECT_EQ(clip->Samples().size(), static_cast<std::size_t>(AudioClip::kSampleRate / 2));
+    EXPECT_EQ(made, 1);
+    EXPECT_FLOAT_EQ(mixed->Duration(), 0.5f);
+    EXPECT_GT(Loudest(mixed->Samples()), 0.5f);
+}
+
+TEST(AudioClip, ADeferredClipThatMakesNothingOrTooLittleIsPaddedWithSilence) {
+    Log::ClearRecent();
+    const AudioClipPtr empty = AudioClip::Deferred("none", 0.1f, [] { return AudioClipPtr(); });
+    const AudioClipPtr shorter = AudioClip::Deferred("short", 0.1f, [] { return AudioClip::Tone("t", 440.0f, 0.05f); });
+    EXPECT_EQ(empty->Samples().size(), shorter->Samples().size());
+    EXPECT_EQ(Loudest(empty->Samples()), 0.0f);
+    EXPECT_EQ(Loudest(shorter->Samples().subspan(shorter->Samples().size() * 3 / 4)), 0.0f);
+    EXPECT_TRUE(Log::Contains("AudioClip: [none] made nothing, it plays as silence"));
+}
