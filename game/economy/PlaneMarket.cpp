@@ -131,8 +131,11 @@ void PlaneMarket::Buy(int tier) {
         if (Hud()) Hud()->SalesCloseTuto();
         if (tier == 1) keys::tuto.Write(1);
     }
-    gm->AddMoney(-engine::TruncToInt(cost));
+    // The money's flush carries the new plane and the raised price, so a stop right after the
+    // purchase finds either neither or all of it.
+    airport.SaveState();
     RaisePrice(tier);
+    gm->AddMoney(-engine::TruncToInt(cost));
 }
 
 void PlaneMarket::RaisePrice(int tier) {

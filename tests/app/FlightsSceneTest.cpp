@@ -70,6 +70,11 @@ protected:
         app.Advance(1.5, 0.01f);  // the cover lifts
     }
     void Click(const std::string& handler, std::size_t index = 0) {
+        Press(handler, index);
+        app.Advance(0.1, 0.01f);
+    }
+    // The tap alone, with no frame after it: what a kill right after the tap leaves on disk.
+    void Press(const std::string& handler, std::size_t index = 0) {
         std::vector<engine::Button*> all, bound;
         for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
         for (engine::Button* button : all)
@@ -77,7 +82,6 @@ protected:
                 if (name == handler && button->IsActiveAndEnabled()) bound.push_back(button);
         ASSERT_GT(bound.size(), index) << handler;
         ASSERT_TRUE(bound[index]->Click()) << handler;
-        app.Advance(0.1, 0.01f);
     }
     std::vector<ItemPlane*> Cards() {
         std::vector<ItemPlane*> cards;
@@ -169,6 +173,15 @@ TEST_F(FlightsScene, ATripThatRanOutWhileAwayLandsJustAfterItsRestartAndLeavesTh
 
 // Every flush is a moment the app may be killed at; each must place each plane once and hold
 // each trip's earnings once, on the card or in the money.
+TEST_F(FlightsScene, APurchaseReachesTheDiskWithThePlaneItPaidFor) {
+    Click("ProgressRunning.AddPlane");
+    Press("PlaneMarket.LevelOne");
+    auto rows = Flushed(StoreFile());
+    EXPECT_EQ(rows["money"], 4500);
+    EXPECT_EQ(PlacedPlanes(rows), 1);
+    EXPECT_EQ(rows["planetype1"], 1);
+}
+
 TEST_F(FlightsScene, EveryFlushAroundADepartureAnArrivalAndACollectIsCoherent) {
     BuyAndSend();
     auto rows = Flushed(StoreFile());
