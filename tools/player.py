@@ -40,9 +40,9 @@ class Tally:
     vip_departures: int = 0
     collects: int = 0
     cities_opened: int = 0
+    refused: list = field(default_factory=list)
     spent: int = 0
     booked: int = 0
-    seen: dict = field(default_factory=dict)
 
 
 def whole(text):
@@ -281,6 +281,11 @@ class Player:
             if shown and shown[0]["interactable"]:
                 cost = label_number(shown[0])
                 self.click(TIERS[tier])
+                if self.money() >= money:
+                    # The market would not sell (no free airport, say): nothing was bought.
+                    self.tally.refused.append(f"tier {tier + 1} at {cost} with {money} money, fleet {planes}/{cap}")
+                    self.click("GamePanel.PSalesClose")
+                    return None
                 self.tally.planes += 1
                 self.tally.spent += cost or 0
                 return Action("buy-plane", cost=cost or 0, detail=f"tier {tier + 1}")
@@ -307,6 +312,11 @@ class Player:
         if affordable:
             cost, handler, _ = min(affordable)
             self.click(handler)
+            if self.money() >= money:
+                # A part at its top level takes no money: leave this plane for now.
+                self.hangar_rest_until = self.time + 30.0
+                self.click("HangarManager.CloseHangar")
+                return None
             self.hangar_bought = True
             self.hangar_held = False
             self.tally.upgrades += 1
