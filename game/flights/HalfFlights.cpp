@@ -148,6 +148,9 @@ engine::Routine HalfFlights::PlaceHalfPlane(int id) {
     s->empty = false;
     pc->PlaneAirport = &s->GetNode();
     s->IP = model->GetComponent<ItemPlane>();
+    const auto index = static_cast<std::size_t>(id);
+    if (halfPlanes.size() <= index) halfPlanes.resize(index + 1);
+    halfPlanes[index] = model;
     lc->Planes.emplace_back(model);
     pc->savemoney = static_cast<int>(lc->Planes.size());
     model->SetLocalScale(engine::Vec3(0.0f));
@@ -159,10 +162,12 @@ void HalfFlights::RestartFlying(int i) {
     AirPort* s = AirportNumbered(StartHalf2[static_cast<std::size_t>(i)]);
     AirPort* d = AirportNumbered(EndHalf2[static_cast<std::size_t>(i)]);
     if (!s || !d) return;
-    ItemPlane* card = s->IP.Get();
-    PlaneController* pc = card ? card->pc.Get() : nullptr;
-    if (!pc) {
-        engine::Log::Warning("HalfFlights: [airport " + std::to_string(s->airportsNumber) + "] has no plane card bound, the trip is not resumed");
+    const auto index = static_cast<std::size_t>(i);
+    engine::Node* model = index < halfPlanes.size() ? halfPlanes[index].Get() : nullptr;
+    PlaneController* pc = model ? model->GetComponent<PlaneController>() : nullptr;
+    ItemPlane* card = pc ? pc->Card() : nullptr;
+    if (!card) {
+        engine::Log::Warning("HalfFlights: [airport " + std::to_string(s->airportsNumber) + "] its rebuilt plane has no card, the trip is not resumed");
         return;
     }
     s->SelecetRestart(*pc);

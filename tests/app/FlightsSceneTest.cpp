@@ -151,6 +151,41 @@ TEST_F(FlightsScene, TwoTripsUnderWayAtCloseComeBackAndFlyOnFromTheirSavedTime) 
     for (ItemPlane* card : Cards()) EXPECT_GT(card->takeMoney, 0);
 }
 
+// Another plane may land at a trip's departure airport while the trip is under way; at the next
+// launch the trip must fly on with its own plane and leave the other one parked.
+TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWithItsOwnPlane) {
+    keys::order(1).Write(2);
+    keys::PlaneTier("planetype1").Write(1);
+    record().StartHalf = {1};
+    record().EndHalf = {3};
+    record().PlaneTypeHalf = {1};
+    record().PlaneOrder = {1};
+    record().SaveIntList();
+    keys::savefaketime(3).Write(40.0f);
+    keys::maxtimeAirport(3).Write(60.0f);
+    keys::price(3).Write(77);
+    Relaunch();
+    app.Advance(2.0, 0.02f);
+
+    LevelContainer& world = *LevelContainer::instance;
+    ASSERT_EQ(world.Planes.size(), 2u);
+    PlaneController* parked = world.AirportAt(0)->plane ? world.AirportAt(0)->plane->GetComponent<PlaneController>() : nullptr;
+    ASSERT_NE(parked, nullptr);
+    EXPECT_EQ(parked->savemoney, 2);
+    EXPECT_TRUE(parked->Card()->Starting->ActiveSelf());
+    PlaneController* flying = world.AirportAt(2)->current ? world.AirportAt(2)->current->GetComponent<PlaneController>() : nullptr;
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->savemoney, 1);
+    EXPECT_TRUE(flying->Card()->Progress->ActiveSelf());
+    EXPECT_EQ(keys::order(1).Read(), 2);
+
+    for (int i = 0; i < 200 && keys::orderListCount.Read() > 0; ++i) app.Advance(0.5, 0.02f);
+    EXPECT_EQ(keys::order(3).Read(), 1);
+    EXPECT_EQ(keys::order(1).Read(), 2);
+    EXPECT_EQ(flying->Card()->takeMoney, 77);
+    EXPECT_EQ(parked->Card()->takeMoney, 0);
+}
+
 TEST_F(FlightsScene, ATripThatRanOutWhileAwayLandsJustAfterItsRestartAndLeavesTheRecord) {
     BuyAndSend();
     app.Advance(3.0, 0.02f);  // a time save
