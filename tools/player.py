@@ -278,8 +278,8 @@ class Player:
         tier = max(affordable)
         for _ in range(len(TIERS)):
             shown = self.with_handler(buttons, TIERS[tier])
-            if shown and shown[0]["interactable"]:
-                cost = label_number(shown[0])
+            cost = label_number(shown[0]) if shown else None
+            if shown and shown[0]["interactable"] and cost is not None and cost <= money:
                 self.click(TIERS[tier])
                 if self.money() >= money:
                     # The market would not sell (no free airport, say): nothing was bought.

@@ -32,6 +32,7 @@ void AirPort::Awake() {
     MaxTimeAtOtherAirport = keys::maxtimeAirport(airportsNumber).Read();
     buyOrder = keys::order(airportsNumber).Read();
     planeType = buyOrder != 0 ? keys::PlaneTier(planeTypeSave).Read() : 0;
+    storedTier = planeType;
 }
 
 // Cities grow in when they first appear.
@@ -268,8 +269,10 @@ void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc
     d.plane = d.current;
 }
 
+// The tier as the launch found it: a trip rebuilt at this airport before its parked plane has been
+// through the save cycle by then and left its own tier under the key.
 void AirPort::ResourcesSpawn() {
-    planeType = keys::PlaneTier(planeTypeSave).Read();
+    planeType = storedTier;
     StartCoroutine(SpawnAtEndOfFrame(), "ResourcesSpawn");
 }
 

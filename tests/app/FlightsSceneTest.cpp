@@ -152,37 +152,41 @@ TEST_F(FlightsScene, TwoTripsUnderWayAtCloseComeBackAndFlyOnFromTheirSavedTime) 
 }
 
 // Another plane may land at a trip's departure airport while the trip is under way; at the next
-// launch the trip must fly on with its own plane and leave the other one parked.
+// launch the trip must fly on with its own plane and leave the other one parked, of its own tier,
+// also when another trip's rebuild comes between the two.
 TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWithItsOwnPlane) {
-    keys::order(1).Write(2);
-    keys::PlaneTier("planetype1").Write(1);
-    record().StartHalf = {1};
-    record().EndHalf = {3};
-    record().PlaneTypeHalf = {1};
-    record().PlaneOrder = {1};
+    keys::order(1).Write(3);
+    keys::PlaneTier("planetype1").Write(2);
+    record().StartHalf = {1, 2};
+    record().EndHalf = {3, 4};
+    record().PlaneTypeHalf = {1, 1};
+    record().PlaneOrder = {1, 2};
     record().SaveIntList();
-    keys::savefaketime(3).Write(40.0f);
-    keys::maxtimeAirport(3).Write(60.0f);
-    keys::price(3).Write(77);
+    for (int n : {3, 4}) {
+        keys::savefaketime(n).Write(40.0f);
+        keys::maxtimeAirport(n).Write(60.0f);
+        keys::price(n).Write(70 + n);
+    }
     Relaunch();
     app.Advance(2.0, 0.02f);
 
     LevelContainer& world = *LevelContainer::instance;
-    ASSERT_EQ(world.Planes.size(), 2u);
+    ASSERT_EQ(world.Planes.size(), 3u);
     PlaneController* parked = world.AirportAt(0)->plane ? world.AirportAt(0)->plane->GetComponent<PlaneController>() : nullptr;
     ASSERT_NE(parked, nullptr);
-    EXPECT_EQ(parked->savemoney, 2);
+    EXPECT_EQ(parked->savemoney, 3);
+    EXPECT_EQ(parked->planeLevel, 2);
     EXPECT_TRUE(parked->Card()->Starting->ActiveSelf());
     PlaneController* flying = world.AirportAt(2)->current ? world.AirportAt(2)->current->GetComponent<PlaneController>() : nullptr;
     ASSERT_NE(flying, nullptr);
     EXPECT_EQ(flying->savemoney, 1);
     EXPECT_TRUE(flying->Card()->Progress->ActiveSelf());
-    EXPECT_EQ(keys::order(1).Read(), 2);
 
     for (int i = 0; i < 200 && keys::orderListCount.Read() > 0; ++i) app.Advance(0.5, 0.02f);
     EXPECT_EQ(keys::order(3).Read(), 1);
-    EXPECT_EQ(keys::order(1).Read(), 2);
-    EXPECT_EQ(flying->Card()->takeMoney, 77);
+    EXPECT_EQ(keys::order(1).Read(), 3);
+    EXPECT_EQ(keys::PlaneTier("planetype1").Read(), 2);
+    EXPECT_EQ(flying->Card()->takeMoney, 73);
     EXPECT_EQ(parked->Card()->takeMoney, 0);
 }
 
