@@ -269,8 +269,8 @@ void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc
     d.plane = d.current;
 }
 
-// The tier as the launch found it: a trip rebuilt at this airport before its parked plane has been
-// through the save cycle by then and left its own tier under the key.
+// The tier as the launch found it: a trip rebuilt at this airport before its parked plane may have
+// been through the save cycle by then, or restarted within this frame, and changed `planeType`.
 void AirPort::ResourcesSpawn() {
     planeType = storedTier;
     StartCoroutine(SpawnAtEndOfFrame(), "ResourcesSpawn");
@@ -278,7 +278,7 @@ void AirPort::ResourcesSpawn() {
 
 engine::Routine AirPort::SpawnAtEndOfFrame() {
     co_await engine::EndOfFrame();
-    if (planeType != 0 && PlaneMarket::instance) PlaneMarket::instance->ResourcesPlane(planeType, &GetNode());
+    if (storedTier != 0 && PlaneMarket::instance) PlaneMarket::instance->ResourcesPlane(storedTier, &GetNode());
 }
 
 void AirPort::VIPActive() {

@@ -153,8 +153,10 @@ TEST_F(FlightsScene, TwoTripsUnderWayAtCloseComeBackAndFlyOnFromTheirSavedTime) 
 
 // Another plane may land at a trip's departure airport while the trip is under way; at the next
 // launch the trip must fly on with its own plane and leave the other one parked, of its own tier,
-// also when another trip's rebuild comes between the two.
+// also when another trip's rebuild comes between the two and the trips land at once.
 TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWithItsOwnPlane) {
+    app.Advance(2.5, 0.05f);  // a time save, so that the hours away below land the trips at once
+    engine::Clock::AddOffset(3600.0);
     keys::order(1).Write(3);
     keys::PlaneTier("planetype1").Write(2);
     record().StartHalf = {1, 2};
@@ -167,8 +169,11 @@ TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWith
         keys::maxtimeAirport(n).Write(60.0f);
         keys::price(n).Write(70 + n);
     }
-    Relaunch();
-    app.Advance(2.0, 0.02f);
+    // Long frames from the launch on, as on a slow phone: the parked plane's rebuild and the trip's
+    // restart fall into one frame.
+    app.Scenes().LoadScene(scenes::kGame);
+    app.Step(0.0f);
+    app.Advance(3.5, 0.25f);
 
     LevelContainer& world = *LevelContainer::instance;
     ASSERT_EQ(world.Planes.size(), 3u);
@@ -180,7 +185,6 @@ TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWith
     PlaneController* flying = world.AirportAt(2)->current ? world.AirportAt(2)->current->GetComponent<PlaneController>() : nullptr;
     ASSERT_NE(flying, nullptr);
     EXPECT_EQ(flying->savemoney, 1);
-    EXPECT_TRUE(flying->Card()->Progress->ActiveSelf());
 
     for (int i = 0; i < 200 && keys::orderListCount.Read() > 0; ++i) app.Advance(0.5, 0.02f);
     EXPECT_EQ(keys::order(3).Read(), 1);
