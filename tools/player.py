@@ -13,6 +13,7 @@ import re
 from dataclasses import dataclass, field
 
 TIERS = ("PlaneMarket.LevelOne", "PlaneMarket.LevelTwo", "PlaneMarket.LevelThree", "PlaneMarket.LevelFour")
+PRICE_KEYS = ("price-one-key", "price-two-key", "price-three-key", "price-four-key")
 HANGAR_BUYS = ("HangarManager.BuyWings", "HangarManager.BuyEngine", "HangarManager.BuyChairs",
                "HangarManager.BuyFuel", "HangarManager.BuyStaff")
 COUNT = re.compile(r"^\s*(\d+)\s*/\s*(\d+)\s*$")
@@ -223,9 +224,13 @@ class Player:
         return self.money() >= self.hangar_cheapest + self.reserve()
 
     def reserve(self):
-        """With room in the fleet the money goes to the next plane first."""
+        """With room in the fleet the money goes to the next plane first, while planes are cheap
+        next to upgrades; dearer planes wait for the upgrades that make the fleet earn more."""
         planes, cap = self.fleet()
-        return min(self.market.values()) if planes < cap and self.market else 0
+        if planes >= cap or not self.market:
+            return 0
+        plane = min(self.market.values())
+        return plane if self.hangar_cheapest is None or plane <= 3 * self.hangar_cheapest else 0
 
     def choose_destination(self, buttons, depth):
         rows = self.with_handler(buttons, "ItemButton.StartGo")
@@ -280,6 +285,9 @@ class Player:
             shown = self.with_handler(buttons, TIERS[tier])
             cost = label_number(shown[0]) if shown else None
             if shown and shown[0]["interactable"] and cost is not None and cost <= money:
+                # The label rounds the price; the charge drops its fraction (7812.5 shows 7813, costs 7812).
+                exact = self.stored(PRICE_KEYS[tier], None)
+                cost = int(exact) if isinstance(exact, float) and exact > 0 else cost
                 self.click(TIERS[tier])
                 if self.money() >= money:
                     # The market would not sell (no free airport, say): nothing was bought.
