@@ -88,7 +88,7 @@ def main():
                 continue
             parsed = game.send(line)
             failed |= not parsed.get("ok", False)
-            print(json.dumps(parsed, indent=2, ensure_ascii=False) if args.pretty else json.dumps(parsed, ensure_ascii=False))
+            print(json.dumps(parsed, indent=2, ensure_ascii=False) if args.pretty else game.last_line)
             quit_sent = json.loads(line).get("cmd") == "quit"
             if quit_sent:
                 break

@@ -57,6 +57,7 @@ class GameProcess:
         self.process = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self.stderr_file)
         self.buffer = b""
+        self.last_line = ""  # the last reply as the game wrote it
 
     @property
     def pid(self):
@@ -88,6 +89,7 @@ class GameProcess:
                 raise GameError(f"the game ended without a reply (exit {self.process.wait()})")
             self.buffer += chunk
         line, _, self.buffer = self.buffer.partition(b"\n")
+        self.last_line = line.decode(errors="replace")
         try:
             return json.loads(line)
         except ValueError as error:
