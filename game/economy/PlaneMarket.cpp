@@ -91,10 +91,12 @@ const engine::StoreKey<float>& PlaneMarket::KeyOf(int tier) const {
     }
 }
 
+// Only open cities count: a plane parked at a locked one would stay out of sight and out of reach,
+// and would not come back at the next launch.
 engine::Node* PlaneMarket::FirstFreeAirport() const {
-    for (const engine::Ref<engine::Node>& node : lc->Airports) {
-        const AirPort* airport = node ? node->GetComponent<AirPort>() : nullptr;
-        if (airport && !airport->inFly && !airport->plane && !airport->IP) return node.Get();
+    for (int index = 0; index <= lc->levelCount; ++index) {
+        const AirPort* airport = lc->AirportAt(index);
+        if (airport && !airport->inFly && !airport->plane && !airport->IP) return &airport->GetNode();
     }
     return nullptr;
 }
