@@ -159,6 +159,9 @@ void AirPort::LeavePlane(engine::Node* _transform, AirPort* _targetAir) {
     s.jetPrefab = model->planeLevel >= 0 && model->planeLevel < static_cast<int>(planesArray.size())
                       ? planesArray[static_cast<std::size_t>(model->planeLevel)] : std::string();
     s.end = cityT;
+    // The departure's copy of the speed is refreshed once a frame; a plane sent in the frame its
+    // card first fed it would otherwise leave at the old copy (0 for a new plane: a flight without end).
+    s.planeSpeed = model->planeSpeed;
     s.CreatePlane(*this, s);
     s.CreateLine(*this, s);
     keys::price(airportsNumber).Write(airportPrice);

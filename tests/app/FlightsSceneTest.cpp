@@ -225,6 +225,19 @@ TEST_F(FlightsScene, APurchaseReachesTheDiskWithThePlaneItPaidFor) {
     EXPECT_EQ(rows["planetype1"], 1);
 }
 
+TEST_F(FlightsScene, APlaneSentTheMomentItsCardShowsFliesAtItsSpeed) {
+    Click("ProgressRunning.AddPlane");
+    Press("PlaneMarket.LevelOne");
+    for (int frames = 0; frames < 30 && !Cards().empty() && !Cards()[0]->Starting->ActiveInHierarchy(); ++frames) app.Step(0.01f);
+    for (int frames = 0; frames < 3; ++frames) app.Step(0.01f);
+    Press("ItemPlane.StartLocations");
+    Press("ItemButton.StartGo");
+    ASSERT_EQ(record().EndHalf.size(), 1u);
+    const float duration = keys::maxtimeAirport(record().EndHalf[0]).Read();
+    EXPECT_GT(duration, 0.0f);
+    EXPECT_LT(duration, 3600.0f);
+}
+
 TEST_F(FlightsScene, EveryFlushAroundADepartureAnArrivalAndACollectIsCoherent) {
     BuyAndSend();
     auto rows = Flushed(StoreFile());
