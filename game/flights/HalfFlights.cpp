@@ -170,6 +170,9 @@ void HalfFlights::RestartFlying(int i) {
         engine::Log::Warning("HalfFlights: [airport " + std::to_string(s->airportsNumber) + "] its rebuilt plane has no card, the trip is not resumed");
         return;
     }
+    // A plane parked at S since binds its own card to S every frame; the flight reads S's card to
+    // know it resumes, so it must be this trip's card now.
+    s->IP = card;
     s->SelecetRestart(*pc);
     lc->clickedAirport = &s->GetNode();
     pc->oldestAirport = &s->GetNode();

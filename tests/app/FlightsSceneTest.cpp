@@ -112,6 +112,30 @@ protected:
         return placed + (trips == rows.end() ? 0 : static_cast<int>(trips->second));
     }
     std::filesystem::path StoreFile() { return DataDir() / "prefs.sqlite"; }
+
+    // Plane 1 left airport 1 for 3 and another plane left 2 for 4; the plane numbered `parked`
+    // (tier 2) landed at airport 1 since, while plane 1 was still under way.
+    void StoreTwoTripsAndAPlaneParkedWhereTheFirstLeft(int parked) {
+        keys::order(1).Write(parked);
+        keys::PlaneTier("planetype1").Write(2);
+        record().StartHalf = {1, 2};
+        record().EndHalf = {3, 4};
+        record().PlaneTypeHalf = {1, 1};
+        record().PlaneOrder = {1, parked == 2 ? 3 : 2};
+        record().SaveIntList();
+        for (int n : {3, 4}) {
+            keys::savefaketime(n).Write(40.0f);
+            keys::maxtimeAirport(n).Write(60.0f);
+            keys::price(n).Write(70 + n);
+        }
+    }
+    // Long frames from the launch on, as on a slow phone: the parked plane's rebuild and the trip's
+    // restart fall into one frame.
+    void RelaunchWithLongFrames() {
+        app.Scenes().LoadScene(scenes::kGame);
+        app.Step(0.0f);
+        app.Advance(3.5, 0.25f);
+    }
 };
 
 TEST_F(FlightsScene, TwoTripsUnderWayAtCloseComeBackAndFlyOnFromTheirSavedTime) {
@@ -157,24 +181,10 @@ TEST_F(FlightsScene, TwoTripsUnderWayAtCloseComeBackAndFlyOnFromTheirSavedTime) 
 TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWithItsOwnPlane) {
     app.Advance(2.5, 0.05f);  // a time save, so that the hours away below land the trips at once
     engine::Clock::AddOffset(3600.0);
-    keys::order(1).Write(3);
-    keys::PlaneTier("planetype1").Write(2);
-    record().StartHalf = {1, 2};
-    record().EndHalf = {3, 4};
-    record().PlaneTypeHalf = {1, 1};
-    record().PlaneOrder = {1, 2};
-    record().SaveIntList();
-    for (int n : {3, 4}) {
-        keys::savefaketime(n).Write(40.0f);
-        keys::maxtimeAirport(n).Write(60.0f);
-        keys::price(n).Write(70 + n);
-    }
-    // Long frames from the launch on, as on a slow phone: the parked plane's rebuild and the trip's
-    // restart fall into one frame.
-    app.Scenes().LoadScene(scenes::kGame);
-    app.Step(0.0f);
-    app.Advance(3.5, 0.25f);
+    StoreTwoTripsAndAPlaneParkedWhereTheFirstLeft(3);
+    RelaunchWithLongFrames();
 
+    keys::PlaneTier("planetype1").Write(2);
     LevelContainer& world = *LevelContainer::instance;
     ASSERT_EQ(world.Planes.size(), 3u);
     PlaneController* parked = world.AirportAt(0)->plane ? world.AirportAt(0)->plane->GetComponent<PlaneController>() : nullptr;
@@ -192,6 +202,15 @@ TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWith
     EXPECT_EQ(keys::PlaneTier("planetype1").Read(), 2);
     EXPECT_EQ(flying->Card()->takeMoney, 73);
     EXPECT_EQ(parked->Card()->takeMoney, 0);
+}
+
+TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnFromItsSavedTime) {
+    // The parked plane comes back right after the trip's plane, before the trip restarts.
+    StoreTwoTripsAndAPlaneParkedWhereTheFirstLeft(2);
+    RelaunchWithLongFrames();
+    EXPECT_FLOAT_EQ(keys::maxtimeAirport(3).Read(), 60.0f);
+    EXPECT_GT(keys::savefaketime(3).Read(), 30.0f);
+    EXPECT_LE(keys::savefaketime(3).Read(), 40.0f);
 }
 
 TEST_F(FlightsScene, ATripThatRanOutWhileAwayLandsJustAfterItsRestartAndLeavesTheRecord) {
