@@ -86,6 +86,7 @@ class Player:
         self.no_destinations = set()  # card indexes with nothing to offer until time runs
         self.upgrade_exits = 0
         self.hangar_rest_until = 0.0  # after a visit that bought nothing, game time before the next
+        self.market_rest_until = 0.0  # after the market would not sell, game time before asking again
         self.card = 0
 
     # -- talking to the game ------------------------------------------------------------------
@@ -210,7 +211,7 @@ class Player:
         if not self.with_handler(buttons, "ProgressRunning.AddPlane"):
             return False
         planes, cap = self.fleet()
-        if planes >= cap:
+        if planes >= cap or self.time < self.market_rest_until:
             return False
         return not self.market or self.money() >= min(self.market.values())
 
@@ -292,6 +293,7 @@ class Player:
                 if self.money() >= money:
                     # The market would not sell (no free airport, say): nothing was bought.
                     self.tally.refused.append(f"tier {tier + 1} at {cost} with {money} money, fleet {planes}/{cap}")
+                    self.market_rest_until = self.time + 30.0
                     self.click("GamePanel.PSalesClose")
                     return None
                 self.tally.planes += 1
