@@ -244,7 +244,9 @@ class Player:
         waiting = self.vip_customers()
         timely = [item for item in priced
                   if item[2].get("texts") and waiting.get(item[2]["texts"][0], 0) > seconds_of(item[2])]
-        price, index, row = max(timely or priced, key=lambda item: (item[0], -item[1]))
+        offered = timely or priced
+        best = max(item[0] for item in offered)
+        price, index, row = self.rng.choice([item for item in offered if item[0] == best])
         vip = "VIP" in row.get("texts", [])
         self.click("ItemButton.StartGo", index)
         self.tally.departures += 1
