@@ -85,6 +85,7 @@ class Player:
         self.hangar_held = False
         self.no_destinations = set()  # card indexes with nothing to offer until time runs
         self.upgrade_exits = 0
+        self.hangar_done = set()
         self.hangar_rest_until = 0.0  # after a visit that bought nothing, game time before the next
         self.market_rest_until = 0.0  # after the market would not sell, game time before asking again
         self.card = 0
@@ -168,7 +169,10 @@ class Player:
             return None
         buttons = self.buttons()
         has = lambda handler: bool(self.with_handler(buttons, handler))
-        if has("GamePanel.CloseCityPanel"):
+        city = self.with_handler(buttons, "GamePanel.CloseCityPanel")
+        if city and not city[0]["interactable"]:
+            return None  # the panel is still coming in
+        if city:
             self.click("GamePanel.CloseCityPanel")
             self.tally.cities_opened += 1
             return Action("close-city")
@@ -203,6 +207,7 @@ class Player:
         if self.wants_hangar(buttons):
             self.hangar_pages = 0
             self.hangar_bought = False
+            self.hangar_done = set()  # parts of the plane shown that take no more money
             self.click("HangarManager.OpenHangar")
             return self.act(depth + 1)
         return None
@@ -310,6 +315,8 @@ class Player:
         """Buys the cheapest affordable part on this plane, then looks at the next, then leaves."""
         offers = []
         for handler in HANGAR_BUYS:
+            if handler in self.hangar_done:
+                continue
             for button in self.with_handler(buttons, handler):
                 cost = label_number(button)
                 if cost is not None:
@@ -325,10 +332,9 @@ class Player:
             cost, handler, _ = min(affordable)
             self.click(handler)
             if self.money() >= money:
-                # A part at its top level takes no money: leave this plane for now.
-                self.hangar_rest_until = self.time + 30.0
-                self.click("HangarManager.CloseHangar")
-                return None
+                # A part at its top level takes no money: the other parts and planes are still open.
+                self.hangar_done.add(handler)
+                return self.act(depth + 1)
             self.hangar_bought = True
             self.hangar_held = False
             self.tally.upgrades += 1
@@ -337,6 +343,7 @@ class Player:
         planes = self.hangar_planes()
         self.hangar_pages += 1
         if self.hangar_pages < planes and self.with_handler(buttons, "HangarManager.RightArrow"):
+            self.hangar_done.clear()
             self.click("HangarManager.RightArrow")
             return self.act(depth + 1)
         if not self.hangar_bought:
@@ -347,7 +354,7 @@ class Player:
 
     def hangar_planes(self):
         for item in self.texts():
-            if item["path"].endswith("HangarPanel/PlaneCount"):
+            if "/HangarPanel/PlaneCount" in item["path"]:
                 match = COUNT.match(item["text"].replace(" ", ""))
                 if match:
                     return int(match.group(2))
