@@ -18,23 +18,9 @@ import argparse
 import json
 import os
 import shlex
-import subprocess
 import sys
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
-CANDIDATES = ["build/release/app/skyroutes", "build/test/app/skyroutes"]
-
-
-def find_binary(given):
-    if given:
-        return given
-    if os.environ.get("SKYROUTES_BIN"):
-        return os.environ["SKYROUTES_BIN"]
-    for candidate in CANDIDATES:
-        if (ROOT / candidate).is_file():
-            return str(ROOT / candidate)
-    sys.exit("driver.py: no skyroutes binary found; build one (make release) or pass --binary")
+from gameprocess import CLOSED_COUNTRY_HOST, GameError, GameProcess, find_binary, game_arguments
 
 
 def parse_value(text):
@@ -78,22 +64,18 @@ def main():
     parser.add_argument("--seed", help="random seed")
     parser.add_argument("--clock-offset", help="wall clock shift in seconds")
     parser.add_argument("--start-scene", help="scene to open first")
+    parser.add_argument("--country-host", default=CLOSED_COUNTRY_HOST,
+                        help="IP-to-country host (default: a closed loopback port, so nothing asks the network)")
     parser.add_argument("--window", action="store_true", help="run with a window instead of headless")
     parser.add_argument("--pretty", action="store_true", help="indent the replies")
     parser.add_argument("--quiet-game", action="store_true", help="hide the game's own output (stderr)")
     parser.add_argument("commands", nargs="*", help="commands to send, in order")
     args = parser.parse_args()
 
-    argv = [find_binary(args.binary), "--driver"]
-    if not args.window:
-        argv.append("--headless")
-    for option in ("data_dir", "seed", "clock_offset", "start_scene"):
-        value = getattr(args, option)
-        if value is not None:
-            argv += ["--" + option.replace("_", "-"), value]
-
-    game = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
-                            stderr=subprocess.DEVNULL if args.quiet_game else None)
+    argv = game_arguments(find_binary(args.binary), window=args.window, data_dir=args.data_dir, seed=args.seed,
+                          clock_offset=args.clock_offset, start_scene=args.start_scene,
+                          country_host=args.country_host)
+    game = GameProcess(argv, stderr_path=os.devnull if args.quiet_game else None, patience=600.0)
     failed = False
     quit_sent = False
     try:
@@ -104,27 +86,19 @@ def main():
                 print(f"driver.py: {error}", file=sys.stderr)
                 failed = True
                 continue
-            game.stdin.write(line + "\n")
-            game.stdin.flush()
-            reply = game.stdout.readline()
-            if not reply:
-                print("driver.py: the game ended without a reply", file=sys.stderr)
-                return 1
-            parsed = json.loads(reply)
+            parsed = game.send(line)
             failed |= not parsed.get("ok", False)
-            print(json.dumps(parsed, indent=2, ensure_ascii=False) if args.pretty else reply.rstrip("\n"))
-            quit_sent |= json.loads(line).get("cmd") == "quit"
+            print(json.dumps(parsed, indent=2, ensure_ascii=False) if args.pretty else game.last_line)
+            quit_sent = json.loads(line).get("cmd") == "quit"
             if quit_sent:
                 break
-        if not quit_sent:
-            game.stdin.write('{"cmd":"quit"}\n')
-            game.stdin.flush()
-            game.stdout.readline()
-    except (BrokenPipeError, KeyboardInterrupt):
+        code = game.wait() if quit_sent else game.quit()
+    except GameError as error:
+        print(f"driver.py: {error}", file=sys.stderr)
+        return 1
+    except KeyboardInterrupt:
         failed = True
-    finally:
-        game.stdin.close()
-        code = game.wait()
+        code = game.kill()
     if code != 0:
         print(f"driver.py: the game exited with {code}", file=sys.stderr)
     return 1 if failed or code != 0 else 0

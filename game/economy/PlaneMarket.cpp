@@ -103,10 +103,12 @@ const engine::StoreKey<float>& PlaneMarket::KeyOf(int tier) const {
     }
 }
 
+// Only open cities count: a plane parked at a locked one would stay out of sight and out of reach,
+// and would not come back at the next launch.
 engine::Node* PlaneMarket::FirstFreeAirport() const {
-    for (const engine::Ref<engine::Node>& node : lc->Airports) {
-        const AirPort* airport = node ? node->GetComponent<AirPort>() : nullptr;
-        if (airport && !airport->inFly && !airport->plane && !airport->IP) return node.Get();
+    for (int index = 0; index <= lc->levelCount; ++index) {
+        const AirPort* airport = lc->AirportAt(index);
+        if (airport && !airport->inFly && !airport->plane && !airport->IP) return &airport->GetNode();
     }
     return nullptr;
 }
@@ -143,8 +145,11 @@ void PlaneMarket::Buy(int tier) {
         if (Hud()) Hud()->SalesCloseTuto();
         if (tier == 1) keys::tuto.Write(1);
     }
-    gm->AddMoney(-engine::TruncToInt(cost));
+    // The money's flush carries the new plane and the raised price, so a stop right after the
+    // purchase finds either neither or all of it.
+    airport.SaveState();
     RaisePrice(tier);
+    gm->AddMoney(-engine::TruncToInt(cost));
     onPurchase.Invoke();
 }
 

@@ -46,6 +46,7 @@ void AirPort::Awake() {
     MaxTimeAtOtherAirport = keys::maxtimeAirport(airportsNumber).Read();
     buyOrder = keys::order(airportsNumber).Read();
     planeType = buyOrder != 0 ? keys::PlaneTier(planeTypeSave).Read() : 0;
+    storedTier = planeType;
 }
 
 // Cities grow in when they first appear.
@@ -172,6 +173,9 @@ void AirPort::LeavePlane(engine::Node* _transform, AirPort* _targetAir) {
     s.jetPrefab = model->planeLevel >= 0 && model->planeLevel < static_cast<int>(planesArray.size())
                       ? planesArray[static_cast<std::size_t>(model->planeLevel)] : std::string();
     s.end = cityT;
+    // The departure's copy of the speed is refreshed once a frame; a plane sent in the frame its
+    // card first fed it would otherwise leave at the old copy (0 for a new plane: a flight without end).
+    s.planeSpeed = model->planeSpeed;
     s.CreatePlane(*this, s);
     s.CreateLine(*this, s);
     keys::price(airportsNumber).Write(airportPrice);
@@ -282,15 +286,18 @@ void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc
     d.plane = d.current;
 }
 
+// The tier as the launch found it: a trip rebuilt at this airport before its parked plane may have
+// been through the save cycle by then, or restarted within this frame, and changed `planeType`.
 // Only an airport whose stored purchase number names a plane is asked, so its tier must name one too.
 void AirPort::ResourcesSpawn() {
-    planeType = PlaneMarket::KnownTier(keys::PlaneTier(planeTypeSave).Read(), planeTypeSave);
+    storedTier = PlaneMarket::KnownTier(storedTier, planeTypeSave);
+    planeType = storedTier;
     StartCoroutine(SpawnAtEndOfFrame(), "ResourcesSpawn");
 }
 
 engine::Routine AirPort::SpawnAtEndOfFrame() {
     co_await engine::EndOfFrame();
-    if (planeType != 0 && PlaneMarket::instance) PlaneMarket::instance->ResourcesPlane(planeType, &GetNode());
+    if (storedTier != 0 && PlaneMarket::instance) PlaneMarket::instance->ResourcesPlane(storedTier, &GetNode());
 }
 
 void AirPort::VIPActive() {

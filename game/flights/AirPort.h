@@ -66,6 +66,7 @@ public:
     std::string cityVectorIcon;  // sprite copied into destination rows
     engine::Ref<engine::Node> cityT;
     int planeType = 0;
+    int storedTier = 0;  // the parked plane's tier as stored at the launch, for its rebuild
     std::string planeTypeSave;
     std::vector<std::string> planesArray;  // flight template paths, indexed by tier
     engine::Ref<engine::Node> end;

@@ -200,6 +200,9 @@ engine::Routine HalfFlights::PlaceHalfPlane(int id) {
     s->empty = false;
     pc->PlaneAirport = &s->GetNode();
     s->IP = model->GetComponent<ItemPlane>();
+    const auto index = static_cast<std::size_t>(id);
+    if (halfPlanes.size() <= index) halfPlanes.resize(index + 1);
+    halfPlanes[index] = model;
     lc->Planes.emplace_back(model);
     pc->savemoney = static_cast<int>(lc->Planes.size());
     model->SetLocalScale(engine::Vec3(0.0f));
@@ -210,23 +213,30 @@ void HalfFlights::RestartFlying(int i) {
     if (!IsLoaded(i) || !lc) return;
     AirPort* home = HomeOf(i);
     if (!home) return;
-    ItemPlane* card = home->IP.Get();
-    PlaneController* pc = card ? card->pc.Get() : nullptr;
-    if (!pc) {
-        engine::Log::Warning("HalfFlights: [airport " + std::to_string(home->airportsNumber) + "] has no plane card bound, the trip is not resumed");
+    // The model rebuilt for this trip, not whichever plane has parked at its airport since.
+    const auto index = static_cast<std::size_t>(i);
+    engine::Node* model = index < halfPlanes.size() ? halfPlanes[index].Get() : nullptr;
+    PlaneController* pc = model ? model->GetComponent<PlaneController>() : nullptr;
+    ItemPlane* card = pc ? pc->Card() : nullptr;
+    if (!card) {
+        engine::Log::Warning("HalfFlights: [airport " + std::to_string(home->airportsNumber) +
+                             "] its rebuilt plane has no card, the trip is not resumed");
         return;
     }
-    AirPort* s = AirportNumbered(StartHalf2[static_cast<std::size_t>(i)]);
-    AirPort* d = AirportNumbered(EndHalf2[static_cast<std::size_t>(i)]);
+    AirPort* s = AirportNumbered(StartHalf2[index]);
+    AirPort* d = AirportNumbered(EndHalf2[index]);
     if (!s || !d) {
         ParkAt(*home, *pc, i);
         return;
     }
+    // A plane parked at S since binds its own card to S every frame; the flight reads S's card to
+    // know it resumes, so it must be this trip's card now.
+    s->IP = card;
     s->SelecetRestart(*pc);
     lc->clickedAirport = &s->GetNode();
     pc->oldestAirport = &s->GetNode();
     pc->GetNode().SetParent(&d->GetNode(), true);
-    d->RestartLeavePlane(*s, *d, *pc, PlaneTypeHalf2[static_cast<std::size_t>(i)]);
+    d->RestartLeavePlane(*s, *d, *pc, PlaneTypeHalf2[index]);
     card->jet = lc->lastJet;
     card->fly = lc->lastJet ? lc->lastJet->GetNode().GetComponentInChildren<Fliyng>(true) : nullptr;
     Show(card->Starting, false);

@@ -63,6 +63,10 @@ private:
 
     engine::Routine Resume(int id);
     engine::Routine PlaceHalfPlane(int id);
+
+    // The model rebuilt for each loaded entry: the restart flies that one, since the departure
+    // airport may meanwhile hold another plane that landed there while the trip was under way.
+    std::vector<engine::Ref<engine::Node>> halfPlanes;
 };
 
 }  // namespace skyroutes

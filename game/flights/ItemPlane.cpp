@@ -105,7 +105,9 @@ const engine::StoreKey<float>& ItemPlane::SliderKey() {
 void ItemPlane::StartLocations() {
     AirPort* s = air.Get();
     LevelContainer* world = LevelContainer::instance.Get();
-    if (!s || !pc || !world) return;
+    // Until its start sequence has read the plane's figures the card cannot say how fast it flies.
+    if (!s || !pc || !world || !IP) return;
+    FeedModel();
     if (vip) s->VIPSelectedPlane();
     else s->SelectedPlane();
     pc->oldestAirport = &s->GetNode();

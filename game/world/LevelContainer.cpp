@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/store/Store.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/economy/GamePanel.h"
@@ -177,6 +178,10 @@ void LevelContainer::GetNewCity() {
     if (!tw) TurnTowardNewCity();
     CityBar().value = 0.0f;
     keys::airport.Write(levelCount);
+    // The city and the emptied bar reach the disk together: a stop before the next time save must
+    // neither lose the city nor find the full bar that unlocks it once more.
+    keys::barval.Write(0.0f);
+    engine::Store::Main().Save();
     ShowUnlockedAirport();
     lockedLevel = false;
     onNewCity.Invoke();

@@ -71,6 +71,11 @@ protected:
         app.Advance(1.5, 0.01f);  // the cover lifts
     }
     void Click(const std::string& handler, std::size_t index = 0) {
+        Press(handler, index);
+        app.Advance(0.1, 0.01f);
+    }
+    // The tap alone, with no frame after it: what a kill right after the tap leaves on disk.
+    void Press(const std::string& handler, std::size_t index = 0) {
         std::vector<engine::Button*> all, bound;
         for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
         for (engine::Button* button : all)
@@ -78,7 +83,6 @@ protected:
                 if (name == handler && button->IsActiveAndEnabled()) bound.push_back(button);
         ASSERT_GT(bound.size(), index) << handler;
         ASSERT_TRUE(bound[index]->Click()) << handler;
-        app.Advance(0.1, 0.01f);
     }
     std::vector<ItemPlane*> Cards() {
         std::vector<ItemPlane*> cards;
@@ -109,6 +113,30 @@ protected:
         return placed + (trips == rows.end() ? 0 : static_cast<int>(trips->second));
     }
     std::filesystem::path StoreFile() { return DataDir() / "prefs.sqlite"; }
+
+    // Plane 1 left airport 1 for 3 and another plane left 2 for 4; the plane numbered `parked`
+    // (tier 2) landed at airport 1 since, while plane 1 was still under way.
+    void StoreTwoTripsAndAPlaneParkedWhereTheFirstLeft(int parked) {
+        keys::order(1).Write(parked);
+        keys::PlaneTier("planetype1").Write(2);
+        record().StartHalf = {1, 2};
+        record().EndHalf = {3, 4};
+        record().PlaneTypeHalf = {1, 1};
+        record().PlaneOrder = {1, parked == 2 ? 3 : 2};
+        record().SaveIntList();
+        for (int n : {3, 4}) {
+            keys::savefaketime(n).Write(40.0f);
+            keys::maxtimeAirport(n).Write(60.0f);
+            keys::price(n).Write(70 + n);
+        }
+    }
+    // Long frames from the launch on, as on a slow phone: the parked plane's rebuild and the trip's
+    // restart fall into one frame.
+    void RelaunchWithLongFrames() {
+        app.Scenes().LoadScene(scenes::kGame);
+        app.Step(0.0f);
+        app.Advance(3.5, 0.25f);
+    }
 };
 
 TEST_F(FlightsScene, TwoTripsUnderWayAtCloseComeBackAndFlyOnFromTheirSavedTime) {
@@ -148,6 +176,44 @@ TEST_F(FlightsScene, TwoTripsUnderWayAtCloseComeBackAndFlyOnFromTheirSavedTime) 
     for (ItemPlane* card : Cards()) EXPECT_GT(card->takeMoney, 0);
 }
 
+// Another plane may land at a trip's departure airport while the trip is under way; at the next
+// launch the trip must fly on with its own plane and leave the other one parked, of its own tier,
+// also when another trip's rebuild comes between the two and the trips land at once.
+TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWithItsOwnPlane) {
+    app.Advance(2.5, 0.05f);  // a time save, so that the hours away below land the trips at once
+    engine::Clock::AddOffset(3600.0);
+    StoreTwoTripsAndAPlaneParkedWhereTheFirstLeft(3);
+    RelaunchWithLongFrames();
+
+    keys::PlaneTier("planetype1").Write(2);
+    LevelContainer& world = *LevelContainer::instance;
+    ASSERT_EQ(world.Planes.size(), 3u);
+    PlaneController* parked = world.AirportAt(0)->plane ? world.AirportAt(0)->plane->GetComponent<PlaneController>() : nullptr;
+    ASSERT_NE(parked, nullptr);
+    EXPECT_EQ(parked->savemoney, 3);
+    EXPECT_EQ(parked->planeLevel, 2);
+    EXPECT_TRUE(parked->Card()->Starting->ActiveSelf());
+    PlaneController* flying = world.AirportAt(2)->current ? world.AirportAt(2)->current->GetComponent<PlaneController>() : nullptr;
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->savemoney, 1);
+
+    for (int i = 0; i < 200 && keys::orderListCount.Read() > 0; ++i) app.Advance(0.5, 0.02f);
+    EXPECT_EQ(keys::order(3).Read(), 1);
+    EXPECT_EQ(keys::order(1).Read(), 3);
+    EXPECT_EQ(keys::PlaneTier("planetype1").Read(), 2);
+    EXPECT_EQ(flying->Card()->takeMoney, 73);
+    EXPECT_EQ(parked->Card()->takeMoney, 0);
+}
+
+TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnFromItsSavedTime) {
+    // The parked plane comes back right after the trip's plane, before the trip restarts.
+    StoreTwoTripsAndAPlaneParkedWhereTheFirstLeft(2);
+    RelaunchWithLongFrames();
+    EXPECT_FLOAT_EQ(keys::maxtimeAirport(3).Read(), 60.0f);
+    EXPECT_GT(keys::savefaketime(3).Read(), 30.0f);
+    EXPECT_LE(keys::savefaketime(3).Read(), 40.0f);
+}
+
 TEST_F(FlightsScene, ATripThatRanOutWhileAwayLandsJustAfterItsRestartAndLeavesTheRecord) {
     BuyAndSend();
     app.Advance(3.0, 0.02f);  // a time save
@@ -170,6 +236,28 @@ TEST_F(FlightsScene, ATripThatRanOutWhileAwayLandsJustAfterItsRestartAndLeavesTh
 
 // Every flush is a moment the app may be killed at; each must place each plane once and hold
 // each trip's earnings once, on the card or in the money.
+TEST_F(FlightsScene, APurchaseReachesTheDiskWithThePlaneItPaidFor) {
+    Click("ProgressRunning.AddPlane");
+    Press("PlaneMarket.LevelOne");
+    auto rows = Flushed(StoreFile());
+    EXPECT_EQ(rows["money"], 4500);
+    EXPECT_EQ(PlacedPlanes(rows), 1);
+    EXPECT_EQ(rows["planetype1"], 1);
+}
+
+TEST_F(FlightsScene, APlaneSentTheMomentItsCardShowsFliesAtItsSpeed) {
+    Click("ProgressRunning.AddPlane");
+    Press("PlaneMarket.LevelOne");
+    for (int frames = 0; frames < 30 && !Cards().empty() && !Cards()[0]->Starting->ActiveInHierarchy(); ++frames) app.Step(0.01f);
+    for (int frames = 0; frames < 3; ++frames) app.Step(0.01f);
+    Press("ItemPlane.StartLocations");
+    Press("ItemButton.StartGo");
+    ASSERT_EQ(record().EndHalf.size(), 1u);
+    const float duration = keys::maxtimeAirport(record().EndHalf[0]).Read();
+    EXPECT_GT(duration, 0.0f);
+    EXPECT_LT(duration, 3600.0f);
+}
+
 TEST_F(FlightsScene, EveryFlushAroundADepartureAnArrivalAndACollectIsCoherent) {
     BuyAndSend();
     auto rows = Flushed(StoreFile());

@@ -84,5 +84,18 @@ TEST_F(MarketTest, ANewPlaneParksAtTheFirstFreeAirportWithTheNextPurchaseNumber)
     EXPECT_EQ(parked.plane->GetComponent<PlaneController>()->savemoney, 1);
 }
 
+// Every open airport is busy (one awaits a flight, one sends a plane off): the next city is still
+// locked, so nothing is bought and no plane is parked out of sight there.
+TEST_F(MarketTest, NoPlaneIsParkedAtACityThatIsStillLocked) {
+    PlaneMarket& market = Open(4, 2, 100000);
+    world().AirportAt(0)->inFly = true;
+    market.LevelOne();
+    world().AirportAt(2)->inFly = true;
+    market.LevelOne();
+    EXPECT_EQ(world().Planes.size(), 1u);
+    EXPECT_FALSE(world().AirportAt(3)->plane);
+    EXPECT_EQ(GameManager::instance->money, 100000 - 500);
+}
+
 }  // namespace
 }  // namespace skyroutes::test

@@ -126,6 +126,22 @@ TEST_F(WorldProgression, AnUnlockOpensTheCityPanelTurnsTheCameraAndStoresTheCity
     EXPECT_NEAR(glm::dot(world().cam->Forward(), -city), 1.0f, 1e-3f);
 }
 
+// What a kill right after the unlock leaves on disk: the new city with the bar it emptied, never
+// the old city count beside a full bar, nor the new count beside a full bar that unlocks again.
+TEST_F(WorldProgression, AnUnlockReachesTheDiskWithTheBarItEmptied) {
+    Launch(6, 4);
+    app.Step(0.01f);
+    keys::barval.Write(1.0f);
+    Store::Main().Save();
+    bar().value = 1.0f;
+    app.Advance(0.55, 0.01f);
+    ASSERT_EQ(world().levelCount, 2);
+    Store onDisk;
+    ASSERT_TRUE(onDisk.Open(DataDir() / "prefs.sqlite"));
+    EXPECT_EQ(onDisk.GetInt(keys::airport.name), 2);
+    EXPECT_EQ(onDisk.GetFloat(keys::barval.name), 0.0f);
+}
+
 TEST_F(WorldProgression, BackToCityTurnsTheRigBackAndSwitchesCameraAndInputOn) {
     Launch(6, 4);
     app.Step(0.01f);
