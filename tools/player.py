@@ -122,6 +122,17 @@ class Player:
     def money(self):
         return self.stored("money")
 
+    def spendable(self):
+        """The money the HUD's counter shows, which is what the game spends: a new player's first
+        money is the game's alone until the first purchase stores what is left."""
+        for item in self.texts():
+            if item["path"].endswith("CoinPanel/Amount/Text"):
+                try:
+                    return int(item["text"])
+                except ValueError:
+                    break
+        return self.money()
+
     def advance(self, seconds=None):
         reply = self.send({"cmd": "advance", "seconds": seconds or self.step_seconds, "dt": self.dt})
         self.time = reply.get("time", self.time)
@@ -169,6 +180,12 @@ class Player:
             return None
         buttons = self.buttons()
         has = lambda handler: bool(self.with_handler(buttons, handler))
+        if has("TutorialSample.KillTutorial"):
+            self.click("TutorialSample.KillTutorial")  # a hint over the screen, gone with a tap
+            return Action("dismiss-hint")
+        # The hangar first: while it is open the HUD under it, a new-city panel too, takes no taps.
+        if has("HangarManager.CloseHangar"):
+            return self.in_hangar(buttons, depth)
         city = self.with_handler(buttons, "GamePanel.CloseCityPanel")
         if city and not city[0]["interactable"]:
             return None  # the panel is still coming in
@@ -176,8 +193,6 @@ class Player:
             self.click("GamePanel.CloseCityPanel")
             self.tally.cities_opened += 1
             return Action("close-city")
-        if has("HangarManager.CloseHangar"):
-            return self.in_hangar(buttons, depth)
         if has("CityScroll.Exit"):
             return self.choose_destination(buttons, depth)
         if has("GamePanel.PSalesClose"):
@@ -218,7 +233,7 @@ class Player:
         planes, cap = self.fleet()
         if planes >= cap or self.time < self.market_rest_until:
             return False
-        return not self.market or self.money() >= min(self.market.values())
+        return not self.market or self.spendable() >= min(self.market.values())
 
     def wants_hangar(self, buttons):
         if not self.with_handler(buttons, "HangarManager.OpenHangar") or self.fleet()[0] == 0:
@@ -227,7 +242,7 @@ class Player:
             return False
         if self.hangar_cheapest is None:
             return True
-        return self.money() >= self.hangar_cheapest + self.reserve()
+        return self.spendable() >= self.hangar_cheapest + self.reserve()
 
     def reserve(self):
         """With room in the fleet the money goes to the next plane first, while planes are cheap
@@ -274,7 +289,7 @@ class Player:
     def in_market(self, buttons):
         """Looks through the tiers and buys the dearest plane the money covers."""
         planes, cap = self.fleet()
-        money = self.money()
+        money = self.spendable()
         for _ in range(len(TIERS)):
             for tier, handler in enumerate(TIERS):
                 shown = self.with_handler(buttons, handler)
@@ -297,7 +312,7 @@ class Player:
                 exact = self.stored(PRICE_KEYS[tier], None)
                 cost = int(exact) if isinstance(exact, float) and exact > 0 else cost
                 self.click(TIERS[tier])
-                if self.money() >= money:
+                if self.spendable() >= money:
                     # The market would not sell (no free airport, say): nothing was bought.
                     self.tally.refused.append(f"tier {tier + 1} at {cost} with {money} money, fleet {planes}/{cap}")
                     self.market_rest_until = self.time + 30.0
@@ -323,7 +338,7 @@ class Player:
                     offers.append((cost, handler, button["interactable"]))
         # A hangar that would not close wants a purchase first, whatever is being saved for.
         reserve = 0 if self.hangar_held else self.reserve()
-        money = self.money()
+        money = self.spendable()
         affordable = [offer for offer in offers if offer[2] and offer[0] + reserve <= money]
         if offers:
             cheapest = min(cost for cost, _, _ in offers)
@@ -331,7 +346,7 @@ class Player:
         if affordable:
             cost, handler, _ = min(affordable)
             self.click(handler)
-            if self.money() >= money:
+            if self.spendable() >= money:
                 # A part at its top level takes no money: the other parts and planes are still open.
                 self.hangar_done.add(handler)
                 return self.act(depth + 1)
