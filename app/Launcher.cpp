@@ -20,19 +20,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/driver/Driver.h"
+#include "engine/driver/DriverLink.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/AudioSystem.h"
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
-#include "engine/platform/sdl/DriverLink.h"
-#include "engine/platform/sdl/SdlFrameLoop.h"
-#include "engine/platform/sdl/SdlMixerAudioBackend.h"
-#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/WindowModule.h"
 #include "engine/render/FontFamily.h"
+#include "engine/render/PictureBackend.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/render/gles/GlesOffscreenContext.h"
-#include "engine/render/gles/GlesRenderBackend.h"
 #include "engine/store/Store.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
@@ -132,14 +129,20 @@ void Launcher::LoadStartScene(engine::Application& app) const {
 }
 
 bool Launcher::OpenWindow() {
-    engine::SdlWindow::Options windowOptions;
+    engine::WindowPlatform* platform = engine::WindowModule::Get();
+    if (!platform) {
+        std::cerr << "skyroutes: the window layer [" << engine::WindowModule::File().string()
+                  << "] could not be loaded (the log says why); run with --headless\n";
+        return false;
+    }
+    engine::WindowPlatform::WindowOptions windowOptions;
     windowOptions.title = engine::Product::Name();
     if (options.screenSize) {
         windowOptions.width = options.screenSize->width;
         windowOptions.height = options.screenSize->height;
     }
     std::string error;
-    window = engine::SdlWindow::Open(windowOptions, error);
+    window = platform->OpenWindow(windowOptions, error);
     if (window) return true;
     engine::Log::Error("Launcher: no window (" + error + ")");
     std::cerr << "skyroutes: no display found (" << error
@@ -147,8 +150,10 @@ bool Launcher::OpenWindow() {
     return false;
 }
 
+// Only after OpenWindow, so the window layer is loaded.
 int Launcher::RunWindowed(engine::Application& app) {
-    std::unique_ptr<engine::GlesRenderBackend> renderer = engine::GlesRenderBackend::Create();
+    engine::WindowPlatform& platform = *engine::WindowModule::Get();
+    std::unique_ptr<engine::PictureBackend> renderer = platform.MakeRenderBackend();
     if (!renderer) {
         std::cerr << "skyroutes: the window's OpenGL ES 3.0 renderer did not start (the log says why); run with "
                      "--headless\n";
@@ -156,26 +161,26 @@ int Launcher::RunWindowed(engine::Application& app) {
     }
     engine::RenderWorld::Current().SetBackend(std::move(renderer));
     engine::Driver::Current().SetScreenshotProvider(CaptureWindow);
-    if (auto audio = engine::SdlMixerAudioBackend::Open()) engine::AudioSystem::Current().SetBackend(std::move(audio));
-    engine::SdlFrameLoop loop(*window);
+    if (auto audio = platform.OpenAudio()) engine::AudioSystem::Current().SetBackend(std::move(audio));
+    const std::unique_ptr<engine::WindowPlatform::FrameLoop> loop = platform.MakeFrameLoop(*window);
     LoadStartScene(app);
     if (options.driver) {
         std::signal(SIGPIPE, SIG_IGN);
-        engine::DriverLink link(STDIN_FILENO, std::cout, engine::SdlFrameLoop::Wake);
-        loop.RunDriven();
+        engine::DriverLink link(STDIN_FILENO, std::cout, [&platform] { platform.Wake(); });
+        loop->RunDriven();
         return 0;
     }
     if (options.quitAfterFrames) {
         const std::int64_t last = engine::Time::frameCount + *options.quitAfterFrames;
-        loop.RunOnWallClock([last] { return engine::Time::frameCount >= last; });
+        loop->RunOnWallClock([last] { return engine::Time::frameCount >= last; });
         app.Quit();
         return 0;
     }
     if (options.screenshot.empty()) {
-        loop.RunOnWallClock();
+        loop->RunOnWallClock({});
         return 0;
     }
-    loop.RunOnWallClock([this] { return engine::Time::preciseUnscaledTime >= options.screenshotAfterSeconds; });
+    loop->RunOnWallClock([this] { return engine::Time::preciseUnscaledTime >= options.screenshotAfterSeconds; });
     const int code = WriteScreenshot();
     app.Quit();
     return code;
@@ -185,7 +190,7 @@ int Launcher::RunWindowed(engine::Application& app) {
 // buffer is undefined, and a driver may ask long after the last frame.
 bool Launcher::CaptureWindow(const std::filesystem::path& file, std::string& error) {
     engine::RenderWorld& world = engine::RenderWorld::Current();
-    const auto* renderer = dynamic_cast<const engine::GlesRenderBackend*>(&world.Backend());
+    const auto* renderer = dynamic_cast<const engine::PictureBackend*>(&world.Backend());
     if (!renderer) {
         error = "the window's renderer has been replaced";
         return false;
@@ -200,7 +205,7 @@ bool Launcher::CaptureWindow(const std::filesystem::path& file, std::string& err
 bool Launcher::DrawOffscreenPicture(const std::filesystem::path& file, std::string& error) {
     engine::RenderWorld& world = engine::RenderWorld::Current();
     if (!offscreen && !StartOffscreenDrawing(error)) return false;
-    auto* drawer = dynamic_cast<engine::GlesRenderBackend*>(&world.Backend());
+    auto* drawer = dynamic_cast<engine::PictureBackend*>(&world.Backend());
     if (!drawer) {
         error = "the offscreen renderer has been replaced";
         return false;
@@ -212,9 +217,14 @@ bool Launcher::DrawOffscreenPicture(const std::filesystem::path& file, std::stri
 }
 
 bool Launcher::StartOffscreenDrawing(std::string& error) {
+    engine::WindowPlatform* platform = engine::WindowModule::Get();
+    if (!platform) {
+        error = "the window layer [" + engine::WindowModule::File().string() + "] could not be loaded";
+        return false;
+    }
     const engine::Vec2 size = engine::Screen::Size();
-    offscreen = engine::GlesOffscreenContext::Create(static_cast<int>(size.x), static_cast<int>(size.y));
-    std::unique_ptr<engine::GlesRenderBackend> backend = offscreen ? engine::GlesRenderBackend::Create() : nullptr;
+    offscreen = platform->MakeOffscreenContext(static_cast<int>(size.x), static_cast<int>(size.y));
+    std::unique_ptr<engine::PictureBackend> backend = offscreen ? platform->MakeRenderBackend() : nullptr;
     if (!backend) {
         offscreen.reset();
         error = "no OpenGL ES context to draw offscreen with (the log says why)";

@@ -11,11 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/Application.h"
-
-namespace engine {
-class GlesOffscreenContext;
-class SdlWindow;
-}
+#include "engine/platform/WindowPlatform.h"
 
 namespace skyroutes {
 
@@ -41,7 +37,8 @@ private:
     void SeedAndClock() const;
     void SizeScreen() const;
     std::string StartSceneName() const;
-    // False, with the reason printed, when there is no display to open a window on.
+    // False, with the reason printed, when the window layer is missing or there is no display to
+    // open a window on.
     bool OpenWindow();
     // Queues the start scene and runs the frame that loads it.
     void LoadStartScene(engine::Application& app) const;
@@ -57,8 +54,8 @@ private:
     int WriteScreenshot() const;
 
     AppOptions options;
-    std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::GlesOffscreenContext> offscreen;  // outlives the application drawing into it
+    std::unique_ptr<engine::WindowPlatform::Window> window;
+    std::unique_ptr<engine::WindowPlatform::OffscreenContext> offscreen;  // outlives the application drawing into it
 };
 
 }  // namespace skyroutes

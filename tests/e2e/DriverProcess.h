@@ -32,6 +32,7 @@ public:
     int Wait();
     // What stdout carried after the last reply (read by Wait).
     const std::string& RemainingOutput() const { return remaining; }
+    pid_t Pid() const { return pid; }
 
     // A run with stdin closed at once: its exit code, with stdout in *out.
     static int RunToExit(const std::vector<std::string>& args, const std::filesystem::path& stderrFile,

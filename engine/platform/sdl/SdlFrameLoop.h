@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/platform/WindowPlatform.h"
 #include "engine/platform/sdl/FramePacer.h"
 #include "engine/platform/sdl/SdlAppEventMapper.h"
 #include "engine/platform/sdl/SdlInputMapper.h"
@@ -17,21 +18,21 @@ namespace engine {
 
 class SdlWindow;
 
-class SdlFrameLoop {
+class SdlFrameLoop : public WindowPlatform::FrameLoop {
 public:
     // The longest wait for an event while nothing else moves the loop (paused, or driven).
     static constexpr int kIdleWaitMs = 100;
 
     // Needs a current Application; sizes engine::Screen and the render world from the window.
     explicit SdlFrameLoop(SdlWindow& window);
-    ~SdlFrameLoop();
+    ~SdlFrameLoop() override;
     SdlFrameLoop(const SdlFrameLoop&) = delete;
     SdlFrameLoop& operator=(const SdlFrameLoop&) = delete;
 
     // Paced wall-clock frames until the app quits, or until `stop` says so after a frame.
-    void RunOnWallClock(const std::function<bool()>& stop = {});
+    void RunOnWallClock(const std::function<bool()>& stop = {}) override;
     // Driven frames (see above) until the app quits.
-    void RunDriven();
+    void RunDriven() override;
     // Wakes a loop that waits for events; safe from any thread (work posted to the main thread).
     static void Wake();
 

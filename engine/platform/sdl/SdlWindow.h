@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/platform/WindowPlatform.h"
 
 struct SDL_Window;
 
 namespace engine {
 
-class SdlWindow {
+class SdlWindow : public WindowPlatform::Window {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
@@ -25,7 +26,7 @@ public:
 
     // The window, or null with `error` set to SDL's reason.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 

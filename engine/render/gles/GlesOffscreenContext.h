@@ -10,13 +10,15 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include "engine/platform/WindowPlatform.h"
+
 namespace engine {
 
-class GlesOffscreenContext {
+class GlesOffscreenContext : public WindowPlatform::OffscreenContext {
 public:
     // Null, with a log line saying which step failed, when no context can be made.
     static std::unique_ptr<GlesOffscreenContext> Create(int width, int height);
-    ~GlesOffscreenContext();
+    ~GlesOffscreenContext() override;
     GlesOffscreenContext(const GlesOffscreenContext&) = delete;
     GlesOffscreenContext& operator=(const GlesOffscreenContext&) = delete;
 

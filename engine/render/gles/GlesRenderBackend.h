@@ -13,7 +13,7 @@
 
 #include "engine/render/FontFamily.h"
 #include "engine/render/PixelImage.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/PictureBackend.h"
 #include "engine/render/gles/GlesBatchRenderer.h"
 #include "engine/render/gles/GlesMeshCache.h"
 #include "engine/render/gles/GlesShader.h"
@@ -26,7 +26,7 @@
 
 namespace engine {
 
-class GlesRenderBackend : public RenderBackend {
+class GlesRenderBackend : public PictureBackend {
 public:
     static constexpr int kMaxLights = 4;
     static constexpr float kAmbient = 0.3f;
@@ -43,15 +43,13 @@ public:
     void DrawParticles(const ParticleSystem& particles) override;
     void EndFrame() override;
 
-    // While idle, frames are left undrawn and cost no GL work: for runs that only want the odd
-    // picture, which lift it around one RenderWorld::Draw.
-    void SetIdle(bool value) { idle = value; }
+    void SetIdle(bool value) override { idle = value; }
 
     // Draw calls of the last finished frame, UI included.
     int DrawCallsLastFrame() const { return lastDrawCalls; }
     // The framebuffer drawn into, top row first; empty before the first frame.
     PixelImage ReadPixels() const;
-    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const override;
 
 private:
     struct MeshUniforms {

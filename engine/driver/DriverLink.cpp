@@ -1,5 +1,5 @@
 // DriverLink: poll-and-read on the reader thread, answers in order on the main thread.
-#include "engine/platform/sdl/DriverLink.h"
+#include "engine/driver/DriverLink.h"
 
 #include <poll.h>
 #include <unistd.h>

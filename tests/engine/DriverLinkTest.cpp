@@ -18,20 +18,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/driver/Driver.h"
-#include "engine/platform/sdl/DriverLink.h"
+#include "engine/driver/DriverLink.h"
 
 namespace engine {
 namespace {
 
-class SdlDriverLink : public ::testing::Test {
+class DriverLinkThread : public ::testing::Test {
 protected:
     // A guard against a hung reader, not a measure of speed.
     static constexpr std::chrono::seconds kPatience{30};
 
-    SdlDriverLink() {
+    DriverLinkThread() {
         if (pipe(fds) != 0) ADD_FAILURE() << "no pipe";
     }
-    ~SdlDriverLink() override {
+    ~DriverLinkThread() override {
         link.reset();
         if (fds[1] >= 0) close(fds[1]);
         close(fds[0]);
@@ -73,7 +73,7 @@ protected:
     int wakes = 0;
 };
 
-TEST_F(SdlDriverLink, LinesAreAnsweredInOrderOnTheMainThreadAndAFrameRunsThere) {
+TEST_F(DriverLinkThread, LinesAreAnsweredInOrderOnTheMainThreadAndAFrameRunsThere) {
     Connect();
     Write("{\"cmd\":\"frames\",\"count\":2}\r\n{\"cmd\":\"nope\"}\nnot json\n");
     AnswerUntilWoken(3);
@@ -94,7 +94,7 @@ public:
     }
 };
 
-TEST_F(SdlDriverLink, ALineArrivingDuringARequestsFramesIsAnsweredAfterIt) {
+TEST_F(DriverLinkThread, ALineArrivingDuringARequestsFramesIsAnsweredAfterIt) {
     Connect();
     MidFrameRequest& probe = app.Scenes().ActiveScene().CreateNode("probe").AddComponent<MidFrameRequest>();
     probe.send = [this] {
@@ -110,7 +110,7 @@ TEST_F(SdlDriverLink, ALineArrivingDuringARequestsFramesIsAnsweredAfterIt) {
     EXPECT_TRUE(replies[1].contains("scene")) << replies[1];
 }
 
-TEST_F(SdlDriverLink, TheEndOfTheInputQuitsAfterALastLineWithoutItsNewline) {
+TEST_F(DriverLinkThread, TheEndOfTheInputQuitsAfterALastLineWithoutItsNewline) {
     Connect();
     Write("{\"cmd\":\"scene\"}");
     CloseInput();
@@ -121,7 +121,7 @@ TEST_F(SdlDriverLink, TheEndOfTheInputQuitsAfterALastLineWithoutItsNewline) {
     EXPECT_TRUE(app.QuitRequested());
 }
 
-TEST_F(SdlDriverLink, AnOverlongLineIsRefusedAndTheNextOneAnswered) {
+TEST_F(DriverLinkThread, AnOverlongLineIsRefusedAndTheNextOneAnswered) {
     Connect();
     Write(std::string(Driver::kMaxLineBytes + 10, 'x') + "\n{\"cmd\":\"scene\"}\n");
     AnswerUntilWoken(2);
@@ -131,7 +131,7 @@ TEST_F(SdlDriverLink, AnOverlongLineIsRefusedAndTheNextOneAnswered) {
     EXPECT_TRUE(replies[1].contains("scene")) << replies[1];
 }
 
-TEST_F(SdlDriverLink, RequestsAfterAQuitAreNotAnswered) {
+TEST_F(DriverLinkThread, RequestsAfterAQuitAreNotAnswered) {
     Connect();
     Write("{\"cmd\":\"quit\"}\n{\"cmd\":\"scene\"}\n");
     AnswerUntilWoken(2);
@@ -139,7 +139,7 @@ TEST_F(SdlDriverLink, RequestsAfterAQuitAreNotAnswered) {
     EXPECT_TRUE(app.QuitRequested());
 }
 
-TEST_F(SdlDriverLink, WorkLeftAfterTheLinkIsGoneAnswersNothing) {
+TEST_F(DriverLinkThread, WorkLeftAfterTheLinkIsGoneAnswersNothing) {
     Connect();
     Write("{\"cmd\":\"scene\"}\n");
     {
