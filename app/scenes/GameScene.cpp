@@ -25,8 +25,8 @@ void GameScene::BuildWithCities(engine::Scene& scene, std::span<const content::C
     BuildManagers(scene);
     const GlobeNodes globe = GlobeBuilder::Build(scene, cities);
     const HudNodes hud = BuildHud(scene);
-    BuildWorld(scene, globe, hud, content::WorldCities::MaxLevelOf(cities));
-    SoundBuilder::Build(scene);
+    LevelContainer& world = BuildWorld(scene, globe, hud, content::WorldCities::MaxLevelOf(cities));
+    SoundBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), world, *hud.market);
 }
 
 void GameScene::BuildManagers(engine::Scene& scene) {
@@ -55,7 +55,7 @@ HudNodes GameScene::BuildHud(engine::Scene& scene) {
     return hud;
 }
 
-void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud, int maxLevel) {
+LevelContainer& GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud, int maxLevel) {
     LevelContainer& world = scene.CreateNode("LevelContainer").AddComponent<LevelContainer>();
     world.Airports = globe.airports;
     world.Informations = globe.informations;
@@ -68,6 +68,7 @@ void GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const 
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);
     HangarManager& hangar = HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL);
     TutorialBuilder::Build(scene, hud, hangar);
+    return world;
 }
 
 }  // namespace skyroutes

@@ -12,6 +12,7 @@ namespace content {
 struct City;
 }
 
+class LevelContainer;
 struct GlobeNodes;
 struct HudNodes;
 
@@ -24,7 +25,7 @@ struct GameScene {
 private:
     static void BuildManagers(engine::Scene& scene);
     static HudNodes BuildHud(engine::Scene& scene);
-    static void BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud, int maxLevel);
+    static LevelContainer& BuildWorld(engine::Scene& scene, const GlobeNodes& globe, const HudNodes& hud, int maxLevel);
 };
 
 }  // namespace skyroutes

@@ -58,20 +58,13 @@ const char* EffectFor(const engine::Button& button) {
     return GameSounds::kTap;
 }
 
-template <class T>
-std::vector<T*> AllOf(engine::Scene& scene) {
-    std::vector<T*> found;
-    for (const auto& root : scene.Roots()) root->GetComponentsInChildren(found, true);
-    return found;
-}
-
 }  // namespace
 
-void SoundBuilder::Build(engine::Scene& scene) {
+void SoundBuilder::Build(engine::Scene& scene, engine::Node& canvas, LevelContainer& world, PlaneMarket& market) {
     BuildManager(scene);
     BuildMusic(scene);
-    for (const auto& root : scene.Roots()) BindButtons(*root);
-    BindMoments(scene);
+    BindButtons(canvas);
+    BindMoments(world, market);
 }
 
 void SoundBuilder::BindButtons(engine::Node& root) {
@@ -97,10 +90,11 @@ void SoundBuilder::BuildMusic(engine::Scene& scene) {
     holder.BG = music;
 }
 
-void SoundBuilder::BindMoments(engine::Scene& scene) {
-    for (PlaneMarket* market : AllOf<PlaneMarket>(scene)) market->onPurchase.Add(Player(GameSounds::kPurchase));
-    for (AirPort* airport : AllOf<AirPort>(scene)) airport->onLanded.Add(Player(GameSounds::kLanding));
-    for (LevelContainer* world : AllOf<LevelContainer>(scene)) world->onNewCity.Add(Player(GameSounds::kCityUnlock));
+void SoundBuilder::BindMoments(LevelContainer& world, PlaneMarket& market) {
+    market.onPurchase.Add(Player(GameSounds::kPurchase));
+    for (const engine::Ref<engine::Node>& node : world.Airports)
+        if (AirPort* airport = node ? node->GetComponent<AirPort>() : nullptr) airport->onLanded.Add(Player(GameSounds::kLanding));
+    world.onNewCity.Add(Player(GameSounds::kCityUnlock));
 }
 
 }  // namespace skyroutes
