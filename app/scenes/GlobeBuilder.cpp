@@ -84,10 +84,11 @@ engine::MeshRenderer& AddMesh(Node& node, std::shared_ptr<engine::Mesh> mesh, en
     return node.AddComponent<engine::MeshRenderer>(std::move(mesh), std::make_shared<engine::Material>(std::move(material)));
 }
 
-Node& BuildLook(Node& globe, const content::GlobeLook& look, float radius) {
+// Every layer shares one unit sphere, scaled to its radius.
+Node& BuildLook(Node& globe, const content::GlobeLook& look, float radius, const std::shared_ptr<engine::Mesh>& sphere) {
     Node& node = globe.CreateChild(std::string("Earth-") + look.name);
-    AddMesh(node, engine::MeshBuilder::Sphere(kSphereRings, kSphereSegments, radius),
-            engine::Material(look.name, look.color, look.kind, look.texture));
+    node.SetLocalScale(Vec3(radius));
+    AddMesh(node, sphere, engine::Material(look.name, look.color, look.kind, look.texture));
     return node;
 }
 
@@ -153,11 +154,12 @@ Node& GlobeBuilder::BuildGlobe(engine::Scene& scene, GlobeNodes& nodes) {
     globe.SetRotation(engine::AngleAxis(-content::WorldCities::kFacingLatitude, engine::kRight) *
                       engine::AngleAxis(content::WorldCities::kFacingLongitude, engine::kUp));
     const float r = content::WorldCities::kGlobeRadius;
-    nodes.earth = BuildLook(globe, content::GlobeLooks::First(), r);
+    const std::shared_ptr<engine::Mesh> sphere = engine::MeshBuilder::Sphere(kSphereRings, kSphereSegments, 1.0f);
+    nodes.earth = BuildLook(globe, content::GlobeLooks::First(), r, sphere);
     float layer = r;
     for (const content::GlobeLook& look : content::GlobeLooks::Areas()) {
         layer += content::GlobeLooks::kLayerGap;
-        nodes.earths.emplace_back(BuildLook(globe, look, layer));
+        nodes.earths.emplace_back(BuildLook(globe, look, layer, sphere));
     }
     return globe;
 }

@@ -109,7 +109,10 @@ TEST_F(WorldContent, TheAreaLooksAreTransparentStartUnseenAndDifferFromEachOther
     const engine::Material& first = *globe.earth->GetComponent<engine::MeshRenderer>()->GetSharedMaterial();
     EXPECT_EQ(first.color.a, 1.0f);
     std::set<std::tuple<float, float, float>> tints{{first.color.r, first.color.g, first.color.b}};
-    float below = globe.earth->GetComponent<engine::MeshRenderer>()->mesh->GetBounds().Size().x;
+    const auto worldSize = [](const engine::Node& node) {
+        return node.GetComponent<engine::MeshRenderer>()->mesh->GetBounds().Size().x * node.LossyScale().x;
+    };
+    float below = worldSize(*globe.earth);
     for (const engine::Ref<Node>& look : globe.earths) {
         const engine::MeshRenderer& renderer = *look->GetComponent<engine::MeshRenderer>();
         const engine::Material& material = *renderer.GetSharedMaterial();
@@ -117,7 +120,7 @@ TEST_F(WorldContent, TheAreaLooksAreTransparentStartUnseenAndDifferFromEachOther
         EXPECT_EQ(material.color.a, 0.0f);
         EXPECT_TRUE(tints.insert({material.color.r, material.color.g, material.color.b}).second) << material.name;
         // Each layer wraps the one before, so it never fights it for depth.
-        const float size = renderer.mesh->GetBounds().Size().x;
+        const float size = worldSize(*look);
         EXPECT_GT(size, below);
         below = size;
     }
