@@ -31,6 +31,7 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 // Triggers and indexes of a file's own run their code on every write; one that loops would hang
 // the first save. The store makes neither (its key index is SQLite's automatic one, without SQL).
+constexpr const char* kStoreTableName = "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'kv'";
 constexpr const char* kForeignCode =
     "SELECT type || ' ' || name FROM sqlite_schema WHERE type = 'trigger' OR (type = 'index' AND sql IS NOT NULL) LIMIT 1";
 
@@ -276,18 +277,28 @@ Store::Attempt Store::Verify() {
     std::string foreign;
     if (const int code = QueryText(kForeignCode, foreign); code != SQLITE_OK) return Fail(code);
     if (!foreign.empty()) return {Outcome::Damaged, "unexpected table layout (" + foreign + " is not the store's)"};
-    int code = Exec(kCreateTable);
-    if (code == SQLITE_OK) code = PrepareStatement(kUpsert, upsert);
-    if (code == SQLITE_OK) code = PrepareStatement(kDelete, erase);
-    return code == SQLITE_OK ? Attempt{} : Fail(code);
+    // A table of another layout shows when the statements are prepared on it.
+    std::string table;
+    if (const int code = QueryText(kStoreTableName, table); code != SQLITE_OK) return Fail(code);
+    return table.empty() ? Attempt{} : PrepareWrites();
 }
 
+// A new file gets its table after the journal switch, so its first write is one WAL commit instead
+// of two rollback-journal transactions with their fsyncs.
 Store::Attempt Store::Configure() {
     std::string mode;
     if (const int code = QueryText("PRAGMA journal_mode=WAL", mode); code != SQLITE_OK) return Fail(code);
     if (mode != "wal") Log::Warning(Tag(path) + "journal mode is " + mode + " instead of wal");
     if (const int code = Exec("PRAGMA synchronous=FULL"); code != SQLITE_OK) return Fail(code);
-    return {};
+    if (upsert) return {};
+    if (const int code = Exec(kCreateTable); code != SQLITE_OK) return Fail(code);
+    return PrepareWrites();
+}
+
+Store::Attempt Store::PrepareWrites() {
+    int code = PrepareStatement(kUpsert, upsert);
+    if (code == SQLITE_OK) code = PrepareStatement(kDelete, erase);
+    return code == SQLITE_OK ? Attempt{} : Fail(code);
 }
 
 Store::Attempt Store::LoadRows(ValueMap& rows) {

@@ -93,6 +93,7 @@ private:
     bool DeleteRow(const std::string& key);
     int Exec(const char* sql);
     int PrepareStatement(const char* sql, Statement& statement);
+    Attempt PrepareWrites();
     int QueryText(const char* sql, std::string& answer);
 
     ValueMap values;
