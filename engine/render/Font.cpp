@@ -1,10 +1,10 @@
 // Font: stb_truetype, compiled here and nowhere else.
 #include "engine/render/Font.h"
 
-#include <algorithm>
-#include <fstream>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/MappedFile.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -12,24 +12,23 @@
 namespace engine {
 
 struct Font::Face {
-    std::vector<unsigned char> data;  // stb_truetype reads the file in place
+    explicit Face(MappedFile mapped) : file(std::move(mapped)) {}
+    const unsigned char* Data() const { return file.Bytes().data(); }
+
+    MappedFile file;  // stb_truetype reads the file in place
     stbtt_fontinfo info{};
     float emScale = 0.0f;  // font units to ems
 };
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    auto face = std::make_unique<Face>();
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    face->data.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(face->data.data()), size)) face->data.clear();
-    if (face->data.empty()) {
+    auto mapped = MappedFile::Open(file);
+    if (!mapped) {
         Log::Warning("Font: [" + file.string() + "] could not be read");
         return nullptr;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
+    auto face = std::make_unique<Face>(std::move(*mapped));
+    const int offset = stbtt_GetFontOffsetForIndex(face->Data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->Data(), offset)) {
         Log::Warning("Font: [" + file.string() + "] is not a TrueType font");
         return nullptr;
     }
