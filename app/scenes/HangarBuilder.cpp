@@ -137,13 +137,14 @@ void HangarBuilder::BuildRoom(HangarManager& hangar, Node& room, int planes) {
     hangar.grayAlphaMat = Paint("shell-gray", Color(0.7f, 0.7f, 0.75f, 1.0f), engine::MaterialKind::Transparent);
     hangar.greenAlphaMat = Paint("shell-green", Color(0.4f, 0.8f, 0.5f, 1.0f), engine::MaterialKind::Transparent);
     hangar.purpleAlphaMat = Paint("shell-purple", Color(0.6f, 0.4f, 0.85f, 1.0f), engine::MaterialKind::Transparent);
-    const HangarMeshes meshes;
-    for (int i = 0; i < planes; ++i) {
-        UpgradeModel& model = BuildModel(room, i, meshes);
+    // The meshes and each plane's model are made when the hangar first shows that plane.
+    hangar.Planes.assign(static_cast<std::size_t>(planes), Ref<UpgradeModel>());
+    hangar.makeModel = [&hangar, &room, meshes = std::shared_ptr<HangarMeshes>()](int index) mutable -> UpgradeModel& {
+        if (!meshes) meshes = std::make_shared<HangarMeshes>();
+        UpgradeModel& model = BuildModel(room, index, *meshes);
         model.SetShell(hangar.grayAlphaMat);
-        model.GetNode().SetActive(i == 0);
-        hangar.Planes.emplace_back(model);
-    }
+        return model;
+    };
 }
 
 UpgradeModel& HangarBuilder::BuildModel(Node& room, int index, const HangarMeshes& meshes) {

@@ -172,6 +172,16 @@ UpgradeModel* HangarManager::Model() const {
     return Planes[currentPlane - 1].Get();
 }
 
+// Models are made when the hangar first shows them: most runs never open most planes' models.
+void HangarManager::EnsureModel(int plane) {
+    if (!makeModel || plane < 1 || static_cast<std::size_t>(plane) > Planes.size() || Planes[plane - 1]) return;
+    UpgradeModel& model = makeModel(plane - 1);
+    Planes[plane - 1] = model;
+    ItemPlane* card = lc && static_cast<std::size_t>(plane) <= lc->Planes.size() ? CardOf(lc->Planes[plane - 1]) : nullptr;
+    PlanesUpgrade* upgrade = model.GetNode().GetComponent<PlanesUpgrade>();
+    if (card && upgrade) upgrade->Bind(*card);
+}
+
 bool HangarManager::CurrentPlaneReady() const {
     const int planes = lc ? static_cast<int>(lc->Planes.size()) : 0;
     std::string missing;
@@ -188,6 +198,7 @@ bool HangarManager::CurrentPlaneReady() const {
 void HangarManager::OpenHangar() {
     if (!lc) lc = LevelContainer::instance;
     if (!gm) gm = GameManager::instance;
+    EnsureModel(currentPlane);
     if (!CurrentPlaneReady()) return;
     if (GuidedTutorial::UpgradeRunning()) GuidedTutorial::instance->OpenUpgradePanel();
     SwitchUi(true);
@@ -241,6 +252,7 @@ void HangarManager::LeftArrow() {
 }
 
 void HangarManager::ShowPlane() {
+    EnsureModel(currentPlane);
     if (!CurrentPlaneReady()) return;
     GetPlaneLevels();
     Node& shown = Model()->GetNode();

@@ -51,7 +51,9 @@ public:
     engine::Vec3 firstCamPos{0.0f};
     int totalPlane = 0;
     int currentPlane = 1;
+    // One entry per plane number from 1; an empty entry is made by `makeModel` when first shown.
     std::vector<engine::Ref<UpgradeModel>> Planes;
+    std::function<UpgradeModel&(int index)> makeModel;  // index from 0
     engine::Ref<engine::Text> chairMoney, wingMoney, staffMoney, fuelMoney, engineMoney;
     engine::Ref<engine::Text> chairPower, wingPower, staffPower, fuelPower, enginePower;
     engine::Ref<engine::Text> PlaneText;
@@ -104,6 +106,8 @@ public:
     ScriptableUpgrade* Record() const;
     // The hangar model of the current plane, or null.
     UpgradeModel* Model() const;
+    // Makes plane `plane`'s model if it is not made yet and binds it to that plane's card.
+    void EnsureModel(int plane);
 
 private:
     // Whether the current plane has a world plane, a hangar model and a record; logs what is missing.

@@ -17,9 +17,11 @@
 #include "game/economy/ScriptableUpgrade.h"
 #include "game/economy/UpgradeModel.h"
 #include "game/flights/ItemPlane.h"
+#include "game/flights/PlaneController.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
+#include "game/world/LevelContainer.h"
 #include "game/GameTestScene.h"
 
 using namespace skyroutes;
@@ -98,6 +100,8 @@ TEST_F(HangarScene, ARestartWithTheHangarOpenReopensIt) {
 
 TEST_F(HangarScene, EveryPartModelOfAPlaneLooksDifferentFromItsNeighbours) {
     ASSERT_FALSE(hangar().Planes.empty());
+    hangar().EnsureModel(1);
+    ASSERT_TRUE(hangar().Planes.front());
     const UpgradeModel& model = *hangar().Planes.front();
     for (const auto* list : {&model.Wings, &model.Engines, &model.Chairs, &model.Fuels, &model.Staffs}) {
         std::set<std::string> looks;
@@ -115,6 +119,38 @@ TEST_F(HangarScene, EveryPartModelOfAPlaneLooksDifferentFromItsNeighbours) {
     EXPECT_EQ(model.Fuels.size(), 10u);
     EXPECT_EQ(model.Staffs.size(), 9u);
     EXPECT_EQ(model.bodys.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HangarScene, APlanesModelIsMadeWhenTheHangarFirstShowsItAndRaisesThatPlane) {
+    keys::airport.Write(3);  // room for a second plane
+    keys::money.Write(100000);
+    Load();
+    for (int bought = 0; bought < 2; ++bought) {
+        Click("ProgressRunning.AddPlane");
+        Click("PlaneMarket.LevelOne");
+    }
+    app.Advance(0.5, 0.01f);
+    const auto& world = LevelContainer::instance->Planes;
+    ASSERT_EQ(world.size(), 2u);
+    EXPECT_FALSE(hangar().Planes[0]) << "no model before the hangar opens";
+    Click("HangarManager.OpenHangar");
+    ASSERT_TRUE(hangar().Planes[0]);
+    EXPECT_FALSE(hangar().Planes[1]);
+    Click("HangarManager.RightArrow");
+    ASSERT_TRUE(hangar().Planes[1]);
+    app.Advance(1.0, 0.01f);
+    EXPECT_TRUE(hangar().Planes[1]->GetNode().ActiveSelf());
+    EXPECT_FALSE(hangar().Planes[0]->GetNode().ActiveSelf());
+    ItemPlane* first = world[0]->GetComponent<PlaneController>()->Card();
+    ItemPlane* second = world[1]->GetComponent<PlaneController>()->Card();
+    const int firstSpeed = first->speedCount, secondSpeed = second->speedCount;
+    Click("HangarManager.BuyWings");
+    EXPECT_GT(second->speedCount, secondSpeed);
+    EXPECT_EQ(first->speedCount, firstSpeed);
 }
 
 }  // namespace
