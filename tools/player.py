@@ -14,6 +14,7 @@ from dataclasses import dataclass, field
 
 TIERS = ("PlaneMarket.LevelOne", "PlaneMarket.LevelTwo", "PlaneMarket.LevelThree", "PlaneMarket.LevelFour")
 PRICE_KEYS = ("price-one-key", "price-two-key", "price-three-key", "price-four-key")
+RANGE_BUY = "HangarManager.BuyFuel"  # fuel lengthens a plane's range
 HANGAR_BUYS = ("HangarManager.BuyWings", "HangarManager.BuyEngine", "HangarManager.BuyChairs",
                "HangarManager.BuyFuel", "HangarManager.BuyStaff")
 COUNT = re.compile(r"^\s*(\d+)\s*/\s*(\d+)\s*$")
@@ -83,12 +84,13 @@ class Player:
         self.hangar_pages = 0       # planes looked at during this hangar visit
         self.hangar_bought = False
         self.hangar_held = False
-        self.no_destinations = set()  # card indexes with nothing to offer until time runs
+        self.no_destinations = set()  # parked cards looked at since the last step of time
         self.upgrade_exits = 0
         self.hangar_done = set()
         self.hangar_rest_until = 0.0  # after a visit that bought nothing, game time before the next
         self.market_rest_until = 0.0  # after the market would not sell, game time before asking again
         self.card = 0
+        self.grounded = False  # every plane parked with nowhere in range to go, at the last look
 
     # -- talking to the game ------------------------------------------------------------------
 
@@ -132,6 +134,13 @@ class Player:
                 except ValueError:
                     break
         return self.money()
+
+    def part_bought(self, handler, cost):
+        """Whether a hangar part's purchase went through: its price rises with every purchase (or
+        turns to MAX), while money alone cannot tell, with the HUD's counter still running toward
+        an earlier sum and landings paying in at the same moment."""
+        shown = self.with_handler(self.buttons(), handler)
+        return not shown or label_number(shown[0]) != cost
 
     def advance(self, seconds=None):
         reply = self.send({"cmd": "advance", "seconds": seconds or self.step_seconds, "dt": self.dt})
@@ -213,12 +222,16 @@ class Player:
         cards = self.with_handler(buttons, "ItemPlane.StartLocations")
         for index, _ in enumerate(cards):
             if index not in self.no_destinations:
+                # Each card is looked at once a turn, so a fleet of grounded planes is gone through
+                # without running into the depth limit before the hangar's turn comes.
+                self.no_destinations.add(index)
                 self.click("ItemPlane.StartLocations", index)
                 self.card = index
-                return self.act(depth + 1)
+                return self.act(depth)
         if self.wants_plane(buttons):
             self.click("ProgressRunning.AddPlane")
             return self.act(depth + 1)
+        self.grounded = self.all_grounded(buttons)
         if self.wants_hangar(buttons):
             self.hangar_pages = 0
             self.hangar_bought = False
@@ -244,22 +257,33 @@ class Player:
             return True
         return self.spendable() >= self.hangar_cheapest + self.reserve()
 
+    def all_grounded(self, buttons):
+        """Every plane is parked and none has a destination in range: no money comes in until an
+        upgrade lengthens a range."""
+        planes, _ = self.fleet()
+        parked = self.with_handler(buttons, "ItemPlane.StartLocations")
+        return planes > 0 and len(parked) == planes and all(i in self.no_destinations for i in range(planes))
+
     def reserve(self):
         """With room in the fleet the money goes to the next plane first, while planes are cheap
-        next to upgrades; dearer planes wait for the upgrades that make the fleet earn more."""
+        next to upgrades; dearer planes wait for the upgrades that make the fleet earn more. A
+        grounded fleet earns nothing to wait for, so then nothing is held back."""
         planes, cap = self.fleet()
-        if planes >= cap or not self.market:
+        if planes >= cap or not self.market or self.grounded:
             return 0
         plane = min(self.market.values())
         return plane if self.hangar_cheapest is None or plane <= 3 * self.hangar_cheapest else 0
+
+    def card_left(self, index):
+        """A departed plane's card loses its FLY button: the cards after it move up one place."""
+        self.no_destinations = {i if i < index else i - 1 for i in self.no_destinations if i != index}
 
     def choose_destination(self, buttons, depth):
         rows = self.with_handler(buttons, "ItemButton.StartGo")
         priced = [(label_number(row) or 0, index, row) for index, row in enumerate(rows)]
         if not priced:
-            self.no_destinations.add(getattr(self, "card", 0))
             self.click("CityScroll.Exit")
-            return self.act(depth + 1)
+            return self.act(depth)
         # A waiting VIP customer is worth the trip when the plane gets there in time.
         waiting = self.vip_customers()
         timely = [item for item in priced
@@ -269,6 +293,7 @@ class Player:
         price, index, row = self.rng.choice([item for item in offered if item[0] == best])
         vip = "VIP" in row.get("texts", [])
         self.click("ItemButton.StartGo", index)
+        self.card_left(self.card)
         self.tally.departures += 1
         self.tally.vip_departures += vip
         self.tally.booked += price
@@ -312,7 +337,7 @@ class Player:
                 exact = self.stored(PRICE_KEYS[tier], None)
                 cost = int(exact) if isinstance(exact, float) and exact > 0 else cost
                 self.click(TIERS[tier])
-                if self.spendable() >= money:
+                if self.fleet()[0] <= planes:
                     # The market would not sell (no free airport, say): nothing was bought.
                     self.tally.refused.append(f"tier {tier + 1} at {cost} with {money} money, fleet {planes}/{cap}")
                     self.market_rest_until = self.time + 30.0
@@ -340,13 +365,15 @@ class Player:
         reserve = 0 if self.hangar_held else self.reserve()
         money = self.spendable()
         affordable = [offer for offer in offers if offer[2] and offer[0] + reserve <= money]
+        if self.grounded and any(handler == RANGE_BUY for _, handler, _ in affordable):
+            affordable = [offer for offer in affordable if offer[1] == RANGE_BUY]
         if offers:
             cheapest = min(cost for cost, _, _ in offers)
             self.hangar_cheapest = cheapest if self.hangar_pages == 0 else min(self.hangar_cheapest, cheapest)
         if affordable:
             cost, handler, _ = min(affordable)
             self.click(handler)
-            if self.spendable() >= money:
+            if not self.part_bought(handler, cost):
                 # A part at its top level takes no money: the other parts and planes are still open.
                 self.hangar_done.add(handler)
                 return self.act(depth + 1)
