@@ -102,8 +102,6 @@ GlesRenderBackend::GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, st
     s.Use();
     glUniform1i(s.Uniform("uTexture"), 0);
     glUniform3f(uniforms.ambient, kAmbient, kAmbient, kAmbient);
-    atlasTexture.Upload(atlas.Image(), false, TextureWrap::Clamp);
-    atlas.TakeChangedRows();
     if (fonts) FontMetrics::SetDefault(fonts);
 }
 
@@ -116,7 +114,7 @@ void GlesRenderBackend::BeginFrame(Vec2 screenSize) {
     drawCalls = 0;
     cleared = false;
     viewport = screenSize;
-    atlas.ResetIfFull();
+    atlas.BeginFrame(viewport);
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -213,7 +211,12 @@ void GlesRenderBackend::DrawParticles(const ParticleSystem& particles) {
 
 void GlesRenderBackend::UploadAtlas() {
     const auto [first, last] = atlas.TakeChangedRows();
-    if (first < last) atlasTexture.UpdateRows(atlas.Image(), first, last);
+    if (first >= last) return;
+    // A new side needs new storage; otherwise only the rows written since the last upload go.
+    if (atlasTexture.Width() != atlas.Size())
+        atlasTexture.Upload(atlas.Image(), false, TextureWrap::Clamp);
+    else
+        atlasTexture.UpdateRows(atlas.Image(), first, last);
 }
 
 void GlesRenderBackend::FlushWorld() {

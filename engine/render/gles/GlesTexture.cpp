@@ -2,6 +2,7 @@
 #include "engine/render/gles/GlesTexture.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -10,12 +11,25 @@ GlesTexture::GlesTexture() { glGenTextures(1, &name); }
 GlesTexture::~GlesTexture() { glDeleteTextures(1, &name); }
 
 void GlesTexture::Upload(const PixelImage& image, bool mipmaps, TextureWrap wrap) {
+    // Storage of every level at once cannot change afterwards, so such a texture is made anew.
+    if (mipmapped || mipmaps) {
+        glDeleteTextures(1, &name);
+        glGenTextures(1, &name);
+    }
     width = image.width;
     height = image.height;
     mipmapped = mipmaps;
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (mipmaps) {
+        // Given level 0 alone, the driver would hold it apart and copy it into the full chain when
+        // mipmaps come, both alive at that moment.
+        const auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    }
     const GLint wrapMode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -22,6 +22,7 @@ public:
     // Sends rows [first, last) of `image` again, which has the size of the last upload.
     void UpdateRows(const PixelImage& image, int first, int last);
     void Bind(GLenum unit) const;
+    int Width() const { return width; }
 
 private:
     GLuint name = 0;

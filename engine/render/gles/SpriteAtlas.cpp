@@ -2,6 +2,7 @@
 #include "engine/render/gles/SpriteAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -29,11 +30,24 @@ void PutCoverage(std::uint8_t* pixel, std::uint8_t coverage) {
 
 SpriteAtlas::SpriteAtlas(int size) : image(std::max(size, kDiscSize * 2), std::max(size, kDiscSize * 2)) { Start(); }
 
+int SpriteAtlas::SizeFor(Vec2 screenPixels) {
+    const float longer = std::max(screenPixels.x, screenPixels.y);
+    if (!(longer > static_cast<float>(kMinSize))) return kMinSize;
+    if (longer >= static_cast<float>(kMaxSize)) return kMaxSize;
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::ceil(longer))));
+}
+
+void SpriteAtlas::StartAt(int size) {
+    image = PixelImage(size, size);
+    Start();
+}
+
 void SpriteAtlas::Start() {
     std::fill(image.pixels.begin(), image.pixels.end(), std::uint8_t{0});
     shelfX = shelfY = kPadding;
     shelfHeight = 0;
     full = false;
+    framesSinceStart = 0;
     glyphs.clear();
     pictures.clear();
     DrawWhite();
@@ -42,10 +56,18 @@ void SpriteAtlas::Start() {
     changedLast = image.height;
 }
 
-void SpriteAtlas::ResetIfFull() {
-    if (!full) return;
-    Log::Info("SpriteAtlas: full, packing again from the next frame's glyphs and pictures");
-    Start();
+void SpriteAtlas::BeginFrame(Vec2 screenPixels) {
+    if (const int wanted = SizeFor(screenPixels); wanted > image.width) {
+        StartAt(wanted);
+    } else if (full && framesSinceStart == 1 && image.width < kMaxSize) {
+        const int size = std::min(image.width * 2, kMaxSize);
+        Log::Info("SpriteAtlas: one frame filled it, growing to " + std::to_string(size) + " pixels a side");
+        StartAt(size);
+    } else if (full) {
+        Log::Info("SpriteAtlas: full, packing again from the next frame's glyphs and pictures");
+        Start();
+    }
+    ++framesSinceStart;
 }
 
 std::optional<std::pair<int, int>> SpriteAtlas::Allocate(int width, int height) {
@@ -122,12 +144,19 @@ SpriteAtlas::Source SpriteAtlas::Resolve(const std::string& sprite, TextureLibra
     if (sprite.empty()) return {SpriteShape::Plain, {}, white};
     if (sprite == kRounded) return {SpriteShape::Rounded, {}, disc};
     if (sprite == kCircle) return {SpriteShape::Circle, {}, disc};
+    const Source own{SpriteShape::Picture, sprite, {Vec2(0.0f), Vec2(1.0f)}};
+    // Known ones by version alone: a picture with a texture of its own may have no pixels left.
+    if (const std::uint64_t version = library.Version(sprite); version != 0) {
+        if (auto it = pictures.find(sprite); it != pictures.end() && it->second.version == version)
+            return {SpriteShape::Picture, {}, it->second.region};
+        if (auto it = ownTextures.find(sprite); it != ownTextures.end() && it->second == version) return own;
+    }
     const TextureLibrary::Entry* entry = library.Find(sprite);
     if (!entry) return {SpriteShape::Plain, {}, white};
-    const Source own{SpriteShape::Picture, sprite, {Vec2(0.0f), Vec2(1.0f)}};
-    if (entry->image.width > kMaxPackedSide || entry->image.height > kMaxPackedSide) return own;
-    if (auto it = pictures.find(sprite); it != pictures.end() && it->second.version == entry->version)
-        return {SpriteShape::Picture, {}, it->second.region};
+    if (entry->image.width > kMaxPackedSide || entry->image.height > kMaxPackedSide) {
+        ownTextures[sprite] = entry->version;
+        return own;
+    }
     const std::optional<Region> region = Pack(entry->image);
     if (!region) return own;
     pictures[sprite] = {*region, entry->version};

@@ -2,6 +2,8 @@
 // plain fills, an anti-aliased disc (circles, rounded corners, particles), glyphs as text first
 // needs them, and small named textures. A frame of UI and sprites then binds a single texture.
 // Packing is by shelves; when something no longer fits, the atlas starts over at the next frame.
+// Its side follows the screen (glyphs are drawn at screen size, so one frame's text needs room in
+// proportion): a phone-sized window holds a quarter of what a full-HD one does, in GL and here.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +23,8 @@ enum class SpriteShape { Plain, Rounded, Circle, Picture };
 
 class SpriteAtlas {
 public:
-    static constexpr int kDefaultSize = 2048;
+    static constexpr int kMinSize = 512;
+    static constexpr int kMaxSize = 2048;
     static constexpr int kDiscSize = 128;
     static constexpr int kMaxPackedSide = 256;  // larger pictures get a texture of their own
     static constexpr int kMaxGlyphPixels = 192;  // larger text scales these bitmaps up
@@ -49,8 +52,10 @@ public:
         Region region;
     };
 
-    explicit SpriteAtlas(int size = kDefaultSize);
+    explicit SpriteAtlas(int size = kMaxSize);
 
+    // The side for a screen of that many pixels: a power of two reaching its longer side.
+    static int SizeFor(Vec2 screenPixels);
     const PixelImage& Image() const { return image; }
     Region White() const { return white; }
     Region Disc() const { return disc; }
@@ -65,8 +70,11 @@ public:
 
     // Rows [first, last) written since the last call; first == last when none.
     std::pair<int, int> TakeChangedRows();
-    // Starts over when something did not fit; call between frames, when no batch holds regions.
-    void ResetIfFull();
+    // Call between frames, when no batch holds regions. Starts over at SizeFor(screenPixels) when
+    // that is larger than the side now; else, when something did not fit, starts over, at double
+    // the side (up to kMaxSize) when the last frame alone filled it, as that frame needs more.
+    void BeginFrame(Vec2 screenPixels);
+    int Size() const { return image.width; }
 
 private:
     struct Packed {
@@ -74,6 +82,7 @@ private:
         std::uint64_t version = 0;
     };
     void Start();
+    void StartAt(int size);
     std::optional<std::pair<int, int>> Allocate(int width, int height);
     Region RegionOf(int x, int y, int width, int height) const;
     void MarkChanged(int y, int height);
@@ -86,12 +95,14 @@ private:
     int shelfY = 0;
     int shelfHeight = 0;
     bool full = false;
+    int framesSinceStart = 0;
     int changedFirst = 0;
     int changedLast = 0;
     Region white;
     Region disc;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::unordered_map<std::string, Packed> pictures;
+    std::unordered_map<std::string, std::uint64_t> ownTextures;  // by version; kept when starting over
 };
 
 }  // namespace engine
