@@ -1,8 +1,10 @@
 // Font: stb_truetype, compiled here and nowhere else.
 #include "engine/render/Font.h"
 
-#include <algorithm>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -11,25 +13,45 @@
 
 namespace engine {
 
+// The file is mapped, not read: stb_truetype reads it in place and touches only the tables and
+// glyphs asked for, so most of a face's megabyte never becomes resident.
 struct Font::Face {
-    std::vector<unsigned char> data;  // stb_truetype reads the file in place
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
     stbtt_fontinfo info{};
     float emScale = 0.0f;  // font units to ems
+
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        if (data) munmap(const_cast<unsigned char*>(data), size);
+    }
+
+    bool Map(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            void* mapped = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                data = static_cast<const unsigned char*>(mapped);
+                size = static_cast<std::size_t>(status.st_size);
+            }
+        }
+        close(descriptor);
+        return data != nullptr;
+    }
 };
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
     auto face = std::make_unique<Face>();
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    face->data.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(face->data.data()), size)) face->data.clear();
-    if (face->data.empty()) {
+    if (!face->Map(file)) {
         Log::Warning("Font: [" + file.string() + "] could not be read");
         return nullptr;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
+    const int offset = stbtt_GetFontOffsetForIndex(face->data, 0);
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->data, offset)) {
         Log::Warning("Font: [" + file.string() + "] is not a TrueType font");
         return nullptr;
     }
