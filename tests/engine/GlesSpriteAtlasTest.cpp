@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/render/FontFamily.h"
 #include "engine/render/gles/SpriteAtlas.h"
@@ -57,11 +58,11 @@ TEST(GlesSpriteAtlas, AnAtlasFilledOverManyFramesStartsOverAtItsSideAndTheGlyphs
     EXPECT_EQ(atlas.FindGlyph(*fonts, false, U'A', 40), first) << "a glyph is rasterised once";
     atlas.BeginFrame(kSmallScreen);
     ASSERT_TRUE(Fill(atlas, *fonts)) << "the atlas should have run out of room";
-    atlas.TakeChangedRows();
+    atlas.TakeRestart();
     atlas.BeginFrame(kSmallScreen);
     EXPECT_EQ(atlas.Size(), SpriteAtlas::kMinSize);
     EXPECT_NE(atlas.FindGlyph(*fonts, true, U'z', 60), nullptr);
-    EXPECT_EQ(atlas.TakeChangedRows(), std::make_pair(0, SpriteAtlas::kMinSize)) << "a fresh atlas uploads whole";
+    EXPECT_TRUE(atlas.TakeRestart()) << "a fresh atlas needs cleared storage";
 }
 
 TEST(GlesSpriteAtlas, AFrameThatFillsAFreshAtlasAloneDoublesItsSideUpToTheLargest) {
@@ -71,21 +72,51 @@ TEST(GlesSpriteAtlas, AFrameThatFillsAFreshAtlasAloneDoublesItsSideUpToTheLarges
     atlas.BeginFrame(kSmallScreen);
     for (const int size : {2 * SpriteAtlas::kMinSize, SpriteAtlas::kMaxSize, SpriteAtlas::kMaxSize}) {
         ASSERT_TRUE(Fill(atlas, *fonts)) << "at " << atlas.Size();
-        atlas.TakeChangedRows();
+        atlas.TakeRestart();
         atlas.BeginFrame(kSmallScreen);
         EXPECT_EQ(atlas.Size(), size);
-        EXPECT_EQ(atlas.TakeChangedRows(), std::make_pair(0, size));
+        EXPECT_TRUE(atlas.TakeRestart());
     }
 }
 
 TEST(GlesSpriteAtlas, AScreenLargerThanTheAtlasWantsStartsItOverAtTheScreensSide) {
     SpriteAtlas atlas(SpriteAtlas::kMinSize);
-    atlas.TakeChangedRows();
+    atlas.TakeRestart();
     atlas.BeginFrame(Vec2(1080.0f, 1920.0f));
     EXPECT_EQ(atlas.Size(), 2048);
-    EXPECT_EQ(atlas.TakeChangedRows(), std::make_pair(0, 2048));
+    EXPECT_TRUE(atlas.TakeRestart());
     atlas.BeginFrame(Vec2(540.0f, 960.0f));
     EXPECT_EQ(atlas.Size(), 2048) << "a smaller screen keeps the glyphs it has";
+    EXPECT_FALSE(atlas.TakeRestart());
+}
+
+TEST(GlesSpriteAtlas, EachPieceWrittenGoesWhereItsRegionPointsAndCarriesItsPixels) {
+    const auto fonts = FontFamily::DejaVuSans();
+    ASSERT_NE(fonts, nullptr);
+    SpriteAtlas atlas(SpriteAtlas::kMinSize);
+    ASSERT_EQ(atlas.TakePieces().size(), 2u) << "the white block and the disc";
+    TextureLibrary library;
+    PixelImage badge(8, 4);
+    badge.Pixel(7, 3)[0] = 200;
+    library.Register("badge", badge);
+    const SpriteAtlas::Source packed = atlas.Resolve("badge", library);
+    const SpriteAtlas::Glyph* glyph = atlas.FindGlyph(*fonts, false, U'g', 30);
+    ASSERT_NE(glyph, nullptr);
+
+    const std::vector<SpriteAtlas::Piece> pieces = atlas.TakePieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    const float side = static_cast<float>(atlas.Size());
+    const struct {
+        SpriteAtlas::Region region;
+        const SpriteAtlas::Piece& piece;
+    } placed[] = {{packed.region, pieces[0]}, {glyph->region, pieces[1]}};
+    for (const auto& p : placed) {
+        EXPECT_EQ(p.region.uvMin * side, Vec2(p.piece.x, p.piece.y));
+        EXPECT_EQ(p.region.uvMax * side, Vec2(p.piece.x + p.piece.pixels.width, p.piece.y + p.piece.pixels.height));
+    }
+    EXPECT_EQ(pieces[0].pixels.pixels, badge.pixels);
+    EXPECT_EQ(Vec2(pieces[1].pixels.width, pieces[1].pixels.height), glyph->size);
+    EXPECT_TRUE(atlas.TakePieces().empty()) << "each piece is handed out once";
 }
 
 }  // namespace engine

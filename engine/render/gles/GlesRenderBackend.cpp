@@ -210,13 +210,8 @@ void GlesRenderBackend::DrawParticles(const ParticleSystem& particles) {
 }
 
 void GlesRenderBackend::UploadAtlas() {
-    const auto [first, last] = atlas.TakeChangedRows();
-    if (first >= last) return;
-    // A new side needs new storage; otherwise only the rows written since the last upload go.
-    if (atlasTexture.Width() != atlas.Size())
-        atlasTexture.Upload(atlas.Image(), false, TextureWrap::Clamp);
-    else
-        atlasTexture.UpdateRows(atlas.Image(), first, last);
+    if (atlas.TakeRestart()) atlasTexture.Clear(atlas.Size(), atlas.Size());
+    for (const SpriteAtlas::Piece& piece : atlas.TakePieces()) atlasTexture.UpdateRegion(piece.x, piece.y, piece.pixels);
 }
 
 void GlesRenderBackend::FlushWorld() {
