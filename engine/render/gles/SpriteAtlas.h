@@ -61,7 +61,7 @@ public:
         PixelImage pixels;
     };
 
-    explicit SpriteAtlas(int size = kMaxSize);
+    explicit SpriteAtlas(int side = kMaxSize);
 
     // The side for a screen of that many pixels: a power of two reaching its longer side.
     static int SizeFor(Vec2 screenPixels);
@@ -93,7 +93,7 @@ private:
         std::uint64_t version = 0;
     };
     void Start();
-    void StartAt(int size);
+    void StartAt(int side);
     std::optional<std::pair<int, int>> Allocate(int width, int height);
     Region RegionOf(int x, int y, int width, int height) const;
     PixelImage& NewPiece(std::pair<int, int> at, int width, int height);
