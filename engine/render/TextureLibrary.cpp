@@ -1,4 +1,4 @@
-// TextureLibrary: registration, versions and the built-in Earth.
+// TextureLibrary: registration, versions, making and releasing pixels, and the built-in Earth.
 #include "engine/render/TextureLibrary.h"
 
 #include "engine/core/Log.h"
@@ -11,8 +11,7 @@ void TextureLibrary::Register(const std::string& name, PixelImage image) {
         Log::Warning("TextureLibrary: [" + name + "] is empty, not registered");
         return;
     }
-    makers.erase(name);
-    entries[name] = {std::move(image), nextVersion++};
+    pictures[name] = {{std::move(image), nextVersion++}, {}};
 }
 
 void TextureLibrary::Register(const std::string& name, std::function<PixelImage()> make) {
@@ -20,25 +19,43 @@ void TextureLibrary::Register(const std::string& name, std::function<PixelImage(
         Log::Warning("TextureLibrary: [" + name + "] has no picture, not registered");
         return;
     }
-    entries.erase(name);
-    makers[name] = std::move(make);
+    pictures[name] = {{}, std::move(make)};
+}
+
+bool TextureLibrary::Make(const std::string& name, Picture& picture) {
+    picture.entry.image = picture.make();
+    if (picture.entry.image.Empty()) {
+        Log::Warning("TextureLibrary: [" + name + "] is empty, not registered");
+        return false;
+    }
+    if (picture.entry.version == 0) picture.entry.version = nextVersion++;
+    return true;
 }
 
 const TextureLibrary::Entry* TextureLibrary::Find(const std::string& name) {
-    if (auto it = entries.find(name); it != entries.end()) return &it->second;
-    if (auto it = makers.find(name); it != makers.end()) {
-        const std::function<PixelImage()> make = std::move(it->second);
-        makers.erase(it);
-        Register(name, make());
-        if (auto made = entries.find(name); made != entries.end()) return &made->second;
+    auto it = pictures.find(name);
+    if (it == pictures.end() && name == EarthTexture::kName)
+        it = pictures.emplace(name, Picture{{}, [] { return EarthTexture::Load(); }}).first;
+    if (it == pictures.end()) {
+        if (reportedMissing.insert(name).second)
+            Log::Warning("TextureLibrary: [" + name + "] not registered, drawn plain");
         return nullptr;
     }
-    if (name == EarthTexture::kName) {
-        Register(name, EarthTexture::Load());
-        return &entries.at(name);
+    if (it->second.entry.image.Empty() && !Make(name, it->second)) {
+        pictures.erase(it);
+        return nullptr;
     }
-    if (reportedMissing.insert(name).second) Log::Warning("TextureLibrary: [" + name + "] not registered, drawn plain");
-    return nullptr;
+    return &it->second.entry;
+}
+
+std::uint64_t TextureLibrary::Version(const std::string& name) const {
+    const auto it = pictures.find(name);
+    return it == pictures.end() ? 0 : it->second.entry.version;
+}
+
+void TextureLibrary::Release(const std::string& name) {
+    const auto it = pictures.find(name);
+    if (it != pictures.end() && it->second.make) it->second.entry.image = PixelImage();
 }
 
 }  // namespace engine

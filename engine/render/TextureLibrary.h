@@ -2,7 +2,9 @@
 // The game registers the ones it draws itself (badges, icons); "earth" (EarthTexture) is built in
 // and loaded on first use; the game's own pictures can be registered as makers, painted on first
 // use too, so a run that draws nothing (a headless one) never paints them. Each registration gets a
-// new version, so drawers know to upload again.
+// new version, so drawers know to upload again. A picture that can be made again (a maker's, the
+// Earth) may have its pixels released once a drawer holds its own copy: a new GL context is rare,
+// and the decoded Earth alone is 8 MiB.
 #pragma once
 
 #include <cstdint>
@@ -29,12 +31,22 @@ public:
     void Register(const std::string& name, PixelImage image);
     // Paints the picture with `make` the first time it is found.
     void Register(const std::string& name, std::function<PixelImage()> make);
-    // Null for a name nothing registered (logged once per name).
+    // Null for a name nothing registered (logged once per name). Released pixels are made again,
+    // under the same version.
     const Entry* Find(const std::string& name);
+    // The version Find would give, without making anything; 0 for a picture not made yet.
+    std::uint64_t Version(const std::string& name) const;
+    // Frees the pixels of a picture that can be made again; others keep theirs.
+    void Release(const std::string& name);
 
 private:
-    std::unordered_map<std::string, Entry> entries;
-    std::unordered_map<std::string, std::function<PixelImage()>> makers;
+    struct Picture {
+        Entry entry;  // an empty image until made, and once released
+        std::function<PixelImage()> make;  // empty for a picture registered as pixels
+    };
+    bool Make(const std::string& name, Picture& picture);
+
+    std::unordered_map<std::string, Picture> pictures;
     std::unordered_set<std::string> reportedMissing;
     std::uint64_t nextVersion = 1;
 };

@@ -1,10 +1,13 @@
 // DejaVu Sans as the UI's font metrics: proportional advances, wrapping and link taps that fall
-// where the drawer puts the glyphs.
+// where the drawer puts the glyphs; files that are no font load as nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "UiTestScene.h"
+#include "engine/render/Font.h"
 #include "engine/render/FontFamily.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -24,6 +27,22 @@ TextLayout LayOut(const std::string& text, float width, bool wrap = true, bool b
 
 float LineWidth(const std::string& text, bool bold = false) { return LayOut(text, 1e6f, false, bold).Lines()[0].width; }
 }  // namespace
+
+TEST(GlesFont, FilesThatAreNoFontLoadAsNothing) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "gles-font-files";
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* name;
+        std::string content;  // no file at all when empty and not named "empty"
+    } cases[] = {{"missing.ttf", ""}, {"empty.ttf", ""}, {"short.ttf", "x"}, {"text.ttf", "not a font, just words"}};
+    for (const auto& c : cases) {
+        const std::filesystem::path file = folder / c.name;
+        std::filesystem::remove(file);
+        if (!c.content.empty() || std::string(c.name) == "empty.ttf") std::ofstream(file) << c.content;
+        EXPECT_EQ(Font::Load(file), nullptr) << c.name;
+    }
+    EXPECT_EQ(Font::Load(folder), nullptr) << "a folder";
+}
 
 TEST(GlesFont, AStringGrowsWiderWithEveryCharacter) {
     ASSERT_NE(FontFamily::DejaVuSans(), nullptr);

@@ -1,8 +1,10 @@
-// SpriteAtlas: raster sizes for animated text, glyph reuse, and starting over when full.
+// SpriteAtlas: raster sizes for animated text, glyph reuse, its side for a screen, and starting over
+// (or growing) when full.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/render/FontFamily.h"
 #include "engine/render/gles/SpriteAtlas.h"
@@ -21,19 +23,100 @@ TEST(GlesSpriteAtlas, TextSizesSweptByAnAnimationShareAFewRasterSizesCloseToThem
     EXPECT_EQ(SpriteAtlas::RasterSize(1e9f), SpriteAtlas::kMaxGlyphPixels);
 }
 
-TEST(GlesSpriteAtlas, AFullAtlasStartsOverAndTheGlyphsComeBack) {
+TEST(GlesSpriteAtlas, ItsSideIsAPowerOfTwoReachingTheScreensLongerSideWithinItsBounds) {
+    const struct {
+        Vec2 screen;
+        int size;
+    } cases[] = {
+        {{540.0f, 960.0f}, 1024},  {{960.0f, 540.0f}, 1024},   {{1080.0f, 1920.0f}, 2048}, {{1024.0f, 600.0f}, 1024},
+        {{1025.0f, 600.0f}, 2048}, {{100.0f, 100.0f}, SpriteAtlas::kMinSize}, {{0.0f, 0.0f}, SpriteAtlas::kMinSize},
+        {{4000.0f, 3000.0f}, SpriteAtlas::kMaxSize},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpriteAtlas::SizeFor(c.screen), c.size) << c.screen.x << "x" << c.screen.y;
+}
+
+namespace {
+const Vec2 kSmallScreen(100.0f, 100.0f);
+
+// Glyphs of growing size until one no longer fits; false when they all did.
+bool Fill(SpriteAtlas& atlas, const FontFamily& fonts) {
+    for (int size = 60; size <= 400; size += 20)
+        for (char32_t c = U'B'; c <= U'z'; ++c)
+            if (!atlas.FindGlyph(fonts, true, c, size)) return true;
+    return false;
+}
+}  // namespace
+
+TEST(GlesSpriteAtlas, AnAtlasFilledOverManyFramesStartsOverAtItsSideAndTheGlyphsComeBack) {
     const auto fonts = FontFamily::DejaVuSans();
     ASSERT_NE(fonts, nullptr);
-    SpriteAtlas atlas(256);
+    SpriteAtlas atlas(SpriteAtlas::kMinSize);
+    atlas.BeginFrame(kSmallScreen);
     const SpriteAtlas::Glyph* first = atlas.FindGlyph(*fonts, false, U'A', 40);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(atlas.FindGlyph(*fonts, false, U'A', 40), first) << "a glyph is rasterised once";
-    bool filled = false;
-    for (char32_t c = U'B'; c <= U'z' && !filled; ++c) filled = atlas.FindGlyph(*fonts, true, c, 60) == nullptr;
-    ASSERT_TRUE(filled) << "the small atlas should have run out of room";
-    atlas.ResetIfFull();
+    atlas.BeginFrame(kSmallScreen);
+    ASSERT_TRUE(Fill(atlas, *fonts)) << "the atlas should have run out of room";
+    atlas.TakeRestart();
+    atlas.BeginFrame(kSmallScreen);
+    EXPECT_EQ(atlas.Size(), SpriteAtlas::kMinSize);
     EXPECT_NE(atlas.FindGlyph(*fonts, true, U'z', 60), nullptr);
-    EXPECT_EQ(atlas.TakeChangedRows(), std::make_pair(0, 256)) << "a fresh atlas uploads whole";
+    EXPECT_TRUE(atlas.TakeRestart()) << "a fresh atlas needs cleared storage";
+}
+
+TEST(GlesSpriteAtlas, AFrameThatFillsAFreshAtlasAloneDoublesItsSideUpToTheLargest) {
+    const auto fonts = FontFamily::DejaVuSans();
+    ASSERT_NE(fonts, nullptr);
+    SpriteAtlas atlas(SpriteAtlas::kMinSize);
+    atlas.BeginFrame(kSmallScreen);
+    for (const int size : {2 * SpriteAtlas::kMinSize, SpriteAtlas::kMaxSize, SpriteAtlas::kMaxSize}) {
+        ASSERT_TRUE(Fill(atlas, *fonts)) << "at " << atlas.Size();
+        atlas.TakeRestart();
+        atlas.BeginFrame(kSmallScreen);
+        EXPECT_EQ(atlas.Size(), size);
+        EXPECT_TRUE(atlas.TakeRestart());
+    }
+}
+
+TEST(GlesSpriteAtlas, AScreenLargerThanTheAtlasWantsStartsItOverAtTheScreensSide) {
+    SpriteAtlas atlas(SpriteAtlas::kMinSize);
+    atlas.TakeRestart();
+    atlas.BeginFrame(Vec2(1080.0f, 1920.0f));
+    EXPECT_EQ(atlas.Size(), 2048);
+    EXPECT_TRUE(atlas.TakeRestart());
+    atlas.BeginFrame(Vec2(540.0f, 960.0f));
+    EXPECT_EQ(atlas.Size(), 2048) << "a smaller screen keeps the glyphs it has";
+    EXPECT_FALSE(atlas.TakeRestart());
+}
+
+TEST(GlesSpriteAtlas, EachPieceWrittenGoesWhereItsRegionPointsAndCarriesItsPixels) {
+    const auto fonts = FontFamily::DejaVuSans();
+    ASSERT_NE(fonts, nullptr);
+    SpriteAtlas atlas(SpriteAtlas::kMinSize);
+    ASSERT_EQ(atlas.TakePieces().size(), 2u) << "the white block and the disc";
+    TextureLibrary library;
+    PixelImage badge(8, 4);
+    badge.Pixel(7, 3)[0] = 200;
+    library.Register("badge", badge);
+    const SpriteAtlas::Source packed = atlas.Resolve("badge", library);
+    const SpriteAtlas::Glyph* glyph = atlas.FindGlyph(*fonts, false, U'g', 30);
+    ASSERT_NE(glyph, nullptr);
+
+    const std::vector<SpriteAtlas::Piece> pieces = atlas.TakePieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    const float side = static_cast<float>(atlas.Size());
+    const struct {
+        SpriteAtlas::Region region;
+        const SpriteAtlas::Piece& piece;
+    } placed[] = {{packed.region, pieces[0]}, {glyph->region, pieces[1]}};
+    for (const auto& p : placed) {
+        EXPECT_EQ(p.region.uvMin * side, Vec2(p.piece.x, p.piece.y));
+        EXPECT_EQ(p.region.uvMax * side, Vec2(p.piece.x + p.piece.pixels.width, p.piece.y + p.piece.pixels.height));
+    }
+    EXPECT_EQ(pieces[0].pixels.pixels, badge.pixels);
+    EXPECT_EQ(Vec2(pieces[1].pixels.width, pieces[1].pixels.height), glyph->size);
+    EXPECT_TRUE(atlas.TakePieces().empty()) << "each piece is handed out once";
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The texture library: pictures registered as makers are painted once, when first found.
+// The texture library: pictures registered as makers are painted once, when first found, and made
+// again under the same version after their pixels were released.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -36,4 +37,31 @@ TEST(TextureLibrary, ALaterRegistrationReplacesAPictureNotYetPainted) {
     ASSERT_NE(library.Find("icon"), nullptr);
     EXPECT_EQ(library.Find("icon")->image.width, 2);
     EXPECT_FALSE(painted);
+}
+
+TEST(TextureLibrary, AReleasedPictureIsMadeAgainUnderItsVersionWhilePixelsRegisteredAsSuchStay) {
+    Application app;
+    TextureLibrary& library = TextureLibrary::Current();
+    int painted = 0;
+    library.Register("badge", [&painted] {
+        ++painted;
+        return PixelImage(4, 2);
+    });
+    library.Register("icon", PixelImage(2, 2));
+    EXPECT_EQ(library.Version("badge"), 0u) << "not made yet";
+    EXPECT_EQ(library.Version("nothing"), 0u);
+    const std::uint64_t version = library.Find("badge")->version;
+
+    library.Release("badge");
+    library.Release("icon");
+    library.Release("nothing");
+    EXPECT_EQ(library.Version("badge"), version) << "a drawer holding the texture keeps it";
+    EXPECT_EQ(painted, 1) << "releasing makes nothing";
+    const TextureLibrary::Entry* again = library.Find("badge");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->version, version);
+    EXPECT_EQ(again->image.width, 4);
+    EXPECT_EQ(painted, 2);
+    ASSERT_NE(library.Find("icon"), nullptr);
+    EXPECT_EQ(library.Find("icon")->image.width, 2) << "nothing could make it again";
 }

@@ -1,4 +1,5 @@
-// Pictures drawn offscreen: the textured globe, row order of captures, and draw-call batching.
+// Pictures drawn offscreen: the textured globe (also after a new backend, as after a lost context),
+// row order of captures, and draw-call batching.
 #include <filesystem>
 #include <optional>
 
@@ -53,6 +54,26 @@ TEST_P(GlesGlobePicture, ShowsBlueOceansAndGreenOrBrownLand) {
 
 INSTANTIATE_TEST_SUITE_P(EarthImages, GlesGlobePicture, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Generated" : "FromFile"; });
+
+TEST_F(GlesPicture, ANewBackendMakesTheReleasedEarthAgainAndDrawsTheSameGlobe) {
+    int made = 0;
+    TextureLibrary::Current().Register(EarthTexture::kName, [&made] {
+        ++made;
+        return EarthTexture::Generate(512, 256);
+    });
+    BuildGlobe(EarthTexture::kName);
+    const PixelImage first = DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(made, 1) << "made again while its texture lives";
+
+    std::unique_ptr<GlesRenderBackend> fresh = GlesRenderBackend::Create();
+    ASSERT_NE(fresh, nullptr);
+    backend = fresh.get();
+    RenderWorld::Current().SetBackend(std::move(fresh));
+    const PixelImage again = DrawFrame();
+    EXPECT_EQ(made, 2) << "the first upload should have released the pixels";
+    EXPECT_EQ(again.pixels, first.pixels);
+}
 
 TEST_F(GlesPicture, CapturesKeepTheTopRowFirst) {
     Node& canvas = NewNode("Canvas");

@@ -19,6 +19,9 @@ bool SdlWindow::Create(const Options& options, std::string& error) {
     // EGL and the system's GLES library, the same ones the renderer links, rather than a desktop
     // GL driver's ES profile.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // On X11, EGL straight away: SDL would otherwise first open GLX with a probe context, which
+    // leaves a second driver instance (its threads and buffers) behind for the whole run.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;

@@ -102,8 +102,6 @@ GlesRenderBackend::GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, st
     s.Use();
     glUniform1i(s.Uniform("uTexture"), 0);
     glUniform3f(uniforms.ambient, kAmbient, kAmbient, kAmbient);
-    atlasTexture.Upload(atlas.Image(), false, TextureWrap::Clamp);
-    atlas.TakeChangedRows();
     if (fonts) FontMetrics::SetDefault(fonts);
 }
 
@@ -116,7 +114,7 @@ void GlesRenderBackend::BeginFrame(Vec2 screenSize) {
     drawCalls = 0;
     cleared = false;
     viewport = screenSize;
-    atlas.ResetIfFull();
+    atlas.BeginFrame(viewport);
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -212,8 +210,8 @@ void GlesRenderBackend::DrawParticles(const ParticleSystem& particles) {
 }
 
 void GlesRenderBackend::UploadAtlas() {
-    const auto [first, last] = atlas.TakeChangedRows();
-    if (first < last) atlasTexture.UpdateRows(atlas.Image(), first, last);
+    if (atlas.TakeRestart()) atlasTexture.Clear(atlas.Size(), atlas.Size());
+    for (const SpriteAtlas::Piece& piece : atlas.TakePieces()) atlasTexture.UpdateRegion(piece.x, piece.y, piece.pixels);
 }
 
 void GlesRenderBackend::FlushWorld() {

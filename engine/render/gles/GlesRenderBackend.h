@@ -69,7 +69,7 @@ private:
     std::unique_ptr<GlesBatchRenderer> batchRenderer;
     GlesMeshCache meshes;
     GlesTextureCache textures;
-    SpriteAtlas atlas;
+    SpriteAtlas atlas{SpriteAtlas::kMinSize};  // grown to the screen at the first frame
     GlesTexture atlasTexture;
     std::shared_ptr<const FontFamily> fonts;
     UiBatcher ui;

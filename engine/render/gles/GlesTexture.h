@@ -19,11 +19,16 @@ public:
 
     // Replaces the whole texture; mipmaps for pictures that are drawn smaller than they are.
     void Upload(const PixelImage& image, bool mipmaps, TextureWrap wrap);
-    // Sends rows [first, last) of `image` again, which has the size of the last upload.
-    void UpdateRows(const PixelImage& image, int first, int last);
+    // New storage of that size, every texel transparent black, clamped and without mipmaps; sent
+    // in bands, so no picture of that size is ever held in memory.
+    void Clear(int newWidth, int newHeight);
+    // Writes `image` with its top-left corner at (x, y); ignored unless it lies inside.
+    void UpdateRegion(int x, int y, const PixelImage& image);
     void Bind(GLenum unit) const;
 
 private:
+    void Sample(bool mipmaps, TextureWrap wrap);
+
     GLuint name = 0;
     int width = 0;
     int height = 0;

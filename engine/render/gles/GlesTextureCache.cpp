@@ -11,15 +11,17 @@ GlesTextureCache::GlesTextureCache() {
 
 const GlesTexture& GlesTextureCache::Get(const std::string& name, TextureLibrary& library) {
     if (name.empty()) return white;
+    // Asked by version first: the library may have released the pixels this texture holds.
+    if (auto it = textures.find(name); it != textures.end() && it->second.version == library.Version(name))
+        return *it->second.texture;
     const TextureLibrary::Entry* picture = library.Find(name);
     if (!picture) return white;
     Entry& entry = textures[name];
-    if (!entry.texture || entry.version != picture->version) {
-        if (!entry.texture) entry.texture = std::make_unique<GlesTexture>();
-        // Repeat across u: a globe's map meets itself at the date line.
-        entry.texture->Upload(picture->image, true, TextureWrap::Repeat);
-        entry.version = picture->version;
-    }
+    if (!entry.texture) entry.texture = std::make_unique<GlesTexture>();
+    // Repeat across u: a globe's map meets itself at the date line.
+    entry.texture->Upload(picture->image, true, TextureWrap::Repeat);
+    entry.version = picture->version;
+    library.Release(name);
     return *entry.texture;
 }
 

@@ -1,5 +1,6 @@
 // GlesTextureCache: GPU textures for the pictures of the TextureLibrary that meshes and large
-// sprites name, uploaded on first use and again when the library's version of them changes.
+// sprites name, uploaded on first use and again when the library's version of them changes. Once
+// uploaded, the library may release its pixels (GL holds a copy); a new cache makes them again.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,9 @@
 #include "engine/render/gles/SpriteAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -27,94 +28,106 @@ void PutCoverage(std::uint8_t* pixel, std::uint8_t coverage) {
 }
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(int size) : image(std::max(size, kDiscSize * 2), std::max(size, kDiscSize * 2)) { Start(); }
+SpriteAtlas::SpriteAtlas(int side) { StartAt(std::max(side, kDiscSize * 2)); }
+
+int SpriteAtlas::SizeFor(Vec2 screenPixels) {
+    const float longer = std::max(screenPixels.x, screenPixels.y);
+    if (!(longer > static_cast<float>(kMinSize))) return kMinSize;
+    if (longer >= static_cast<float>(kMaxSize)) return kMaxSize;
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::ceil(longer))));
+}
+
+void SpriteAtlas::StartAt(int side) {
+    size = side;
+    Start();
+}
 
 void SpriteAtlas::Start() {
-    std::fill(image.pixels.begin(), image.pixels.end(), std::uint8_t{0});
+    pieces.clear();
+    restarted = true;
     shelfX = shelfY = kPadding;
     shelfHeight = 0;
     full = false;
+    framesSinceStart = 0;
     glyphs.clear();
     pictures.clear();
     DrawWhite();
     DrawDisc();
-    changedFirst = 0;
-    changedLast = image.height;
 }
 
-void SpriteAtlas::ResetIfFull() {
-    if (!full) return;
-    Log::Info("SpriteAtlas: full, packing again from the next frame's glyphs and pictures");
-    Start();
+void SpriteAtlas::BeginFrame(Vec2 screenPixels) {
+    if (const int wanted = SizeFor(screenPixels); wanted > size) {
+        StartAt(wanted);
+    } else if (full && framesSinceStart == 1 && size < kMaxSize) {
+        const int doubled = std::min(size * 2, kMaxSize);
+        Log::Info("SpriteAtlas: one frame filled it, growing to " + std::to_string(doubled) + " pixels a side");
+        StartAt(doubled);
+    } else if (full) {
+        Log::Info("SpriteAtlas: full, packing again from the next frame's glyphs and pictures");
+        Start();
+    }
+    ++framesSinceStart;
 }
 
 std::optional<std::pair<int, int>> SpriteAtlas::Allocate(int width, int height) {
-    if (width + 2 * kPadding > image.width) return std::nullopt;
-    if (shelfX + width + kPadding > image.width) {
+    if (width + 2 * kPadding > size) return std::nullopt;
+    if (shelfX + width + kPadding > size) {
         shelfY += shelfHeight;
         shelfX = kPadding;
         shelfHeight = 0;
     }
-    if (shelfY + height + kPadding > image.height) {
+    if (shelfY + height + kPadding > size) {
         full = true;
         return std::nullopt;
     }
     const std::pair<int, int> at{shelfX, shelfY};
     shelfX += width + kPadding;
     shelfHeight = std::max(shelfHeight, height + kPadding);
-    MarkChanged(at.second, height);
     return at;
 }
 
 SpriteAtlas::Region SpriteAtlas::RegionOf(int x, int y, int width, int height) const {
-    const Vec2 size(static_cast<float>(image.width), static_cast<float>(image.height));
-    return {Vec2(x, y) / size, Vec2(x + width, y + height) / size};
+    const Vec2 side(static_cast<float>(size));
+    return {Vec2(x, y) / side, Vec2(x + width, y + height) / side};
 }
 
-void SpriteAtlas::MarkChanged(int y, int height) {
-    if (changedFirst == changedLast) {
-        changedFirst = y;
-        changedLast = y + height;
-        return;
-    }
-    changedFirst = std::min(changedFirst, y);
-    changedLast = std::max(changedLast, y + height);
+PixelImage& SpriteAtlas::NewPiece(std::pair<int, int> at, int width, int height) {
+    return pieces.emplace_back(Piece{at.first, at.second, PixelImage(width, height)}).pixels;
 }
 
-std::pair<int, int> SpriteAtlas::TakeChangedRows() {
-    const std::pair<int, int> rows{changedFirst, changedLast};
-    changedFirst = changedLast = 0;
-    return rows;
-}
+bool SpriteAtlas::TakeRestart() { return std::exchange(restarted, false); }
+
+std::vector<SpriteAtlas::Piece> SpriteAtlas::TakePieces() { return std::exchange(pieces, {}); }
 
 void SpriteAtlas::DrawWhite() {
-    const auto [x, y] = *Allocate(kWhiteSize, kWhiteSize);
+    const std::pair<int, int> at = *Allocate(kWhiteSize, kWhiteSize);
+    const auto [x, y] = at;
+    PixelImage& block = NewPiece(at, kWhiteSize, kWhiteSize);
     for (int row = 0; row < kWhiteSize; ++row)
-        for (int column = 0; column < kWhiteSize; ++column) PutCoverage(image.Pixel(x + column, y + row), 255);
+        for (int column = 0; column < kWhiteSize; ++column) PutCoverage(block.Pixel(column, row), 255);
     // Only the inner texels: filtering anywhere inside them reads white alone.
     white = RegionOf(x + 1, y + 1, kWhiteSize - 2, kWhiteSize - 2);
 }
 
 void SpriteAtlas::DrawDisc() {
-    const auto [x, y] = *Allocate(kDiscSize, kDiscSize);
+    const std::pair<int, int> at = *Allocate(kDiscSize, kDiscSize);
+    PixelImage& piece = NewPiece(at, kDiscSize, kDiscSize);
     const float centre = kDiscSize * 0.5f;
     const float radius = centre - 1.0f;  // a clear rim, so stretched corners fade to nothing
     for (int row = 0; row < kDiscSize; ++row) {
         for (int column = 0; column < kDiscSize; ++column) {
             const float distance = std::hypot(column + 0.5f - centre, row + 0.5f - centre);
             const float coverage = Clamp01(radius - distance + 0.5f);
-            PutCoverage(image.Pixel(x + column, y + row), static_cast<std::uint8_t>(std::lround(coverage * 255.0f)));
+            PutCoverage(piece.Pixel(column, row), static_cast<std::uint8_t>(std::lround(coverage * 255.0f)));
         }
     }
-    disc = RegionOf(x, y, kDiscSize, kDiscSize);
+    disc = RegionOf(at.first, at.second, kDiscSize, kDiscSize);
 }
 
 std::optional<SpriteAtlas::Region> SpriteAtlas::Pack(const PixelImage& picture) {
     const std::optional<std::pair<int, int>> at = Allocate(picture.width, picture.height);
     if (!at) return std::nullopt;
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * PixelImage::kChannels;
-    for (int row = 0; row < picture.height; ++row)
-        std::memcpy(image.Pixel(at->first, at->second + row), picture.Pixel(0, row), rowBytes);
+    pieces.push_back({at->first, at->second, picture});
     return RegionOf(at->first, at->second, picture.width, picture.height);
 }
 
@@ -122,12 +135,19 @@ SpriteAtlas::Source SpriteAtlas::Resolve(const std::string& sprite, TextureLibra
     if (sprite.empty()) return {SpriteShape::Plain, {}, white};
     if (sprite == kRounded) return {SpriteShape::Rounded, {}, disc};
     if (sprite == kCircle) return {SpriteShape::Circle, {}, disc};
+    const Source own{SpriteShape::Picture, sprite, {Vec2(0.0f), Vec2(1.0f)}};
+    // Known ones by version alone: a picture with a texture of its own may have no pixels left.
+    if (const std::uint64_t version = library.Version(sprite); version != 0) {
+        if (auto it = pictures.find(sprite); it != pictures.end() && it->second.version == version)
+            return {SpriteShape::Picture, {}, it->second.region};
+        if (auto it = ownTextures.find(sprite); it != ownTextures.end() && it->second == version) return own;
+    }
     const TextureLibrary::Entry* entry = library.Find(sprite);
     if (!entry) return {SpriteShape::Plain, {}, white};
-    const Source own{SpriteShape::Picture, sprite, {Vec2(0.0f), Vec2(1.0f)}};
-    if (entry->image.width > kMaxPackedSide || entry->image.height > kMaxPackedSide) return own;
-    if (auto it = pictures.find(sprite); it != pictures.end() && it->second.version == entry->version)
-        return {SpriteShape::Picture, {}, it->second.region};
+    if (entry->image.width > kMaxPackedSide || entry->image.height > kMaxPackedSide) {
+        ownTextures[sprite] = entry->version;
+        return own;
+    }
     const std::optional<Region> region = Pack(entry->image);
     if (!region) return own;
     pictures[sprite] = {*region, entry->version};
@@ -144,10 +164,10 @@ const SpriteAtlas::Glyph* SpriteAtlas::FindGlyph(const FontFamily& fonts, bool b
     if (!bitmap.coverage.empty()) {
         const std::optional<std::pair<int, int>> at = Allocate(bitmap.width, bitmap.height);
         if (!at) return nullptr;
+        PixelImage& piece = NewPiece(*at, bitmap.width, bitmap.height);
         for (int row = 0; row < bitmap.height; ++row)
             for (int column = 0; column < bitmap.width; ++column)
-                PutCoverage(image.Pixel(at->first + column, at->second + row),
-                            bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column]);
+                PutCoverage(piece.Pixel(column, row), bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column]);
         glyph.region = RegionOf(at->first, at->second, bitmap.width, bitmap.height);
         glyph.offset = Vec2(bitmap.left, bitmap.top);
         glyph.size = Vec2(bitmap.width, bitmap.height);

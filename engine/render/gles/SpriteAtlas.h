@@ -1,7 +1,10 @@
-// SpriteAtlas: one RGBA picture holding everything small that the batches draw: a white block for
-// plain fills, an anti-aliased disc (circles, rounded corners, particles), glyphs as text first
-// needs them, and small named textures. A frame of UI and sprites then binds a single texture.
-// Packing is by shelves; when something no longer fits, the atlas starts over at the next frame.
+// SpriteAtlas: the layout of one RGBA texture holding everything small that the batches draw: a
+// white block for plain fills, an anti-aliased disc (circles, rounded corners, particles), glyphs as
+// text first needs them, and small named textures. A frame of UI and sprites then binds a single
+// texture. Packing is by shelves; when something no longer fits, the atlas starts over at the next
+// frame. Its side follows the screen (glyphs are drawn at screen size, so one frame's text needs
+// room in proportion). Only GL holds the whole picture: the atlas hands out the pieces it wrote,
+// to be uploaded where they were placed, and forgets them.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/FontFamily.h"
@@ -21,7 +25,8 @@ enum class SpriteShape { Plain, Rounded, Circle, Picture };
 
 class SpriteAtlas {
 public:
-    static constexpr int kDefaultSize = 2048;
+    static constexpr int kMinSize = 512;
+    static constexpr int kMaxSize = 2048;
     static constexpr int kDiscSize = 128;
     static constexpr int kMaxPackedSide = 256;  // larger pictures get a texture of their own
     static constexpr int kMaxGlyphPixels = 192;  // larger text scales these bitmaps up
@@ -49,9 +54,17 @@ public:
         Region region;
     };
 
-    explicit SpriteAtlas(int size = kDefaultSize);
+    // Something written into the atlas: its pixels and where their top-left corner goes.
+    struct Piece {
+        int x = 0;
+        int y = 0;
+        PixelImage pixels;
+    };
 
-    const PixelImage& Image() const { return image; }
+    explicit SpriteAtlas(int side = kMaxSize);
+
+    // The side for a screen of that many pixels: a power of two reaching its longer side.
+    static int SizeFor(Vec2 screenPixels);
     Region White() const { return white; }
     Region Disc() const { return disc; }
 
@@ -63,10 +76,16 @@ public:
     // that animated text sizes do not fill the atlas with near-copies.
     static int RasterSize(float pixels);
 
-    // Rows [first, last) written since the last call; first == last when none.
-    std::pair<int, int> TakeChangedRows();
-    // Starts over when something did not fit; call between frames, when no batch holds regions.
-    void ResetIfFull();
+    // Whether it started over since the last call: the texture then needs new storage of Size()
+    // a side, cleared to transparent, before the pieces.
+    bool TakeRestart();
+    // The pieces written since the last call, in the order written.
+    std::vector<Piece> TakePieces();
+    // Call between frames, when no batch holds regions. Starts over at SizeFor(screenPixels) when
+    // that is larger than the side now; else, when something did not fit, starts over, at double
+    // the side (up to kMaxSize) when the last frame alone filled it, as that frame needs more.
+    void BeginFrame(Vec2 screenPixels);
+    int Size() const { return size; }
 
 private:
     struct Packed {
@@ -74,24 +93,27 @@ private:
         std::uint64_t version = 0;
     };
     void Start();
+    void StartAt(int side);
     std::optional<std::pair<int, int>> Allocate(int width, int height);
     Region RegionOf(int x, int y, int width, int height) const;
-    void MarkChanged(int y, int height);
+    PixelImage& NewPiece(std::pair<int, int> at, int width, int height);
     void DrawWhite();
     void DrawDisc();
     std::optional<Region> Pack(const PixelImage& picture);
 
-    PixelImage image;
+    int size = 0;
+    std::vector<Piece> pieces;
+    bool restarted = true;
     int shelfX = 0;
     int shelfY = 0;
     int shelfHeight = 0;
     bool full = false;
-    int changedFirst = 0;
-    int changedLast = 0;
+    int framesSinceStart = 0;
     Region white;
     Region disc;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::unordered_map<std::string, Packed> pictures;
+    std::unordered_map<std::string, std::uint64_t> ownTextures;  // by version; kept when starting over
 };
 
 }  // namespace engine
