@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "ConsentTest.h"
@@ -59,12 +58,12 @@ TEST_F(RegionCheck, AnyFailureFallsBackToTheSystemRegionWithItsReasonInTheLog) {
     const struct {
         const char* what;
         CountryServer::Answer answer;
-        std::optional<std::string> reason;  // nothing: no reason line
+        const char* reason;  // null: no reason line
     } cases[] = {
         {"server error", {500, "DE"}, "country lookup failed"},
         {"garbage", {200, "<html>\x01 not a country</html>"}, "answered [<html>\\x01 not a country</h...], which is not a known country code"},
         {"unknown code", {200, "XZ"}, "answered [XZ], which is not a known country code"},
-        {"empty", {200, ""}, std::nullopt},
+        {"empty", {200, ""}, nullptr},
         {"stall", {200, "DE", true}, "country lookup failed"},
     };
     for (const auto& c : cases) {
@@ -76,7 +75,7 @@ TEST_F(RegionCheck, AnyFailureFallsBackToTheSystemRegionWithItsReasonInTheLog) {
         EXPECT_TRUE(CheckGDPRCountry::CheckCountryForGDPR()) << c.what;
         EXPECT_TRUE(Logged(kFallback)) << c.what;
         EXPECT_FALSE(Logged(kFetched)) << c.what;
-        if (c.reason) EXPECT_TRUE(Logged(*c.reason)) << c.what;
+        if (c.reason) EXPECT_TRUE(Logged(c.reason)) << c.what;
         else EXPECT_EQ(CountLogged("RegionIdentifier:"), 0) << c.what;
     }
 }
