@@ -222,6 +222,34 @@ TEST_F(CoreLifecycle, AWorldPositionIsKeptUnderAParentThatChangedSinceTheLastOne
     }
 }
 
+// Setting a parent's value again unchanged keeps its subtree's cached world; the next real change
+// must still reach the child.
+TEST_F(CoreLifecycle, AChildFollowsItsParentAfterTheParentWasSetAgainUnchanged) {
+    const struct {
+        const char* change;
+        void (*again)(Node& parent);
+        void (*apply)(Node& parent);
+        Vec3 childAt;
+    } changes[] = {
+        {"moved", [](Node& p) { p.SetLocalPosition(kZero); }, [](Node& p) { p.SetLocalPosition({2, 0, 0}); }, {3, 0, 0}},
+        {"turned", [](Node& p) { p.SetLocalRotation(kIdentity); }, [](Node& p) { p.SetLocalRotation(Euler(0, 90, 0)); },
+         Euler(0, 90, 0) * Vec3(1, 0, 0)},
+        {"grew", [](Node& p) { p.SetLocalScale(Vec3(1.0f)); }, [](Node& p) { p.SetLocalScale(Vec3(2.0f)); }, {2, 0, 0}},
+    };
+    for (const auto& c : changes) {
+        Node& parent = scene().CreateNode(c.change);
+        Node& child = parent.CreateChild("child");
+        child.SetLocalPosition({1, 0, 0});
+        c.again(parent);
+        EXPECT_NEAR(child.Position().x, 1, 1e-5) << c.change;
+        c.apply(parent);
+        const Vec3 p = child.Position();
+        EXPECT_NEAR(p.x, c.childAt.x, 1e-5) << c.change;
+        EXPECT_NEAR(p.y, c.childAt.y, 1e-5) << c.change;
+        EXPECT_NEAR(p.z, c.childAt.z, 1e-5) << c.change;
+    }
+}
+
 }  // namespace
 
 namespace {
