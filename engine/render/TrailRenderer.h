@@ -20,6 +20,8 @@ public:
         double time;  // Time::preciseTime when recorded
     };
 
+    TrailRenderer() : Renderer(true) {}
+
     float time = 5.0f;       // seconds a point stays
     float startWidth = 1.0f;  // at the node
     float endWidth = 0.0f;    // at points `time` old
