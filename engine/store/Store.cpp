@@ -177,20 +177,40 @@ void Store::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Store::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
 void Store::Set(const std::string& key, StoreValue value) {
-    pending.insert_or_assign(key, value);
+    NotePending(key, value);
     values.insert_or_assign(key, std::move(value));
 }
 
 // A delete is recorded even for a key not in memory: before Open the file's rows are not loaded yet.
 void Store::Delete(const std::string& key) {
     values.erase(key);
-    pending.insert_or_assign(key, std::nullopt);
+    NotePending(key, std::nullopt);
 }
 
 void Store::DeleteAll() {
     values.clear();
-    pending.clear();
+    ClearPending();
     deleteAllPending = true;
+}
+
+void Store::NotePending(const std::string& key, std::optional<StoreValue> change) {
+    if (auto it = pending.find(key); it != pending.end()) {
+        it->second = std::move(change);
+        return;
+    }
+    if (spareEntries.empty()) {
+        pending.emplace(key, std::move(change));
+        return;
+    }
+    PendingMap::node_type entry = std::move(spareEntries.back());
+    spareEntries.pop_back();
+    entry.key() = key;
+    entry.mapped() = std::move(change);
+    pending.insert(std::move(entry));
+}
+
+void Store::ClearPending() {
+    while (!pending.empty()) spareEntries.push_back(pending.extract(pending.begin()));
 }
 
 void Store::ApplyPending() {
@@ -212,7 +232,7 @@ bool Store::Save() {
         if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
         return false;
     }
-    pending.clear();
+    ClearPending();
     deleteAllPending = false;
     return true;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -69,6 +70,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     using ValueMap = std::unordered_map<std::string, StoreValue>;
+    using PendingMap = std::unordered_map<std::string, std::optional<StoreValue>>;
     enum class Outcome { Ok, Damaged, Failed };
     struct Attempt {
         Outcome outcome = Outcome::Ok;
@@ -76,6 +78,8 @@ private:
     };
 
     void Set(const std::string& key, StoreValue value);
+    void NotePending(const std::string& key, std::optional<StoreValue> change);
+    void ClearPending();
     void ApplyPending();
 
     Attempt Attach(const std::filesystem::path& file, ValueMap& rows);
@@ -97,7 +101,10 @@ private:
 
     ValueMap values;
     // Changes not yet in the file: a value to write, or nullopt for a delete.
-    std::unordered_map<std::string, std::optional<StoreValue>> pending;
+    PendingMap pending;
+    // Entries of committed changes, kept for the next ones: a running game writes the same keys
+    // again after every commit, and would otherwise allocate each entry and key anew.
+    std::vector<PendingMap::node_type> spareEntries;
     bool deleteAllPending = false;
     float pendingSeconds = 0.0f;
 

@@ -394,6 +394,32 @@ TEST(Store, DeletesReachTheFile) {
     EXPECT_EQ(OnDisk(file), (Values{{"after", 5}}));
 }
 
+// Each commit after the first writes into entries left by the one before, under other keys and types.
+TEST(Store, EachCommitWritesExactlyTheChangesMadeSinceThePreviousOne) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    const struct {
+        void (*write)(Store& store);
+        std::size_t pendingKeys;
+        Values onDisk;
+    } rounds[] = {
+        {[](Store& s) { s.SetInt("a", 1); s.SetInt("b", 2); s.SetFloat("c", 0.5f); }, 3,
+         {{"a", 1}, {"b", 2}, {"c", 0.5f}}},
+        {[](Store& s) { s.SetString("a key longer than a short string", "a value as long as that"); s.SetInt("b", 20); }, 2,
+         {{"a", 1}, {"b", 20}, {"c", 0.5f}, {"a key longer than a short string", "a value as long as that"}}},
+        {[](Store& s) { s.Delete("a"); s.SetFloat("b", 2.5f); s.SetInt("e", 5); s.SetInt("e", 6); }, 3,
+         {{"b", 2.5f}, {"c", 0.5f}, {"a key longer than a short string", "a value as long as that"}, {"e", 6}}},
+    };
+    for (std::size_t round = 0; round < std::size(rounds); ++round) {
+        rounds[round].write(store);
+        EXPECT_EQ(store.PendingChangeCount(), rounds[round].pendingKeys) << "round " << round;
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(OnDisk(file), rounds[round].onDisk) << "round " << round;
+    }
+}
+
 TEST(Store, WritesMadeBeforeOpenOverrideTheFileAndAreSaved) {
     TempDir dir;
     const fs::path file = dir.path / "prefs.sqlite";
