@@ -108,6 +108,7 @@ Store& Store::Main() {
 
 bool Store::Open(const std::filesystem::path& file) {
     Close();
+    MoveSlots();
     // SQLite reads an empty name as a private temporary file, which would silently lose everything.
     if (!file.has_filename()) {
         Log::Error("Store: [" + file.string() + "] is not a file name, keeping values in memory only");
@@ -176,18 +177,37 @@ void Store::SetInt(const std::string& key, int value) { Set(key, value); }
 void Store::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Store::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
+void Store::SetInt(const std::string& key, int value, Slot& slot) { Set(key, value, slot); }
+void Store::SetFloat(const std::string& key, float value, Slot& slot) { Set(key, value, slot); }
+void Store::SetString(const std::string& key, std::string value, Slot& slot) { Set(key, std::move(value), slot); }
+
 void Store::Set(const std::string& key, StoreValue value) {
     NotePending(key, value);
     values.insert_or_assign(key, std::move(value));
 }
 
+void Store::Set(const std::string& key, StoreValue value, Slot& slot) {
+    if (slot.owner == this && slot.epoch == slotEpoch && slot.entry->first == key) {
+        *slot.change = value;
+        slot.entry->second = std::move(value);
+        return;
+    }
+    Set(key, std::move(value));
+    slot.owner = this;
+    slot.epoch = slotEpoch;
+    slot.entry = &*values.find(key);
+    slot.change = &pending.find(key)->second;
+}
+
 // A delete is recorded even for a key not in memory: before Open the file's rows are not loaded yet.
 void Store::Delete(const std::string& key) {
+    MoveSlots();
     values.erase(key);
     NotePending(key, std::nullopt);
 }
 
 void Store::DeleteAll() {
+    MoveSlots();
     values.clear();
     ClearPending();
     deleteAllPending = true;
@@ -210,6 +230,7 @@ void Store::NotePending(const std::string& key, std::optional<StoreValue> change
 }
 
 void Store::ClearPending() {
+    MoveSlots();
     while (!pending.empty()) spareEntries.push_back(pending.extract(pending.begin()));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,18 @@ class Store {
 public:
     // Unflushed writes older than this are committed by Tick.
     static constexpr float kAutoSaveSeconds = 2.0f;
+
+    // Kept by a writer that sets one key every frame: where the key's value and pending change sit
+    // in memory, so that while neither has moved a write needs no hashing and no search. A commit,
+    // a delete or an Open moves them; the next write then finds them again.
+    class Slot {
+    private:
+        friend class Store;
+        const Store* owner = nullptr;
+        std::uint64_t epoch = 0;
+        std::pair<const std::string, StoreValue>* entry = nullptr;
+        std::optional<StoreValue>* change = nullptr;
+    };
 
     Store() = default;
     ~Store();
@@ -55,6 +68,10 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, std::string value);
+    // The same writes through the key's slot.
+    void SetInt(const std::string& key, int value, Slot& slot);
+    void SetFloat(const std::string& key, float value, Slot& slot);
+    void SetString(const std::string& key, std::string value, Slot& slot);
     void Delete(const std::string& key);
     void DeleteAll();
 
@@ -78,6 +95,9 @@ private:
     };
 
     void Set(const std::string& key, StoreValue value);
+    void Set(const std::string& key, StoreValue value, Slot& slot);
+    // Called whenever entries may leave `values` or `pending`: every slot must look again.
+    void MoveSlots() { ++slotEpoch; }
     void NotePending(const std::string& key, std::optional<StoreValue> change);
     void ClearPending();
     void ApplyPending();
@@ -106,6 +126,7 @@ private:
     // again after every commit, and would otherwise allocate each entry and key anew.
     std::vector<PendingMap::node_type> spareEntries;
     bool deleteAllPending = false;
+    std::uint64_t slotEpoch = 1;
     float pendingSeconds = 0.0f;
 
     sqlite3* db = nullptr;

@@ -420,6 +420,42 @@ TEST(Store, EachCommitWritesExactlyTheChangesMadeSinceThePreviousOne) {
     }
 }
 
+// A slot kept across whatever moves its key's entries must write where a plain write would.
+TEST(Store, AWriteThroughASlotLandsLikeAPlainOneWhateverHappenedSinceTheLast) {
+    const struct {
+        const char* between;
+        void (*apply)(Store& store, const fs::path& file);
+    } cases[] = {
+        {"nothing", [](Store&, const fs::path&) {}},
+        {"a commit", [](Store& s, const fs::path&) { EXPECT_TRUE(s.Save()); }},
+        {"the key's delete", [](Store& s, const fs::path&) { s.Delete("bar"); }},
+        {"another key's delete", [](Store& s, const fs::path&) { s.Delete("other"); }},
+        {"a clear-all", [](Store& s, const fs::path&) { s.DeleteAll(); }},
+        {"a reopen", [](Store& s, const fs::path& f) {
+             s.Close();
+             EXPECT_TRUE(s.Open(f));
+         }},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const fs::path file = dir.path / "prefs.sqlite";
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        store.SetInt("other", 1);
+        Store::Slot slot;
+        store.SetFloat("bar", 0.25f, slot);
+        c.apply(store, file);
+        store.SetFloat("bar", 0.5f, slot);
+        EXPECT_EQ(store.Get("bar"), StoreValue(0.5f)) << c.between;
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(OnDisk(file).at("bar"), StoreValue(0.5f)) << c.between;
+        // Handed another key, the slot writes that key and leaves its first one alone.
+        store.SetFloat("baz", 0.75f, slot);
+        EXPECT_EQ(store.Get("bar"), StoreValue(0.5f)) << c.between;
+        EXPECT_EQ(store.Get("baz"), StoreValue(0.75f)) << c.between;
+    }
+}
+
 TEST(Store, WritesMadeBeforeOpenOverrideTheFileAndAreSaved) {
     TempDir dir;
     const fs::path file = dir.path / "prefs.sqlite";
