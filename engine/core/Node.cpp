@@ -174,7 +174,9 @@ void Node::Attach(std::unique_ptr<Component> component) {
 void Node::InvalidateWorld() {
     if (worldDirty) return;
     worldDirty = true;
+    if (childrenStale) return;
     for (auto& child : children) child->InvalidateWorld();
+    childrenStale = true;
 }
 
 // A value set again unchanged keeps the cached world matrices of the subtree: followers and
@@ -205,6 +207,7 @@ const Mat4& Node::LocalToWorld() const {
         worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
         worldDirty = false;
         inverseStale = true;
+        if (parent) parent->childrenStale = false;
     }
     return worldMatrix;
 }
