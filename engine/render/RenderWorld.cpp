@@ -71,6 +71,7 @@ void RenderWorld::Remove(Renderer& renderer) {
     RemoveFrom(renderers, renderer);
     if (renderer.advancesEachFrame) RemoveFrom(advancing, renderer);
 }
+
 void RenderWorld::Add(Camera& camera) { AddOnce(cameras, camera); }
 void RenderWorld::Remove(Camera& camera) { RemoveFrom(cameras, camera); }
 void RenderWorld::Add(Light& light) { AddOnce(lights, light); }

@@ -2,8 +2,8 @@
 // SQLite file (WAL, synchronous=FULL) on Save(), on a short timer driven by Tick(), and on Close().
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
