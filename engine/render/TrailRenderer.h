@@ -43,6 +43,10 @@ private:
     void DropPointsOlderThan(double oldest);
 
     std::vector<Point> points;
+    // Copies of the oldest and the newest point, valid while there are points: a long trail's
+    // ends lie far apart in memory, and the frame's check needs only these.
+    Point oldestPoint{};
+    Point newestPoint{};
 };
 
 }  // namespace engine
