@@ -174,22 +174,30 @@ void Node::Attach(std::unique_ptr<Component> component) {
 void Node::InvalidateWorld() {
     if (worldDirty) return;
     worldDirty = true;
+    if (childrenStale) return;
     for (auto& child : children) child->InvalidateWorld();
+    childrenStale = true;
 }
 
+// A value set again unchanged keeps the cached world matrices of the subtree: followers and
+// tweens write every frame, often where the node already is.
 void Node::SetLocalPosition(Vec3 value) {
+    const bool moved = value != localPosition;
     localPosition = value;
-    InvalidateWorld();
+    if (moved) InvalidateWorld();
 }
 
 void Node::SetLocalRotation(Quat value) {
-    localRotation = glm::normalize(value);
-    InvalidateWorld();
+    const Quat normalized = glm::normalize(value);
+    const bool turned = normalized != localRotation;
+    localRotation = normalized;
+    if (turned) InvalidateWorld();
 }
 
 void Node::SetLocalScale(Vec3 value) {
+    const bool scaled = value != localScale;
     localScale = value;
-    InvalidateWorld();
+    if (scaled) InvalidateWorld();
 }
 
 const Mat4& Node::LocalToWorld() const {
@@ -199,6 +207,7 @@ const Mat4& Node::LocalToWorld() const {
         worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
         worldDirty = false;
         inverseStale = true;
+        if (parent) parent->childrenStale = false;
     }
     return worldMatrix;
 }

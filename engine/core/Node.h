@@ -162,6 +162,9 @@ private:
     mutable Mat4 worldMatrix{1.0f};
     mutable Quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty = true;
+    // Every child is stale already (a stale node's subtree always is), so invalidating this node
+    // need not visit them: children nobody reads, such as a headless run's meshes, stay untouched.
+    mutable bool childrenStale = true;
     // The inverse of worldMatrix, made when first asked for: children placed by world position
     // every frame under a still parent then cost no inversion.
     mutable Mat4 inverseWorldMatrix{1.0f};

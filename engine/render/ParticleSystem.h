@@ -18,6 +18,8 @@ class ParticleSystem : public Renderer {
 public:
     static constexpr float kGravity = 9.81f;
 
+    ParticleSystem() : Renderer(true) {}
+
     struct Particle {
         Vec3 position;
         Vec3 velocity;

@@ -62,15 +62,23 @@ Camera* RenderWorld::MainCamera() const {
     return nullptr;
 }
 
-void RenderWorld::Add(Renderer& renderer) { AddOnce(renderers, renderer); }
-void RenderWorld::Remove(Renderer& renderer) { RemoveFrom(renderers, renderer); }
+void RenderWorld::Add(Renderer& renderer) {
+    AddOnce(renderers, renderer);
+    if (renderer.advancesEachFrame) AddOnce(advancing, renderer);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+    RemoveFrom(renderers, renderer);
+    if (renderer.advancesEachFrame) RemoveFrom(advancing, renderer);
+}
+
 void RenderWorld::Add(Camera& camera) { AddOnce(cameras, camera); }
 void RenderWorld::Remove(Camera& camera) { RemoveFrom(cameras, camera); }
 void RenderWorld::Add(Light& light) { AddOnce(lights, light); }
 void RenderWorld::Remove(Light& light) { RemoveFrom(lights, light); }
 
 void RenderWorld::AdvanceRenderers() {
-    for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->AdvanceFrame();
+    for (std::size_t i = 0; i < advancing.size(); ++i) advancing[i]->AdvanceFrame();
 }
 
 void RenderWorld::Draw() {

@@ -68,6 +68,8 @@ private:
     void DrawCamera(const Camera& camera);
 
     std::vector<Renderer*> renderers;
+    // The enabled renderers that advance each frame, in the same order as in `renderers`.
+    std::vector<Renderer*> advancing;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     // Per-frame scratch, kept between frames.

@@ -27,9 +27,16 @@ public:
 protected:
     friend class RenderWorld;
 
+    // Subclasses that override AdvanceFrame pass true: the render world's walk after LateUpdate
+    // then visits them alone, not every mesh and sprite of the scene.
+    explicit Renderer(bool advances = false) : advancesEachFrame(advances) {}
+
     // Once a frame after LateUpdate, before any camera draws (trails record, particles move).
     virtual void AdvanceFrame() {}
     virtual void Submit(RenderBackend& backend, const CameraPass& pass) const = 0;
+
+private:
+    bool advancesEachFrame;
 };
 
 }  // namespace engine

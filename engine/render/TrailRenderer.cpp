@@ -15,13 +15,17 @@ void TrailRenderer::AdvanceFrame() {
     DropPointsOlderThan(now - time);
     if (!emitting) return;
     const Vec3 here = GetNode().Position();
-    if (!points.empty() && Distance(points.back().position, here) < minVertexDistance) return;
-    points.push_back({here, now});
+    if (!points.empty() && Distance(newestPoint.position, here) < minVertexDistance) return;
+    newestPoint = {here, now};
+    if (points.empty()) oldestPoint = newestPoint;
+    points.push_back(newestPoint);
 }
 
 void TrailRenderer::DropPointsOlderThan(double oldest) {
+    if (points.empty() || oldestPoint.time >= oldest) return;
     const auto firstKept = std::find_if(points.begin(), points.end(), [oldest](const Point& p) { return p.time >= oldest; });
     points.erase(points.begin(), firstKept);
+    if (!points.empty()) oldestPoint = points.front();
 }
 
 void TrailRenderer::Submit(RenderBackend& backend, const CameraPass&) const {

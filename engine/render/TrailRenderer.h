@@ -20,6 +20,8 @@ public:
         double time;  // Time::preciseTime when recorded
     };
 
+    TrailRenderer() : Renderer(true) {}
+
     float time = 5.0f;       // seconds a point stays
     float startWidth = 1.0f;  // at the node
     float endWidth = 0.0f;    // at points `time` old
@@ -41,6 +43,10 @@ private:
     void DropPointsOlderThan(double oldest);
 
     std::vector<Point> points;
+    // Copies of the oldest and the newest point, valid while there are points: a long trail's
+    // ends lie far apart in memory, and the frame's check needs only these.
+    Point oldestPoint{};
+    Point newestPoint{};
 };
 
 }  // namespace engine

@@ -109,6 +109,7 @@ Store& Store::Main() {
 
 bool Store::Open(const std::filesystem::path& file) {
     Close();
+    MoveSlots();
     // SQLite reads an empty name as a private temporary file, which would silently lose everything.
     if (!file.has_filename()) {
         Log::Error("Store: [" + file.string() + "] is not a file name, keeping values in memory only");
@@ -177,21 +178,61 @@ void Store::SetInt(const std::string& key, int value) { Set(key, value); }
 void Store::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Store::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
+void Store::SetInt(const std::string& key, int value, Slot& slot) { Set(key, value, slot); }
+void Store::SetFloat(const std::string& key, float value, Slot& slot) { Set(key, value, slot); }
+void Store::SetString(const std::string& key, std::string value, Slot& slot) { Set(key, std::move(value), slot); }
+
 void Store::Set(const std::string& key, StoreValue value) {
-    pending.insert_or_assign(key, value);
+    NotePending(key, value);
     values.insert_or_assign(key, std::move(value));
+}
+
+void Store::Set(const std::string& key, StoreValue value, Slot& slot) {
+    if (slot.owner == this && slot.epoch == slotEpoch && slot.entry->first == key) {
+        *slot.change = value;
+        slot.entry->second = std::move(value);
+        return;
+    }
+    Set(key, std::move(value));
+    slot.owner = this;
+    slot.epoch = slotEpoch;
+    slot.entry = &*values.find(key);
+    slot.change = &pending.find(key)->second;
 }
 
 // A delete is recorded even for a key not in memory: before Open the file's rows are not loaded yet.
 void Store::Delete(const std::string& key) {
+    MoveSlots();
     values.erase(key);
-    pending.insert_or_assign(key, std::nullopt);
+    NotePending(key, std::nullopt);
 }
 
 void Store::DeleteAll() {
+    MoveSlots();
     values.clear();
-    pending.clear();
+    ClearPending();
     deleteAllPending = true;
+}
+
+void Store::NotePending(const std::string& key, std::optional<StoreValue> change) {
+    if (auto it = pending.find(key); it != pending.end()) {
+        it->second = std::move(change);
+        return;
+    }
+    if (spareEntries.empty()) {
+        pending.emplace(key, std::move(change));
+        return;
+    }
+    PendingMap::node_type entry = std::move(spareEntries.back());
+    spareEntries.pop_back();
+    entry.key() = key;
+    entry.mapped() = std::move(change);
+    pending.insert(std::move(entry));
+}
+
+void Store::ClearPending() {
+    MoveSlots();
+    while (!pending.empty()) spareEntries.push_back(pending.extract(pending.begin()));
 }
 
 void Store::ApplyPending() {
@@ -213,7 +254,7 @@ bool Store::Save() {
         if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
         return false;
     }
-    pending.clear();
+    ClearPending();
     deleteAllPending = false;
     return true;
 }

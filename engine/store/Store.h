@@ -2,6 +2,7 @@
 // SQLite file (WAL, synchronous=FULL) on Save(), on a short timer driven by Tick(), and on Close().
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,6 +29,18 @@ class Store {
 public:
     // Unflushed writes older than this are committed by Tick.
     static constexpr float kAutoSaveSeconds = 2.0f;
+
+    // Kept by a writer that sets one key every frame: where the key's value and pending change sit
+    // in memory, so that while neither has moved a write needs no hashing and no search. A commit,
+    // a delete or an Open moves them; the next write then finds them again.
+    class Slot {
+    private:
+        friend class Store;
+        const Store* owner = nullptr;
+        std::uint64_t epoch = 0;
+        std::pair<const std::string, StoreValue>* entry = nullptr;
+        std::optional<StoreValue>* change = nullptr;
+    };
 
     Store() = default;
     ~Store();
@@ -54,6 +68,10 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, std::string value);
+    // The same writes through the key's slot.
+    void SetInt(const std::string& key, int value, Slot& slot);
+    void SetFloat(const std::string& key, float value, Slot& slot);
+    void SetString(const std::string& key, std::string value, Slot& slot);
     void Delete(const std::string& key);
     void DeleteAll();
 
@@ -69,6 +87,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     using ValueMap = std::unordered_map<std::string, StoreValue>;
+    using PendingMap = std::unordered_map<std::string, std::optional<StoreValue>>;
     enum class Outcome { Ok, Damaged, Failed };
     struct Attempt {
         Outcome outcome = Outcome::Ok;
@@ -76,6 +95,11 @@ private:
     };
 
     void Set(const std::string& key, StoreValue value);
+    void Set(const std::string& key, StoreValue value, Slot& slot);
+    // Called whenever entries may leave `values` or `pending`: every slot must look again.
+    void MoveSlots() { ++slotEpoch; }
+    void NotePending(const std::string& key, std::optional<StoreValue> change);
+    void ClearPending();
     void ApplyPending();
 
     Attempt Attach(const std::filesystem::path& file, ValueMap& rows);
@@ -98,8 +122,12 @@ private:
 
     ValueMap values;
     // Changes not yet in the file: a value to write, or nullopt for a delete.
-    std::unordered_map<std::string, std::optional<StoreValue>> pending;
+    PendingMap pending;
+    // Entries of committed changes, kept for the next ones: a running game writes the same keys
+    // again after every commit, and would otherwise allocate each entry and key anew.
+    std::vector<PendingMap::node_type> spareEntries;
     bool deleteAllPending = false;
+    std::uint64_t slotEpoch = 1;
     float pendingSeconds = 0.0f;
 
     sqlite3* db = nullptr;

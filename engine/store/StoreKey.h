@@ -37,6 +37,13 @@ struct StoreKey {
         else if constexpr (std::is_same_v<T, float>) store.SetFloat(name, value);
         else store.SetString(name, value);
     }
+    // For a key written every frame; the caller keeps `slot` with the key.
+    void Write(const T& value, Store::Slot& slot) const {
+        Store& store = Store::Main();
+        if constexpr (std::is_same_v<T, int>) store.SetInt(name, value, slot);
+        else if constexpr (std::is_same_v<T, float>) store.SetFloat(name, value, slot);
+        else store.SetString(name, value, slot);
+    }
     bool Has() const { return Store::Main().Has(name); }
     void Delete() const { Store::Main().Delete(name); }
 };

@@ -23,8 +23,14 @@ namespace {
 
 const engine::Vec3 kHalfPlaneEuler{0.0f, 90.0f, -90.0f};
 
+// Entries stored with their value already are left as they are: a trip appended or removed
+// changes few of them, and writing every one again made each departure rewrite the whole record.
 void WriteEntries(const engine::KeyFamily<int>& entry, const std::vector<int>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) entry(static_cast<int>(i)).Write(list[i]);
+    const engine::Store& store = engine::Store::Main();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::StoreKey<int> key = entry(static_cast<int>(i));
+        if (store.Get(key.name) != engine::StoreValue(list[i])) key.Write(list[i]);
+    }
 }
 
 // Every save writes each entry below its count, so a missing one means a damaged store: the list

@@ -81,7 +81,7 @@ void ItemPlane::FollowFlight() {
     }
     if (maxTime <= 0.0f) return;
     sliderValue += engine::Time::deltaTime / maxTime;
-    SliderKey().Write(sliderValue);
+    SliderKey().Write(sliderValue, sliderSlot);
     if (bar) bar->SetValueWithoutNotify(sliderValue);
 }
 

@@ -97,6 +97,7 @@ private:
     engine::FormattedInt shownMoney{engine::FormatInt};
     engine::StoreKey<float> sliderKey;
     int sliderKeyNumber = 0;
+    engine::Store::Slot sliderSlot;
 };
 
 }  // namespace skyroutes

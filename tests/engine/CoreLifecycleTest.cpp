@@ -222,6 +222,54 @@ TEST_F(CoreLifecycle, AWorldPositionIsKeptUnderAParentThatChangedSinceTheLastOne
     }
 }
 
+// Invalidation stops at nodes already stale and skips children known to be; whichever nodes were
+// read between the moves, the deepest one must see every move above it.
+TEST_F(CoreLifecycle, ADescendantFollowsEveryMoveAboveItWhicheverNodesWereReadBetween) {
+    for (int reads = 0; reads < 8; ++reads) {
+        Node& grand = scene().CreateNode("grand");
+        Node& parent = grand.CreateChild("parent");
+        Node& child = parent.CreateChild("child");
+        Node* const chain[] = {&grand, &parent, &child};
+        child.SetLocalPosition({1, 0, 0});
+        for (int step = 1; step <= 3; ++step) {
+            (step % 2 ? grand : parent).SetLocalPosition({static_cast<float>(step), 0, 0});
+            for (int n = 0; n < 3; ++n)
+                if (reads & (1 << n)) chain[n]->Position();
+        }
+        // The grandparent last moved to 3, the parent to 2 under it.
+        EXPECT_FLOAT_EQ(child.Position().x, 6.0f) << "reads " << reads;
+        EXPECT_FLOAT_EQ(parent.Position().x, 5.0f) << "reads " << reads;
+    }
+}
+
+// Setting a parent's value again unchanged keeps its subtree's cached world; the next real change
+// must still reach the child.
+TEST_F(CoreLifecycle, AChildFollowsItsParentAfterTheParentWasSetAgainUnchanged) {
+    const struct {
+        const char* change;
+        void (*again)(Node& parent);
+        void (*apply)(Node& parent);
+        Vec3 childAt;
+    } changes[] = {
+        {"moved", [](Node& p) { p.SetLocalPosition(kZero); }, [](Node& p) { p.SetLocalPosition({2, 0, 0}); }, {3, 0, 0}},
+        {"turned", [](Node& p) { p.SetLocalRotation(kIdentity); }, [](Node& p) { p.SetLocalRotation(Euler(0, 90, 0)); },
+         Euler(0, 90, 0) * Vec3(1, 0, 0)},
+        {"grew", [](Node& p) { p.SetLocalScale(Vec3(1.0f)); }, [](Node& p) { p.SetLocalScale(Vec3(2.0f)); }, {2, 0, 0}},
+    };
+    for (const auto& c : changes) {
+        Node& parent = scene().CreateNode(c.change);
+        Node& child = parent.CreateChild("child");
+        child.SetLocalPosition({1, 0, 0});
+        c.again(parent);
+        EXPECT_NEAR(child.Position().x, 1, 1e-5) << c.change;
+        c.apply(parent);
+        const Vec3 p = child.Position();
+        EXPECT_NEAR(p.x, c.childAt.x, 1e-5) << c.change;
+        EXPECT_NEAR(p.y, c.childAt.y, 1e-5) << c.change;
+        EXPECT_NEAR(p.z, c.childAt.z, 1e-5) << c.change;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -123,6 +123,24 @@ TEST_F(RenderWorldTest, AWorldThatDrawsOnlyWhenAskedSkipsItsFramesButStillAdvanc
     EXPECT_EQ(backend->LastFrame(), (RenderCounts{1, 1, 0, 1, 0}));
 }
 
+TEST_F(RenderWorldTest, ATrailAdvancesOnlyWhileEnabledAndAgainOnceReEnabled) {
+    MakeMesh("before");
+    TrailRenderer& trail = MakeNode("trail").AddComponent<TrailRenderer>();
+    MakeMesh("after");
+    const auto stepAt = [&](float x) {
+        trail.GetNode().SetPosition({x, 0, 0});
+        app.Step(0.1f);
+    };
+    stepAt(1.0f);
+    trail.SetEnabled(false);
+    stepAt(2.0f);
+    trail.SetEnabled(true);
+    stepAt(3.0f);
+    std::vector<float> recorded;
+    for (const auto& point : trail.Points()) recorded.push_back(point.position.x);
+    EXPECT_EQ(recorded, (std::vector<float>{1.0f, 3.0f}));
+}
+
 TEST_F(RenderWorldTest, EachCameraDrawsTheLayersInItsCullingMask) {
     MakeCamera(0);
     Camera& worldOnly = MakeCamera(1);

@@ -394,6 +394,68 @@ TEST(Store, DeletesReachTheFile) {
     EXPECT_EQ(OnDisk(file), (Values{{"after", 5}}));
 }
 
+// Each commit after the first writes into entries left by the one before, under other keys and types.
+TEST(Store, EachCommitWritesExactlyTheChangesMadeSinceThePreviousOne) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    const struct {
+        void (*write)(Store& store);
+        std::size_t pendingKeys;
+        Values onDisk;
+    } rounds[] = {
+        {[](Store& s) { s.SetInt("a", 1); s.SetInt("b", 2); s.SetFloat("c", 0.5f); }, 3,
+         {{"a", 1}, {"b", 2}, {"c", 0.5f}}},
+        {[](Store& s) { s.SetString("a key longer than a short string", "a value as long as that"); s.SetInt("b", 20); }, 2,
+         {{"a", 1}, {"b", 20}, {"c", 0.5f}, {"a key longer than a short string", "a value as long as that"}}},
+        {[](Store& s) { s.Delete("a"); s.SetFloat("b", 2.5f); s.SetInt("e", 5); s.SetInt("e", 6); }, 3,
+         {{"b", 2.5f}, {"c", 0.5f}, {"a key longer than a short string", "a value as long as that"}, {"e", 6}}},
+    };
+    for (std::size_t round = 0; round < std::size(rounds); ++round) {
+        rounds[round].write(store);
+        EXPECT_EQ(store.PendingChangeCount(), rounds[round].pendingKeys) << "round " << round;
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(OnDisk(file), rounds[round].onDisk) << "round " << round;
+    }
+}
+
+// A slot kept across whatever moves its key's entries must write where a plain write would.
+TEST(Store, AWriteThroughASlotLandsLikeAPlainOneWhateverHappenedSinceTheLast) {
+    const struct {
+        const char* between;
+        void (*apply)(Store& store, const fs::path& file);
+    } cases[] = {
+        {"nothing", [](Store&, const fs::path&) {}},
+        {"a commit", [](Store& s, const fs::path&) { EXPECT_TRUE(s.Save()); }},
+        {"the key's delete", [](Store& s, const fs::path&) { s.Delete("bar"); }},
+        {"another key's delete", [](Store& s, const fs::path&) { s.Delete("other"); }},
+        {"a clear-all", [](Store& s, const fs::path&) { s.DeleteAll(); }},
+        {"a reopen", [](Store& s, const fs::path& f) {
+             s.Close();
+             EXPECT_TRUE(s.Open(f));
+         }},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const fs::path file = dir.path / "prefs.sqlite";
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        store.SetInt("other", 1);
+        Store::Slot slot;
+        store.SetFloat("bar", 0.25f, slot);
+        c.apply(store, file);
+        store.SetFloat("bar", 0.5f, slot);
+        EXPECT_EQ(store.Get("bar"), StoreValue(0.5f)) << c.between;
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(OnDisk(file).at("bar"), StoreValue(0.5f)) << c.between;
+        // Handed another key, the slot writes that key and leaves its first one alone.
+        store.SetFloat("baz", 0.75f, slot);
+        EXPECT_EQ(store.Get("bar"), StoreValue(0.5f)) << c.between;
+        EXPECT_EQ(store.Get("baz"), StoreValue(0.75f)) << c.between;
+    }
+}
+
 TEST(Store, WritesMadeBeforeOpenOverrideTheFileAndAreSaved) {
     TempDir dir;
     const fs::path file = dir.path / "prefs.sqlite";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/store/Store.h"
 #include "game/flights/HalfFlights.h"
 #include "game/frame/StoreKeys.h"
 #include "GameTestScene.h"
@@ -59,6 +60,22 @@ TEST_F(HalfFlightsTest, AnArrivalRemovesOnlyTheFirstMatchingTripAndAnUnknownOneN
     EXPECT_EQ(record.PlaneTypeHalf, (std::vector<int>{3}));
     EXPECT_EQ(keys::orderListCount.Read(), 1);
     EXPECT_EQ(keys::orderList(0).Read(), 2);
+}
+
+// Entries already stored as they are stay untouched when the record is saved again; one stored
+// under another type reads as 0 and must be stored again as that whole number.
+TEST_F(HalfFlightsTest, AnEntryStoredAsAnotherTypeIsStoredAgainAsTheWholeNumberItReadAs) {
+    for (const auto& count : {keys::typeListCount, keys::startListCount, keys::targetListCount, keys::orderListCount})
+        count.Write(1);
+    keys::typeList(0).Write(1);
+    keys::targetList(0).Write(3);
+    keys::orderList(0).Write(1);
+    engine::Store::Main().SetFloat(keys::startList(0).name, 2.0f);
+    HalfFlights& record = Launch();
+    record.AppendTrip(1, 2, 4, 2);
+    EXPECT_EQ(engine::Store::Main().Get(keys::startList(0).name), engine::StoreValue(record.StartHalf[0]));
+    EXPECT_EQ(keys::startList(1).Read(), 2);
+    EXPECT_EQ(keys::targetList(0).Read(), 3);
 }
 
 TEST_F(HalfFlightsTest, MissingCountsGiveAnEmptyRecordAndEntriesPastACountAreNotRead) {
