@@ -152,6 +152,9 @@ void HangarManager::Start() {
     lc = LevelContainer::instance;
     gm = GameManager::instance;
     if (_hangarCam) firstCamPos = _hangarCam->Position();
+    // The labels read the record: loaded now, a tap on UPGRADE before the first plane is rebuilt
+    // shows plane 1's levels and prices instead of an empty record's.
+    if (ScriptableUpgrade* record = Record()) record->GetData();
     UpgradeMoney();
     UpgradeLevel();
 }

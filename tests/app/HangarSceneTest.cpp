@@ -154,3 +154,15 @@ TEST_F(HangarScene, APlanesModelIsMadeWhenTheHangarFirstShowsItAndRaisesThatPlan
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HangarScene, BeforeAnyPlaneThePanelShowsTheFirstLevelsAndPricesNotAnEmptyRecord) {
+    const HangarManager& h = hangar();
+    for (const auto* label : {&h.wingPower, &h.enginePower, &h.chairPower, &h.fuelPower, &h.staffPower})
+        EXPECT_EQ((*label)->GetText(), "LEVEL 1");
+    for (const auto* label : {&h.wingMoney, &h.engineMoney, &h.chairMoney, &h.fuelMoney, &h.staffMoney})
+        EXPECT_GT(std::stoi((*label)->GetText()), 0) << "a first price";
+}
+
+}  // namespace
