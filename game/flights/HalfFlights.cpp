@@ -201,9 +201,13 @@ engine::Routine HalfFlights::PlaceHalfPlane(int id) {
     }
     engine::Tween::LocalMove(*model, s->ParkingSlot()->LocalPosition(), kSlotMove);
     model->SetParent(&s->GetNode(), true);
-    s->plane = model;
-    s->current = model;
-    s->empty = false;
+    // An earlier trip resumed may be on its way to S: S's plane is then the arriving one, which its
+    // landing parks, and this trip's plane only waits at S for its restart.
+    if (!s->inFly) {
+        s->plane = model;
+        s->current = model;
+        s->empty = false;
+    }
     pc->PlaneAirport = &s->GetNode();
     s->IP = model->GetComponent<ItemPlane>();
     const auto index = static_cast<std::size_t>(id);
@@ -247,7 +251,8 @@ void HalfFlights::RestartFlying(int i) {
     card->fly = lc->lastJet ? lc->lastJet->GetNode().GetComponentInChildren<Fliyng>(true) : nullptr;
     Show(card->Starting, false);
     Show(card->Progress, true);
-    s->planeType = 0;
+    // A plane parked at S meanwhile keeps its tier.
+    if (!s->plane || s->plane.Get() == model) s->planeType = 0;
 }
 
 // A trip from or to an airport the world does not have cannot fly on: its plane stays parked at

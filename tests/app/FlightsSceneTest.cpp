@@ -205,6 +205,51 @@ TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnWith
     EXPECT_EQ(parked->Card()->takeMoney, 0);
 }
 
+// Plane 2 left airport 3 for 1, then plane 1 (tier 2) was sent from 2 to airport 3; at the next
+// launch the trips come back in purchase order, so plane 1 may land at 3 while plane 2's trip is
+// being rebuilt there. Each plane must end where its own trip takes it.
+TEST_F(FlightsScene, APlaneLandingWhereALaterTripIsRebuiltParksItselfAndTheTripFliesOn) {
+    for (const float left : {0.1f, 0.2f, 0.3f, 1.0f, 5.0f}) {
+        SCOPED_TRACE("seconds left of the first trip: " + std::to_string(left));
+        engine::Store::Main().DeleteAll();
+        keys::money.Write(5000);
+        keys::tuto.Write(1);
+        keys::airport.Write(3);
+        record().StartHalf = {2, 3};
+        record().EndHalf = {3, 1};
+        record().PlaneTypeHalf = {2, 1};
+        record().PlaneOrder = {1, 2};
+        record().SaveIntList();
+        keys::savefaketime(3).Write(left);
+        keys::savefaketime(1).Write(40.0f);
+        for (int n : {3, 1}) {
+            keys::maxtimeAirport(n).Write(60.0f);
+            keys::price(n).Write(70 + n);
+        }
+        Relaunch();
+        app.Advance(left + 1.0, 0.01f);
+
+        ASSERT_EQ(LevelContainer::instance->Planes.size(), 2u);
+        EXPECT_EQ(keys::order(3).Read(), 1);
+        EXPECT_EQ(keys::PlaneTier("planetype3").Read(), 2);
+        ASSERT_EQ(keys::orderListCount.Read(), 1);
+        EXPECT_EQ(keys::orderList(0).Read(), 2);
+        EXPECT_EQ(keys::targetList(0).Read(), 1);
+        AirPort* home = LevelContainer::instance->AirportAt(2);
+        PlaneController* parked = home->plane ? home->plane->GetComponent<PlaneController>() : nullptr;
+        ASSERT_NE(parked, nullptr);
+        EXPECT_EQ(parked->savemoney, 1);
+        EXPECT_EQ(parked->planeLevel, 2);
+        AirPort* far = LevelContainer::instance->AirportAt(0);
+        PlaneController* flying = far->current ? far->current->GetComponent<PlaneController>() : nullptr;
+        ASSERT_NE(flying, nullptr);
+        EXPECT_EQ(flying->savemoney, 2);
+        EXPECT_NE(flying, parked);
+        EXPECT_EQ(parked->Card()->takeMoney, 73) << "the landed trip's price, on its own card";
+        EXPECT_EQ(flying->Card()->takeMoney, 0);
+    }
+}
+
 TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnFromItsSavedTime) {
     // The parked plane comes back right after the trip's plane, before the trip restarts.
     StoreTwoTripsAndAPlaneParkedWhereTheFirstLeft(2);
