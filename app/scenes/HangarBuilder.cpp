@@ -83,7 +83,7 @@ engine::Text& AddLabel(Node& parent, const char* name, Vec2 offset, Vec2 size, c
 
 engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* label) {
     Node& node = kit::UiNode(parent, name, offset, size);
-    kit::AddImage(node, palette::kSky);
+    kit::AddImage(node, palette::kAirline);
     kit::AddLabel(node, label, 40.0f);
     return node.AddComponent<engine::Button>();
 }
@@ -152,7 +152,7 @@ UpgradeModel& HangarBuilder::BuildModel(Node& room, int index, const HangarMeshe
     node.SetLocalScale(Vec3(HangarManager::kModelScale));
     UpgradeModel& model = node.AddComponent<UpgradeModel>();
     node.AddComponent<PlanesUpgrade>().indexPlane = index;
-    const Color tiers[] = {palette::kSky, Color(0.3f, 0.8f, 0.4f), palette::kGold, Color(0.6f, 0.4f, 0.85f)};
+    const Color tiers[] = {palette::kAirline, Color(0.3f, 0.8f, 0.4f), palette::kGold, Color(0.6f, 0.4f, 0.85f)};
     for (int tier = 0; tier < 4; ++tier) {
         Node& body = AddPart(node, "Body" + std::to_string(tier + 1), meshes.bodies[static_cast<std::size_t>(tier)],
                              Paint("hangar-body", tiers[tier]), Vec3(0.0f));

@@ -49,7 +49,7 @@ P& AddPanel(Node& canvas, const char* name) {
 
 // A labelled button; binding it is the caller's.
 engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size, Vec2 anchor, const char* label,
-                          float fontSize, engine::Color color = palette::kSky, engine::Color labelColor = palette::kText) {
+                          float fontSize, engine::Color color = palette::kAirline, engine::Color labelColor = palette::kText) {
     Node& node = kit::UiNode(parent, name, offset, size, anchor);
     kit::AddImage(node, color);
     kit::AddLabel(node, label, fontSize, labelColor);
@@ -72,7 +72,7 @@ EndPanelContainer BuildEndLook(Node& panel, const char* name, const char* title)
     look.emojies = {"circle", "rounded", "circle", "rounded", "circle"};
     look.mainEmoji = kit::AddImage(kit::UiNode(self, "Emoji", {0.0f, 300.0f}, {360.0f, 360.0f}), palette::kGold, "circle");
     Node& titleNode = kit::UiNode(self, "Title", {0.0f, 0.0f}, {900.0f, 200.0f});
-    look.title = kit::AddImage(titleNode, palette::kSky);
+    look.title = kit::AddImage(titleNode, palette::kAirline);
     look.title->color.a = 0.0f;
     kit::AddLabel(titleNode, title, 96.0f);
     look.continueButton = kit::UiNode(self, "Continue", {0.0f, -400.0f}, {600.0f, 180.0f});
@@ -321,7 +321,7 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     Node& badge = kit::UiNode(window, "Badge", {0.0f, 120.0f}, {420.0f, 420.0f});
     kit::AddImage(badge, palette::kGold, "circle");
     kit::AddImage(kit::Stretch(badge, "Ring", 28.0f), palette::kNight, "circle");
-    kit::AddImage(kit::UiNode(badge, "Picture", {0.0f, 0.0f}, {220.0f, 220.0f}), palette::kSky, "rounded");
+    kit::AddImage(kit::UiNode(badge, "Picture", {0.0f, 0.0f}, {220.0f, 220.0f}), palette::kAirline, "rounded");
     kit::AddText(kit::UiNode(window, "Title", {0.0f, -90.0f}, {820.0f, 110.0f}, kTop), "NEW CITY!", 72.0f,
                  TextAnchor::MiddleCenter, palette::kGold);
     kit::AddText(kit::UiNode(window, "Message", {0.0f, -190.0f}, {820.0f, 120.0f}), "A NEW AIRPORT JOINS YOUR ROUTES",
@@ -339,7 +339,7 @@ EndPanel& HudBuilder::BuildEndPanel(Node& canvas) {
     panel.fail = BuildEndLook(panel.GetNode(), "Fail", "TRY AGAIN");
     for (EndPanelContainer* look : {&panel.success, &panel.fail}) {
         Node& button = *look->continueButton;
-        kit::AddImage(button, palette::kSky);
+        kit::AddImage(button, palette::kAirline);
         kit::AddLabel(button, "CONTINUE", 64.0f);
         kit::Bind(button.AddComponent<engine::Button>(), "EndPanel.OnPressRestart", panel, &EndPanel::OnPressRestart);
     }

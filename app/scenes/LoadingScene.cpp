@@ -19,7 +19,7 @@ void LoadingScene::Build(engine::Scene& scene) {
 
     engine::Node& barNode = kit::UiNode(canvas, "LoadingBar", {0.0f, -640.0f}, {820.0f, 60.0f});
     kit::AddImage(barNode, palette::kBarBack);
-    engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 8.0f), palette::kSky);
+    engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 8.0f), palette::kAirline);
     fill.type = engine::ImageType::Filled;
     engine::ProgressBar& bar = barNode.AddComponent<engine::ProgressBar>();
     bar.fill = fill;

@@ -22,7 +22,7 @@ void DestinationRowTemplate::Build(Node& root) {
     ItemButton& row = root.AddComponent<ItemButton>();
     kit::Bind(root.AddComponent<engine::Button>(), "ItemButton.StartGo", row, &ItemButton::StartGo);
 
-    row.icon = kit::AddImage(kit::UiNode(root, "Picture", {75.0f, 0.0f}, {110.0f, 110.0f}, kLeft), palette::kSky, "circle");
+    row.icon = kit::AddImage(kit::UiNode(root, "Picture", {75.0f, 0.0f}, {110.0f, 110.0f}, kLeft), palette::kAirline, "circle");
     row.name = kit::AddText(kit::UiNode(root, "Name", {400.0f, 28.0f}, {500.0f, 70.0f}, kLeft), "", 48.0f, TextAnchor::MiddleLeft);
     row.time = kit::AddText(kit::UiNode(root, "Time", {400.0f, -38.0f}, {500.0f, 60.0f}, kLeft), "00:00:00", 40.0f,
                             TextAnchor::MiddleLeft, palette::kText.WithAlpha(0.8f));

@@ -47,7 +47,7 @@ void BuildProgress(Node& root, ItemPlane& card) {
     Node& barNode = kit::UiNode(view, "Bar", {300.0f, 0.0f}, {520.0f, 40.0f}, kLeft);
     kit::AddImage(barNode, palette::kNight);
     Node& fill = kit::Stretch(barNode, "Fill", 5.0f);
-    kit::AddImage(fill, palette::kSky).raycastTarget = false;
+    kit::AddImage(fill, palette::kAirline).raycastTarget = false;
     engine::Slider& bar = barNode.AddComponent<engine::Slider>();
     bar.fillRect = fill;
     bar.interactable = false;  // it shows the flight, the player does not set it
@@ -77,7 +77,7 @@ void PlaneCardTemplate::Build(Node& root) {
     kit::AddImage(root, palette::kBarBack);
     ItemPlane& card = root.AddComponent<ItemPlane>();
     Node& picture = kit::UiNode(root, "Picture", {80.0f, 0.0f}, {120.0f, 120.0f}, kLeft);
-    card.planesImg = kit::AddImage(picture, palette::kSky, "circle");
+    card.planesImg = kit::AddImage(picture, palette::kAirline, "circle");
     Node& vip = kit::UiNode(picture, "Vip", {0.0f, -40.0f}, {110.0f, 50.0f});
     kit::AddImage(vip, palette::kGold);
     kit::AddLabel(vip, "VIP", 40.0f, palette::kNight);
