@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "game/flights/Coin.h"
 #include "game/flights/CoinManager.h"
 #include "game/flights/ItemButton.h"
@@ -112,11 +113,15 @@ TEST_F(TripScene, EarningsWaitingAtARelaunchAreShownAndPaidByEightCoinsThatReach
     std::erase_if(coins, [](const Coin* coin) { return !coin->GetNode().ActiveInHierarchy(); });
     EXPECT_EQ(coins.size(), 8u);
     EXPECT_EQ(GameManager::instance->money, before);
-    const engine::Vec3 counter = CoinManager::Instance->target->Position();
+    // Where they are drawn: coins and counter are laid out on the canvas.
+    const engine::Vec2 counter = engine::UiLayout::WorldRect(*CoinManager::Instance->target).Center();
+    const engine::Vec2 start = engine::UiLayout::WorldRect(*card->Money->Child(ItemPlane::kCoinStartChild)).Center();
+    for (const Coin* coin : coins)  // the spread, and the first coins' backswing before they fly
+        EXPECT_LT(glm::distance(engine::UiLayout::PivotPoint(coin->GetNode()), start), 250.0f) << "still at the card";
     app.Advance(1.5, 0.01f);
     for (const Coin* coin : coins) {
         EXPECT_FALSE(coin->GetNode().ActiveSelf());  // back in the pool
-        EXPECT_LT(glm::distance(coin->GetNode().Position(), counter), 1.0f);
+        EXPECT_LT(glm::distance(engine::UiLayout::PivotPoint(coin->GetNode()), counter), 1.0f);
     }
     EXPECT_EQ(GameManager::instance->money, before + earned);
     EXPECT_EQ(keys::takemoney(1).Read(), 0);
