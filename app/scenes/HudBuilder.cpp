@@ -121,6 +121,7 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& coin = kit::UiNode(coins, "Coin", {-145.0f, 0.0f}, {90.0f, 90.0f});
     kit::AddImage(coin, palette::kGold, "circle");
     kit::AddLabel(coin, "$", 56.0f, palette::kNight);
+    coin.AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
     Node& amount = kit::UiNode(coins, "Amount", {45.0f, 0.0f}, {280.0f, 100.0f});
     kit::AddImage(amount, palette::kBarBack);
     kit::AddText(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);

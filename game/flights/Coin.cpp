@@ -24,6 +24,7 @@ void Coin::Move() {
         .Append(engine::Tween::AnchorPos(coin, to, kFlySeconds).SetEase(engine::Ease::InBack))
         .OnComplete([self] {
             if (!self) return;
+            if (CoinManager::Instance) CoinManager::Instance->CoinArrived();
             self->GetNode().SetActive(false);
             if (self->pooledObject) self->pooledObject->Release();
         });

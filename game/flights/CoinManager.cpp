@@ -4,6 +4,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/economy/GamePanel.h"
 #include "game/flights/Coin.h"
+#include "game/flights/CoinPanelObserver.h"
 #include "game/flights/ObjectPool.h"
 #include "game/flights/PooledObject.h"
 #include "game/frame/UIManager.h"
@@ -36,6 +37,10 @@ void CoinManager::Setup(engine::Node& customer) {
     coin.SetLocalScale(engine::Vec3(0.0f));
     coin.SetActive(true);
     if (Coin* c = coin.GetComponent<Coin>()) c->Move();
+}
+
+void CoinManager::CoinArrived() {
+    if (CoinPanelObserver* pulse = target ? target->GetComponent<CoinPanelObserver>() : nullptr) pulse->Scale();
 }
 
 }  // namespace skyroutes

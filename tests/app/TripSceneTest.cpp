@@ -3,6 +3,7 @@
 // the fleet and destination lists readable on a phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
+#include "game/frame/UIManager.h"
 #include "game/world/LevelContainer.h"
 #include "game/GameTestScene.h"
 
@@ -125,6 +127,33 @@ TEST_F(TripScene, EarningsWaitingAtARelaunchAreShownAndPaidByEightCoinsThatReach
     }
     EXPECT_EQ(GameManager::instance->money, before + earned);
     EXPECT_EQ(keys::takemoney(1).Read(), 0);
+}
+
+// The sum rolls up to the new money as the last coins come in, rather than jumping there, and the
+// counter's coin pulses with each one that lands.
+TEST_F(TripScene, TheCounterCountsTheEarningsUpAndPulsesAsTheCoinsLand) {
+    BuyAndSend();
+    FlyUntilLanded(*Card());
+    const int before = GameManager::instance->money;
+    const int earned = Card()->takeMoney;
+    ASSERT_GT(earned, 1);
+    engine::Text& shown = *UIManager::instance->gamePanel->moneyText();
+    const engine::Node& icon = *CoinManager::Instance->target;
+    Click("ItemPlane.CollectMoney");
+    std::vector<int> counted;
+    float widest = 1.0f;
+    for (int frame = 0; frame < 250; ++frame) {
+        app.Step(0.01f);
+        counted.push_back(std::stoi(shown.GetText()));
+        widest = std::max(widest, icon.LocalScale().x);
+    }
+    EXPECT_TRUE(std::is_sorted(counted.begin(), counted.end()));
+    EXPECT_EQ(counted.front(), before);
+    EXPECT_EQ(counted.back(), before + earned);
+    EXPECT_TRUE(std::any_of(counted.begin(), counted.end(), [&](int n) { return n > before && n < before + earned; }))
+        << "the sum is counted up";
+    EXPECT_GT(widest, 1.05f) << "the counter pulses as coins land";
+    EXPECT_FLOAT_EQ(icon.LocalScale().x, 1.0f);
 }
 
 // Fonts in canvas units: 36 is 18 pixels on a 540x960 phone.
