@@ -56,10 +56,12 @@ void Button::Release() {
 Graphic* Button::Target() const { return targetGraphic ? targetGraphic.Get() : GetNode().GetComponent<Graphic>(); }
 
 void Button::ShowState() const {
+    const bool usable = IsInteractable();
+    if (disabledMark) disabledMark->SetActive(!usable);
     Graphic* target = Target();
     if (!target) return;
     if (pressed) target->tint = kPressedTint;
-    else target->tint = IsInteractable() ? Color::White() : kDisabledTint;
+    else target->tint = usable ? Color::White() : kDisabledTint;
 }
 
 }  // namespace engine

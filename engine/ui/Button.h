@@ -4,7 +4,8 @@
 //
 // Every button shows its state on its target graphic: pressed (from the finger going down until it
 // comes up or a drag takes it) it shrinks to 95 % and darkens in the frame the touch arrives;
-// while it is not interactable it is drawn dimmed.
+// while it is not interactable it is drawn dimmed, and its disabled mark, if it has one (a caption
+// or a sign that says why), is shown, so the state is not told by colour alone.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     Event<> onClick;
     // The graphic that shows the state; null: the graphic on the button's own node.
     Ref<Graphic> targetGraphic;
+    // Shown exactly while the button is not interactable; anywhere in the tree.
+    Ref<Node> disabledMark;
 
     void AddListener(std::string handlerName, std::function<void()> fn);
     void RemoveAllListeners();
@@ -54,7 +57,7 @@ public:
 private:
     Graphic* Target() const;
     void Release();
-    // Tints the target graphic for the current state.
+    // Tints the target graphic and shows the disabled mark for the current state.
     void ShowState() const;
 
     std::vector<std::string> handlerNames;

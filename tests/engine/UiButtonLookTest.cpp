@@ -91,15 +91,20 @@ TEST_F(UiButtonLook, APressThatEndsWithoutAClickStillLeavesTheButtonAtRest) {
     }
 }
 
-TEST_F(UiButtonLook, AButtonThatCannotBeUsedIsDrawnDimmedYetOpaqueAndTakesNoPress) {
+TEST_F(UiButtonLook, AButtonThatCannotBeUsedIsDrawnDimmedYetOpaqueWithItsMarkAndTakesNoPress) {
     Node& panel = Box(canvas, "panel", {{0, 0}, {1080, 1000}});
     CanvasGroup& group = panel.AddComponent<CanvasGroup>();
     Button& button = MakeButton(panel, {{100, 100}, {500, 300}});
+    Node& mark = Box(panel, "not enough", {{100, 300}, {500, 350}});
+    button.disabledMark = mark;
+    Frames();
+    EXPECT_FALSE(mark.ActiveSelf());
     for (bool byGroup : {false, true}) {
         (byGroup ? group.interactable : button.interactable) = false;
         Frames();
         EXPECT_LT(Drawn(button).g, kGold.g * 0.6f) << byGroup;
         EXPECT_FLOAT_EQ(Drawn(button).a, 1.0f) << byGroup;
+        EXPECT_TRUE(mark.ActiveSelf()) << "not told by colour alone";
         Push(PointerPhase::Down, {300, 200});
         EXPECT_FLOAT_EQ(Scale(button), 1.0f) << byGroup;
         Push(PointerPhase::Up, {300, 200});
@@ -108,6 +113,7 @@ TEST_F(UiButtonLook, AButtonThatCannotBeUsedIsDrawnDimmedYetOpaqueAndTakesNoPres
         (byGroup ? group.interactable : button.interactable) = true;
         Frames();
         EXPECT_EQ(Drawn(button), kGold) << byGroup;
+        EXPECT_FALSE(mark.ActiveSelf()) << byGroup;
     }
 }
 
