@@ -9,7 +9,10 @@ namespace skyroutes {
 
 void CoinTemplate::Build(engine::Node& root) {
     root.EnsureRect().sizeDelta = {kSize, kSize};
-    kit::AddImage(root, palette::kGold, "circle").raycastTarget = false;  // coins never take a tap
+    engine::Image& face = kit::AddImage(root, palette::kGold, "circle");
+    face.raycastTarget = false;  // coins never take a tap
+    face.borderWidth = kRim;
+    face.borderColor = palette::kGoldDeep;
     kit::AddLabel(root, "$", 48.0f, palette::kNight).raycastTarget = false;
     root.AddComponent<PooledObject>();
     root.AddComponent<Coin>();

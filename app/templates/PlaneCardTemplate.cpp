@@ -52,8 +52,8 @@ void BuildProgress(Node& root, ItemPlane& card) {
     bar.fillRect = fill;
     bar.interactable = false;  // it shows the flight, the player does not set it
     card.bar = bar;
-    card.timetext = kit::AddText(kit::UiNode(view, "Time", {-kActionWidth / 2.0f - 20.0f, 0.0f}, {kActionWidth, 100.0f}, kRight),
-                                 "00:00:00", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
+    card.timetext = kit::AddNumber(kit::UiNode(view, "Time", {-kActionWidth / 2.0f - 20.0f, 0.0f}, {kActionWidth, 100.0f}, kRight),
+                                   "00:00:00", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
     card.Progress = view;
     view.SetActive(false);
 }
@@ -62,8 +62,8 @@ void BuildMoney(Node& root, ItemPlane& card) {
     Node& view = AddView(root, "Money");
     kit::UiNode(view, "CoinStart", {300.0f, 0.0f}, {10.0f, 10.0f}, kLeft);
     kit::AddImage(kit::UiNode(view, "Coin", {60.0f, 0.0f}, {80.0f, 80.0f}, kLeft), palette::kGold, "circle");
-    card.moneytext = kit::AddText(kit::UiNode(view, "Earnings", {330.0f, 0.0f}, {420.0f, 100.0f}, kLeft), "0", 56.0f,
-                                  TextAnchor::MiddleLeft, palette::kGold);
+    card.moneytext = kit::AddNumber(kit::UiNode(view, "Earnings", {330.0f, 0.0f}, {420.0f, 100.0f}, kLeft), "0", 56.0f,
+                                    TextAnchor::MiddleLeft, palette::kGold);
     kit::Bind(AddAction(view, "Collect", "COLLECT", palette::kGold), "ItemPlane.CollectMoney", card, &ItemPlane::CollectMoney);
     card.Money = view;
     view.SetActive(false);
@@ -74,7 +74,7 @@ void BuildMoney(Node& root, ItemPlane& card) {
 void PlaneCardTemplate::Build(Node& root) {
     engine::RectData& rect = root.EnsureRect();
     rect.sizeDelta = {kWidth, kHeight};
-    kit::AddImage(root, palette::kBarBack);
+    kit::AddImage(root, palette::kPanel);
     ItemPlane& card = root.AddComponent<ItemPlane>();
     Node& picture = kit::UiNode(root, "Picture", {80.0f, 0.0f}, {120.0f, 120.0f}, kLeft);
     card.planesImg = kit::AddImage(picture, palette::kAirline, "circle");

@@ -84,10 +84,10 @@ protected:
 TEST_F(TutorialRun, AFreshInstallIsLedThroughTheFirstPurchaseFlightAndUpgrade) {
     Launch();
     ReachGame();
-    ASSERT_TRUE(Active("Canvas/TutorialPanel"));
+    ASSERT_TRUE(Active("Canvas/GamePanel/TutorialPanel"));
     Click("TutorialSample.KillTutorial");
     Advance(0.5);
-    EXPECT_FALSE(Active("Canvas/TutorialPanel"));
+    EXPECT_FALSE(Active("Canvas/GamePanel/TutorialPanel"));
     EXPECT_EQ(StoredInt("tutorial-sample"), 1);
 
     struct Step {
@@ -154,7 +154,7 @@ TEST_F(TutorialRun, AFreshInstallIsLedThroughTheFirstPurchaseFlightAndUpgrade) {
     Launch();
     ReachGame();
     EXPECT_EQ(ShownHints(), Names{});
-    EXPECT_FALSE(Active("Canvas/TutorialPanel"));
+    EXPECT_FALSE(Active("Canvas/GamePanel/TutorialPanel"));
     EXPECT_TRUE(Active("Canvas/GamePanel/Upgrade"));
     Quit();
 }
