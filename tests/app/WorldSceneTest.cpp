@@ -103,6 +103,15 @@ TEST_P(HudLayout, EveryButtonNamesTheOperationsItIsBoundTo) {
     }
 }
 
+// A press shows on a button's graphic: a button without one would take a tap and show nothing.
+TEST_P(HudLayout, EveryButtonHasAGraphicToShowItsPress) {
+    for (Node* node : Subtree(Find("Canvas"))) {
+        const auto* button = node->GetComponent<engine::Button>();
+        if (!button) continue;
+        EXPECT_TRUE(button->targetGraphic || node->GetComponent<engine::Graphic>()) << node->Path();
+    }
+}
+
 // What is on screen together at rest: inside the screen and clear of each other.
 TEST_P(HudLayout, TheHudsPartsLieOnScreenWithoutOverlapping) {
     const engine::UiRect screen = Find("Canvas").GetComponent<engine::Canvas>()->Rect();
