@@ -12,7 +12,7 @@ namespace skyroutes::icon {
 namespace {
 constexpr std::array kAll{kPaid,     kFlight,  kTakeoff, kLanding, kHangar, kStatistics, kSettings,
                           kSoundOn,  kSoundOff, kVibration, kPrivacy, kClose, kLeft, kRight,
-                          kVip,      kTime,    kRange,   kLocked,  kReward};
+                          kVip,      kTime,    kRange,   kLocked,  kReward, kSparkle};
 }  // namespace
 
 std::span<const Glyph> All() { return kAll; }

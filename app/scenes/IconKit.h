@@ -44,6 +44,7 @@ inline constexpr Glyph kTime{"schedule", 0xE8B5};
 inline constexpr Glyph kRange{"public", 0xE80B};
 inline constexpr Glyph kLocked{"lock", 0xE897};
 inline constexpr Glyph kReward{"emoji_events", 0xEA23};
+inline constexpr Glyph kSparkle{"auto_awesome", 0xE65F};
 
 // Every icon above.
 std::span<const Glyph> All();

@@ -55,6 +55,10 @@ float Font::EmAdvance(char32_t codePoint) const {
     return static_cast<float>(advance) * face->emScale;
 }
 
+bool Font::HasGlyph(char32_t codePoint) const {
+    return stbtt_FindGlyphIndex(&face->info, static_cast<int>(codePoint)) != 0;
+}
+
 float Font::Advance(char32_t codePoint, float size) const {
     const float em = codePoint < kCachedAdvances ? asciiAdvances[codePoint] : EmAdvance(codePoint);
     return em * size;

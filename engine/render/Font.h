@@ -30,6 +30,8 @@ public:
 
     // Unique among the faces of the process, so caches can key glyphs of several faces apart.
     std::uint32_t Id() const { return id; }
+    // Whether the face has a glyph of its own for the code point (else it draws its "missing" box).
+    bool HasGlyph(char32_t codePoint) const;
     float Advance(char32_t codePoint, float size) const;
     float Ascent(float size) const { return ascent * size; }
     float LineHeight(float size) const { return lineHeight * size; }

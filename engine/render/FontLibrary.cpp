@@ -23,17 +23,20 @@ Registry& registry() {
 }
 }  // namespace
 
-std::shared_ptr<const Font> FontLibrary::LoadFace(const std::filesystem::path& file, const std::string& pattern) {
+std::shared_ptr<const Font> FontLibrary::LoadFace(const std::filesystem::path& file, const std::string& pattern,
+                                                  Match match) {
     std::error_code ignored;
     if (std::filesystem::exists(file, ignored)) return Font::Load(file);
-    const std::filesystem::path matched = FcMatch(pattern);
-    if (matched.empty()) return nullptr;
-    Log::Info("FontLibrary: [" + file.string() + "] missing, using [" + matched.string() + "] from fontconfig");
-    return Font::Load(matched);
+    const Matched matched = FcMatch(pattern);
+    if (matched.file.empty()) return nullptr;
+    const std::string family = pattern.substr(0, pattern.find(':'));
+    if (match == Match::SameFamily && matched.family.find(family) == std::string::npos) return nullptr;
+    Log::Info("FontLibrary: [" + file.string() + "] missing, using [" + matched.file.string() + "] from fontconfig");
+    return Font::Load(matched.file);
 }
 
 bool FontLibrary::Register(const std::string& name, const std::filesystem::path& file, const std::string& pattern) {
-    std::shared_ptr<const Font> face = LoadFace(file, pattern);
+    std::shared_ptr<const Font> face = LoadFace(file, pattern, Match::SameFamily);
     if (!face)
         Log::Warning("FontLibrary: [" + name + "] not found at [" + file.string() + "] nor by fontconfig as [" + pattern +
                      "], its glyphs are not drawn");
@@ -56,17 +59,20 @@ void FontLibrary::UnregisterAll() {
     r.faces.clear();
 }
 
-std::filesystem::path FontLibrary::FcMatch(const std::string& pattern) {
-    const std::string command = "fc-match -f '%{file}' '" + pattern + "' 2>/dev/null";
+FontLibrary::Matched FontLibrary::FcMatch(const std::string& pattern) {
+    const std::string command = "fc-match -f '%{family}\\n%{file}' '" + pattern + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};
     std::string output;
     std::array<char, 256> buffer{};
     while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
     pclose(pipe);
+    const std::size_t newline = output.find('\n');
+    if (newline == std::string::npos) return {};
+    Matched matched{output.substr(0, newline), output.substr(newline + 1)};
     std::error_code ignored;
-    return !output.empty() && std::filesystem::exists(output, ignored) ? std::filesystem::path(output)
-                                                                       : std::filesystem::path();
+    if (matched.file.empty() || !std::filesystem::exists(matched.file, ignored)) return {};
+    return matched;
 }
 
 }  // namespace engine

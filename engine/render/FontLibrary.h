@@ -14,8 +14,13 @@ namespace engine {
 
 class FontLibrary {
 public:
+    enum class Match { AnyFamily, SameFamily };
+
     // The face in `file`, else the file fontconfig matches to `pattern`; null when neither loads.
-    static std::shared_ptr<const Font> LoadFace(const std::filesystem::path& file, const std::string& pattern);
+    // fontconfig always matches some face: SameFamily takes it only when its family is the one
+    // the pattern names, as for an icon font, whose glyphs no other face has.
+    static std::shared_ptr<const Font> LoadFace(const std::filesystem::path& file, const std::string& pattern,
+                                                Match match = Match::AnyFamily);
 
     // Registers the face under `name`, replacing any face of that name. False, with a log line
     // saying what is not drawn, when it cannot be found.
@@ -25,7 +30,11 @@ public:
     static void UnregisterAll();
 
 private:
-    static std::filesystem::path FcMatch(const std::string& pattern);
+    struct Matched {
+        std::string family;
+        std::filesystem::path file;
+    };
+    static Matched FcMatch(const std::string& pattern);
 };
 
 }  // namespace engine

@@ -34,6 +34,24 @@ TEST_F(UiControls, AProgressBarKeepsAValuePastOneAndDrawsItFull) {
     EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
 }
 
+TEST_F(UiControls, AProgressBarWithAFillTimeIsSeenFillingWhileItsValueIsAlreadySet) {
+    Node& node = Box(canvas, "bar", {{0, 0}, {500, 50}});
+    auto& bar = node.AddComponent<ProgressBar>();
+    auto& fill = Box(node, "fill", {{0, 0}, {500, 50}}).AddComponent<Image>();
+    fill.type = ImageType::Filled;
+    bar.fill = &fill;
+    bar.fillSeconds = 1.0f;
+    bar.value = 1.0f;
+    app.Advance(0.5, 0.05f);
+    EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.06f) << "half the fill time shows half the bar";
+    EXPECT_FLOAT_EQ(bar.value, 1.0f);
+    app.Advance(0.6, 0.05f);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f) << "and it stops at the value";
+    bar.value = 0.2f;
+    app.Advance(0.4, 0.05f);
+    EXPECT_NEAR(fill.FillAmount(), 0.6f, 0.06f) << "a lower value is run back to at the same pace";
+}
+
 TEST_F(UiControls, AWholeNumberSliderRoundsAndClampsAndReportsOnlyChanges) {
     auto& slider = Box(canvas, "slider", {{100, 100}, {600, 150}}).AddComponent<Slider>();
     slider.maxValue = 10.0f;

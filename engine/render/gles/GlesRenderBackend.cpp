@@ -225,7 +225,9 @@ void GlesRenderBackend::FlushWorld() {
     UploadAtlas();
     SetBlended(true);
     glDisable(GL_CULL_FACE);  // sprites and ribbons show from both sides
+    flushingWorld = true;
     drawCalls += batchRenderer->Draw(worldBatch, viewProjection, atlasTexture, textures, TextureLibrary::Current());
+    flushingWorld = false;
     worldBatch.Clear();
 }
 
@@ -326,8 +328,11 @@ void GlesRenderBackend::RestoreFrame(const FrameState& state) {
 }
 
 bool GlesRenderBackend::BeginPicture(int width, int height) {
-    if (pictureFrom) {
-        Log::Warning("GlesRenderBackend: a picture was asked for while one is drawn, left empty");
+    // The world's batch is the picture's too: while it is being drawn, no picture can gather one.
+    if (pictureFrom || flushingWorld) {
+        if (!reportedRefusedPicture)
+            Log::Warning("GlesRenderBackend: a picture was asked for while one or the world's sprites are drawn, left empty");
+        reportedRefusedPicture = true;
         return false;
     }
     FlushWorld();  // what the frame gathered so far lands in the frame, not in the picture

@@ -5,7 +5,8 @@
 // one batch after the last camera, both on one atlas texture, so a frame takes a few dozen draw
 // calls. Creating it makes the UI lay text out with the glyph metrics it draws with. A picture
 // draws into a framebuffer of its own and puts back every piece of GL state and frame state it
-// touched, so it can be made while a frame is half drawn.
+// touched, so it can be made while a frame is half drawn (but for while the world's sprites are
+// drawn, whose batch a picture would share: a picture asked for then is left empty).
 #pragma once
 
 #include <array>
@@ -119,6 +120,8 @@ private:
     CameraLights cameraLights;
     std::optional<FrameState> pictureFrom;  // while a picture is drawn: the state it goes back to
     PictureTarget picture;
+    bool flushingWorld = false;
+    bool reportedRefusedPicture = false;  // logged once, not every frame it is asked again
     bool idle = false;
     bool skipping = false;  // this frame, begun while idle
     bool cleared = false;   // whether this frame's picture was cleared yet
