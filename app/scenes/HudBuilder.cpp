@@ -147,6 +147,8 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     panel.levelbar = bar;
     // Under the bar, so it hides with it while the upgrade panel is open.
     nodes.cityCaption = kit::AddText(kit::UiNode(barNode, "Caption", {0.0f, -62.0f}, {900.0f, 64.0f}), "NEXT: ", 44.0f);
+    // The next city stays locked until the bar is full.
+    kit::AddIcon(barNode, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-332.0f, 0.0f});
 }
 
 // The gear at the top right; the sound and vibration buttons drop below it when it opens, clear of

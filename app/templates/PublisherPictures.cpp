@@ -41,7 +41,7 @@ engine::PixelImage Logo() {
 
 // A gold ring holding a gold dot, and the studio's name beside it.
 engine::PixelImage StudioLogo() {
-    engine::PixelImage image(420, 160);
+    engine::PixelImage image(PublisherPictures::kStudioLogoWidth, PublisherPictures::kStudioLogoHeight);
     Fill(image, palette::kGold, Ring(80.0f, 80.0f, 52.0f, 14.0f));
     Fill(image, palette::kGold, Circle(80.0f, 80.0f, 20.0f));
     Letter(image, "PELORA", 72.0f, 250.0f, {282.0f, 80.0f}, palette::kText);

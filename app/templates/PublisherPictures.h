@@ -11,6 +11,8 @@ struct PublisherPictures {
     static constexpr const char* kAppIcon = "app-icon";
     static constexpr int kLogoWidth = 520;
     static constexpr int kLogoHeight = 440;
+    static constexpr int kStudioLogoWidth = 420;
+    static constexpr int kStudioLogoHeight = 160;
 
     // Into the running application's texture library.
     static void Register();

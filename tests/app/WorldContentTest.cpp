@@ -59,10 +59,10 @@ TEST_F(WorldContent, EveryReachableIndexHoldsANumberedAirportWithItsNameLabel) {
         EXPECT_EQ(airport.cityName.Get(), label);
         EXPECT_TRUE(airport.point);
         // Pictures of this city alone, which the game registers at start-up.
-        for (const std::string& sprite : {airport.cityPanelIcon, airport.cityPanelVec, airport.cityVectorIcon}) {
+        for (const std::string& sprite : {airport.cityPanelIcon, airport.cityPanelVec, airport.cityVectorIcon})
             EXPECT_TRUE(engine::TextureLibrary::Current().Has(sprite)) << sprite;
-            if (sprite != airport.cityVectorIcon) EXPECT_TRUE(pictures.insert(sprite).second) << sprite << " is another city's";
-        }
+        for (const std::string& sprite : {airport.cityPanelIcon, airport.cityPanelVec})
+            EXPECT_TRUE(pictures.insert(sprite).second) << sprite << " is another city's";
         EXPECT_FALSE(globe.airports[i]->ActiveSelf());  // locked until the world unlocks it
     }
 }

@@ -16,14 +16,22 @@
 namespace engine {
 namespace {
 
-class UiControls : public UiTestScene {};
+class UiControls : public UiTestScene {
+protected:
+    // A bar with its filled image, both 500 by 50.
+    ProgressBar& AddBar() {
+        Node& node = Box(canvas, "bar", {{0, 0}, {500, 50}});
+        auto& bar = node.AddComponent<ProgressBar>();
+        auto& fill = Box(node, "fill", {{0, 0}, {500, 50}}).AddComponent<Image>();
+        fill.type = ImageType::Filled;
+        bar.fill = &fill;
+        return bar;
+    }
+};
 
 TEST_F(UiControls, AProgressBarKeepsAValuePastOneAndDrawsItFull) {
-    Node& node = Box(canvas, "bar", {{0, 0}, {500, 50}});
-    auto& bar = node.AddComponent<ProgressBar>();
-    auto& fill = Box(node, "fill", {{0, 0}, {500, 50}}).AddComponent<Image>();
-    fill.type = ImageType::Filled;
-    bar.fill = &fill;
+    ProgressBar& bar = AddBar();
+    const Image& fill = *bar.fill.Get();
     bar.value = 0.25f;
     Frames();
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0.25f);
@@ -35,11 +43,8 @@ TEST_F(UiControls, AProgressBarKeepsAValuePastOneAndDrawsItFull) {
 }
 
 TEST_F(UiControls, AProgressBarWithAFillTimeIsSeenFillingWhileItsValueIsAlreadySet) {
-    Node& node = Box(canvas, "bar", {{0, 0}, {500, 50}});
-    auto& bar = node.AddComponent<ProgressBar>();
-    auto& fill = Box(node, "fill", {{0, 0}, {500, 50}}).AddComponent<Image>();
-    fill.type = ImageType::Filled;
-    bar.fill = &fill;
+    ProgressBar& bar = AddBar();
+    const Image& fill = *bar.fill.Get();
     bar.fillSeconds = 1.0f;
     bar.value = 1.0f;
     app.Advance(0.5, 0.05f);
