@@ -230,7 +230,7 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
 // hangar builder binds it, since the hangar's panel is the upgrade panel it opens.
 void HudBuilder::BuildUpgrade(GamePanel& panel) {
     Node& root = panel.GetNode();
-    engine::Button& upgrade = AddButton(root, "Upgrade", {-170.0f, 760.0f}, {280.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
+    engine::Button& upgrade = AddButton(root, "Upgrade", {-190.0f, 760.0f}, {320.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
     kit::AddIcon(upgrade.GetNode(), "Icon", icon::kHangar, icon::Role::Button, palette::kText, {44.0f, 0.0f}, kLeft);
     upgrade.GetNode().Find("Label")->EnsureRect().anchoredPosition = {28.0f, 0.0f};  // clear of the icon
     upgrade.GetNode().SetActive(false);

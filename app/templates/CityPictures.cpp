@@ -125,10 +125,9 @@ engine::PixelImage CityPictures::Plate(const std::string& name) {
 
 void CityPictures::Register(std::span<const content::City> cities) {
     engine::TextureLibrary& library = engine::TextureLibrary::Current();
-    engine::PictureStudio& studio = engine::PictureStudio::Current();
     int number = 1;
     for (const content::City& city : cities) {
-        studio.Register(GlobeName(number), GlobeShot(city));
+        engine::PictureStudio::Register(GlobeName(number), GlobeShot(city));
         library.Register(PlateName(number), [name = std::string(city.name)] { return Plate(name); });
         ++number;
     }

@@ -39,7 +39,7 @@ engine::PictureStudio::Shot PlanePictures::Shot(int tier) {
 }
 
 void PlanePictures::Register() {
-    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) engine::PictureStudio::Current().Register(Name(tier), Shot(tier));
+    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) engine::PictureStudio::Register(Name(tier), Shot(tier));
 }
 
 }  // namespace skyroutes

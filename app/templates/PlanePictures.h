@@ -17,7 +17,7 @@ struct PlanePictures {
     static std::string Name(int tier) { return "plane-picture-" + std::to_string(tier); }
     // The shot of `tier`'s model.
     static engine::PictureStudio::Shot Shot(int tier);
-    // Every tier's picture into the running application's picture studio.
+    // Every tier's picture into the running application's texture library.
     static void Register();
 };
 

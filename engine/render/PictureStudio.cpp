@@ -26,10 +26,10 @@ void VisitStaged(const Node& node, const F& visit) {
 }  // namespace
 
 void PictureStudio::Register(const std::string& name, Shot shot) {
-    TextureLibrary::Current().Register(name, [this, shot = std::move(shot)] { return Render(shot); });
+    TextureLibrary::Current().Register(name, [shot = std::move(shot)] { return Render(shot); });
 }
 
-PixelImage PictureStudio::Render(const Shot& shot) const {
+PixelImage PictureStudio::Render(const Shot& shot) {
     if (shot.width <= 0 || shot.height <= 0 || !shot.build) return {};
     Scene studio("PictureStudio", -1);  // destroys the stage with it
     Node& stage = studio.CreateNode("Stage");

@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 
 namespace engine {
 
-class PictureStudio : public Service {
+class PictureStudio {
 public:
     static constexpr int kSupersampling = 2;  // rendered this many times larger each way, then averaged
 
@@ -30,12 +29,10 @@ public:
         StageBuilder build;  // adds the nodes under the stage, among them one with a Camera
     };
 
-    static PictureStudio& Current() { return Application::Current().GetService<PictureStudio>(); }
-
-    // Registers the shot as the picture `name` of the texture library.
-    void Register(const std::string& name, Shot shot);
+    // Registers the shot as the picture `name` of the running application's texture library.
+    static void Register(const std::string& name, Shot shot);
     // Renders the shot now; empty (logged when the stage has no camera) when nothing can be drawn.
-    PixelImage Render(const Shot& shot) const;
+    static PixelImage Render(const Shot& shot);
 
     // The world positions of the vertices of every mesh under `node` that the stage would draw.
     static std::vector<Vec3> MeshPoints(const Node& node);

@@ -43,7 +43,7 @@ TEST(PictureStudio, AStageWakesNothingItHoldsAndAShotWithoutAPictureBackendIsEmp
                                        stage.CreateChild("Camera").AddComponent<Camera>();
                                    }};
     const std::size_t before = app.LiveComponentCount();
-    EXPECT_TRUE(PictureStudio::Current().Render(shot).Empty()) << "the null backend draws no pictures";
+    EXPECT_TRUE(PictureStudio::Render(shot).Empty()) << "the null backend draws no pictures";
     app.Step(1.0f / 60.0f);
     EXPECT_EQ(built, 1);
     EXPECT_EQ(wakes.awake + wakes.enabled + wakes.started, 0);

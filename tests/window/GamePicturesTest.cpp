@@ -57,7 +57,6 @@ protected:
         RegisterTemplates();
     }
     void TearDown() override { engine::Resources::UnregisterAll(); }
-    static PixelImage Render(const engine::PictureStudio::Shot& shot) { return engine::PictureStudio::Current().Render(shot); }
 };
 
 TEST_F(GamePictures, EachTiersPlaneFillsItsPictureOnATransparentGroundAndLooksItsOwn) {
@@ -65,7 +64,7 @@ TEST_F(GamePictures, EachTiersPlaneFillsItsPictureOnATransparentGroundAndLooksIt
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
         SCOPED_TRACE(tier);
         PixelImage& picture = planes[static_cast<std::size_t>(tier - 1)];
-        picture = Render(PlanePictures::Shot(tier));
+        picture = engine::PictureStudio::Render(PlanePictures::Shot(tier));
         ASSERT_EQ(picture.width, PlanePictures::kSize);
         const int area = picture.width * picture.height;
         EXPECT_GT(Covered(picture), area / 8) << "the plane, not a speck";
@@ -82,7 +81,7 @@ TEST_F(GamePictures, EachCitysGlobeIsTurnedToItWithItsPin) {
     std::array<PixelImage, chosen.size()> globes;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         SCOPED_TRACE(cities[chosen[i]].name);
-        globes[i] = Render(CityPictures::GlobeShot(cities[chosen[i]]));
+        globes[i] = engine::PictureStudio::Render(CityPictures::GlobeShot(cities[chosen[i]]));
         const PixelImage& picture = globes[i];
         ASSERT_EQ(picture.width, CityPictures::kGlobeSize);
         EXPECT_TRUE(ClearBorder(picture)) << "the whole globe, space round it";

@@ -31,7 +31,7 @@ class StudioPicture : public OffscreenScene {};
 
 TEST_F(StudioPicture, AShotShowsItsStageAloneOnATransparentGround) {
     BuildGlobe("");  // a scene of the frames' own, which the picture must not show
-    const PixelImage picture = PictureStudio::Current().Render(RedBox(64));
+    const PixelImage picture = PictureStudio::Render(RedBox(64));
     ASSERT_EQ(picture.width, 64);
     ASSERT_EQ(picture.height, 64);
     EXPECT_TRUE(IsRed(picture.Pixel(32, 32)));
@@ -44,8 +44,8 @@ TEST_F(StudioPicture, AShotShowsItsStageAloneOnATransparentGround) {
 }
 
 TEST_F(StudioPicture, APictureMadeHalfwayThroughAFrameLeavesThatFrameAsItWouldHaveBeen) {
-    PictureStudio::Current().Register("on-a-mesh", RedBox(32));
-    PictureStudio::Current().Register("on-a-card", RedBox(32));
+    PictureStudio::Register("on-a-mesh", RedBox(32));
+    PictureStudio::Register("on-a-card", RedBox(32));
     BuildGlobe("");
     Node& poster = NewNode("Poster");
     poster.SetPosition({-0.6f, 0.0f, -1.5f});
