@@ -77,7 +77,7 @@ void WireTrips(Node& airport, AirPort& component, int number) {
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) component.planesArray.push_back(FlightTemplate::Path(tier));
     component.linePrefab = FlightTemplate::kLinePath;
     component.planeTypeSave = "planetype" + std::to_string(number);
-    component.cityVectorIcon = CityPictures::GlobeName(number);
+    component.cityVectorIcon = CityPictures::IconName(number);
     component.cityIcon = airport.Child(0);
 }
 

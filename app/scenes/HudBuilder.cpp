@@ -231,8 +231,7 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
 void HudBuilder::BuildUpgrade(GamePanel& panel) {
     Node& root = panel.GetNode();
     engine::Button& upgrade = AddButton(root, "Upgrade", {-190.0f, 760.0f}, {320.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
-    kit::AddIcon(upgrade.GetNode(), "Icon", icon::kHangar, icon::Role::Button, palette::kText, {44.0f, 0.0f}, kLeft);
-    upgrade.GetNode().Find("Label")->EnsureRect().anchoredPosition = {28.0f, 0.0f};  // clear of the icon
+    kit::AddLeadingIcon(upgrade.GetNode(), icon::kHangar, palette::kText);
     upgrade.GetNode().SetActive(false);
     panel.upgradebutton = upgrade.GetNode();
     Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 110.0f}, {200.0f, 80.0f});

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphPainter.h"
@@ -10,9 +11,9 @@
 namespace skyroutes::icon {
 
 namespace {
-constexpr std::array kAll{kPaid,     kFlight,  kTakeoff, kLanding, kHangar, kStatistics, kSettings,
-                          kSoundOn,  kSoundOff, kVibration, kPrivacy, kClose, kLeft, kRight,
-                          kVip,      kTime,    kRange,   kLocked,  kReward, kSparkle};
+constexpr std::array kAll{kPaid,    kFlight, kTakeoff, kLanding, kHangar, kStatistics, kSettings,
+                          kSoundOn, kSoundOff, kVibration, kPrivacy, kClose, kLeft, kRight,
+                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle};
 }  // namespace
 
 std::span<const Glyph> All() { return kAll; }
@@ -46,6 +47,20 @@ engine::Icon& AddIcon(engine::Node& parent, std::string name, icon::Glyph glyph,
     picture.color = color;
     picture.raycastTarget = false;
     return picture;
+}
+
+engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::Color color) {
+    const float size = icon::SizeOf(icon::Role::Button);
+    if (engine::Node* label = control.Find("Label")) label->EnsureRect().anchoredPosition = {size * 0.5f, 0.0f};
+    return AddIcon(control, "Icon", glyph, icon::Role::Button, color, {size * 0.9f, 0.0f}, {0.0f, 0.5f});
+}
+
+engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor) {
+    engine::Node& badge = UiNode(parent, "Vip", offset, {130.0f, 50.0f}, anchor);
+    AddImage(badge, palette::kVip);
+    AddIcon(badge, "Star", icon::kVip, icon::Role::Row, palette::kText, {26.0f, 0.0f}, {0.0f, 0.5f});
+    AddText(UiNode(badge, "Label", {20.0f, 0.0f}, {80.0f, 50.0f}), "VIP", 36.0f);
+    return badge;
 }
 
 }  // namespace skyroutes::kit

@@ -68,5 +68,9 @@ namespace skyroutes::kit {
 // of the parent, in `color`. It takes no taps: they reach the control beneath.
 engine::Icon& AddIcon(engine::Node& parent, std::string name, icon::Glyph glyph, icon::Role role, engine::Color color,
                       engine::Vec2 offset = {0.0f, 0.0f}, engine::Vec2 anchor = {0.5f, 0.5f});
+// A button's icon at the left end of a control labelled by kit::AddLabel, the label moved clear.
+engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::Color color);
+// The VIP badge: the VIP colour is never shown alone, so a star and the word go on it.
+engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor = {0.5f, 0.5f});
 
 }  // namespace skyroutes::kit

@@ -102,8 +102,8 @@ engine::PixelImage Ring(int side) {
 
 }  // namespace
 
-engine::PictureStudio::Shot CityPictures::GlobeShot(const content::City& city) {
-    return {kGlobeSize, kGlobeSize, [city](Node& stage) { StageGlobe(stage, city); }};
+engine::PictureStudio::Shot CityPictures::GlobeShot(const content::City& city, int size) {
+    return {size, size, [city](Node& stage) { StageGlobe(stage, city); }};
 }
 
 engine::PixelImage CityPictures::Plate(const std::string& name) {
@@ -128,6 +128,7 @@ void CityPictures::Register(std::span<const content::City> cities) {
     int number = 1;
     for (const content::City& city : cities) {
         engine::PictureStudio::Register(GlobeName(number), GlobeShot(city));
+        engine::PictureStudio::Register(IconName(number), GlobeShot(city, kIconSize));
         library.Register(PlateName(number), [name = std::string(city.name)] { return Plate(name); });
         ++number;
     }

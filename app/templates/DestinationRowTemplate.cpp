@@ -34,11 +34,7 @@ void DestinationRowTemplate::Build(Node& root) {
     kit::AddIcon(reward, "Coin", icon::kPaid, icon::Role::Row, palette::kNight, {36.0f, 0.0f}, kLeft);
     row.reward = kit::AddText(kit::UiNode(reward, "Amount", {20.0f, 0.0f}, {200.0f, 90.0f}), "0", 52.0f,
                               TextAnchor::MiddleCenter, palette::kNight);
-    Node& vip = kit::UiNode(root, "Vip", {0.0f, -45.0f}, {130.0f, 50.0f}, kLeft);
-    vip.EnsureRect().anchoredPosition = {75.0f, -50.0f};
-    kit::AddImage(vip, palette::kVip);
-    kit::AddIcon(vip, "Star", icon::kVip, icon::Role::Row, palette::kText, {26.0f, 0.0f}, kLeft);
-    kit::AddText(kit::UiNode(vip, "Label", {20.0f, 0.0f}, {80.0f, 50.0f}), "VIP", 36.0f);
+    Node& vip = kit::AddVipBadge(root, {75.0f, -50.0f}, kLeft);
     vip.SetActive(false);
     row.vipicon = vip;
     SoundBuilder::BindButtons(root);

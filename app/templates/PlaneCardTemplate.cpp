@@ -39,8 +39,7 @@ Node& AddView(Node& root, const char* name) {
 void BuildStarting(Node& root, ItemPlane& card) {
     Node& view = AddView(root, "Starting");
     engine::Button& fly = AddAction(view, "Fly", "FLY", palette::kGold);
-    kit::AddIcon(fly.GetNode(), "Icon", icon::kTakeoff, icon::Role::Button, palette::kNight, {44.0f, 0.0f}, kLeft);
-    fly.GetNode().Find("Label")->EnsureRect().anchoredPosition = {24.0f, 0.0f};  // clear of the icon
+    kit::AddLeadingIcon(fly.GetNode(), icon::kTakeoff, palette::kNight);
     kit::Bind(fly, "ItemPlane.StartLocations", card, &ItemPlane::StartLocations);
     kit::AddText(kit::UiNode(view, "City", {300.0f, 0.0f}, {560.0f, 100.0f}, kLeft), "", 48.0f, TextAnchor::MiddleLeft);
     card.Starting = view;
@@ -83,10 +82,7 @@ void PlaneCardTemplate::Build(Node& root) {
     ItemPlane& card = root.AddComponent<ItemPlane>();
     Node& picture = kit::UiNode(root, "Picture", {80.0f, 0.0f}, {140.0f, 140.0f}, kLeft);
     card.planesImg = kit::AddImage(picture, engine::Color::White(), "");  // the plane's picture, set by the plane
-    Node& vip = kit::UiNode(picture, "Vip", {0.0f, -44.0f}, {130.0f, 50.0f});
-    kit::AddImage(vip, palette::kVip);
-    kit::AddIcon(vip, "Star", icon::kVip, icon::Role::Row, palette::kText, {26.0f, 0.0f}, kLeft);
-    kit::AddText(kit::UiNode(vip, "Label", {20.0f, 0.0f}, {80.0f, 50.0f}), "VIP", 36.0f);
+    Node& vip = kit::AddVipBadge(picture, {0.0f, -44.0f});
     vip.SetActive(false);
     card.vipicon = vip;
     BuildStarting(root, card);
