@@ -1,6 +1,5 @@
 // The game's rendered pictures, made from its own templates and cities with the OpenGL ES backend:
 // each tier's plane and each city's globe, on a transparent ground and told apart.
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 
