@@ -1,7 +1,7 @@
 // The tutorials in the real scene "Game": a new player's first purchase with its hints and money, a
 // returning player's free start, the upgrade stage through the hangar's own buttons, the way back
-// from an upgrade panel the hangar refused to fill, taps that pass through the hints, and the
-// sample hint dismissed by its touch.
+// from an upgrade panel the hangar refused to fill, taps that pass through the hints, hints gone
+// with their step, and the sample hint dismissed by its touch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
 #include "game/frame/UIManager.h"
+#include "game/tutorial/HintControl.h"
 #include "game/tutorial/TutorialM.h"
 #include "game/GameTestScene.h"
 
@@ -50,17 +51,20 @@ protected:
         keys::tutorialSample.Write(1);
         Load();
     }
-    void Click(const std::string& handler) {
+    // The first active button bound to `handler`, or null.
+    engine::Button* Bound(const std::string& handler) {
         std::vector<engine::Button*> all;
         for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
         for (engine::Button* button : all)
             for (const std::string& name : button->HandlerNames())
-                if (name == handler && button->IsActiveAndEnabled()) {
-                    ASSERT_TRUE(button->Click()) << handler;
-                    app.Advance(0.1, 0.01f);
-                    return;
-                }
-        FAIL() << "no active button bound to " << handler;
+                if (name == handler && button->IsActiveAndEnabled()) return button;
+        return nullptr;
+    }
+    void Click(const std::string& handler) {
+        engine::Button* button = Bound(handler);
+        ASSERT_NE(button, nullptr) << "no active button bound to " << handler;
+        ASSERT_TRUE(button->Click()) << handler;
+        app.Advance(0.1, 0.01f);
     }
     void BuyFirstPlane() {
         Click("ProgressRunning.AddPlane");
@@ -99,6 +103,20 @@ protected:
         const engine::Vec2 middle = engine::UiLayout::WorldRect(node).Center();
         return engine::EventSystem::Current().Raycast(engine::UiLayout::CanvasToScreen(node, middle));
     }
+
+    // Whether the player sees the hint: the step shows it and its control is within reach.
+    static bool Drawn(const Ref<Node>& hint) {
+        const HintControl* about = hint ? hint->GetComponent<HintControl>() : nullptr;
+        return about && about->Drawn();
+    }
+    void FlyToLanding() {
+        Click("ItemPlane.StartLocations");
+        Click("ItemButton.StartGo");
+        for (int i = 0; i < 120 && !tutorial().TutoHand4->ActiveSelf(); ++i) app.Advance(0.5, 0.02f);
+        ASSERT_TRUE(tutorial().TutoHand4->ActiveSelf());
+        app.Advance(0.1, 0.01f);
+    }
+
 };
 
 TEST_F(TutorialScene, AFreshInstallShows700WhileTheStoreHolds0AndThe500PlaneLeaves200Stored) {
@@ -148,10 +166,7 @@ TEST_F(TutorialScene, AReturningPlayerGetsNoHintsAFreeCameraAndTheWayIntoTheHang
 TEST_F(TutorialScene, TheUpgradeStageHoldsTheHangarOpenUntilAPartIsBoughtAndThenLetsThePlayerBack) {
     LoadPastTheSample();
     BuyFirstPlane();
-    Click("ItemPlane.StartLocations");
-    Click("ItemButton.StartGo");
-    for (int i = 0; i < 120 && !tutorial().TutoHand4->ActiveSelf(); ++i) app.Advance(0.5, 0.02f);
-    ASSERT_TRUE(tutorial().TutoHand4->ActiveSelf());
+    FlyToLanding();
     app.Advance(TutorialM::kCollectHintSeconds + TutorialM::kZoomHintSeconds + 0.1, 0.01f);
     ASSERT_TRUE(tutorial().tutorialupgrade);
     GameManager::instance->AddMoney(800);
@@ -203,18 +218,25 @@ TEST_F(TutorialScene, TapsPassThroughEveryHintButTheDimmingScreens) {
     for (const auto& [name, node] : Hints()) {
         if (name == "blackscreen") continue;  // the open hangar hides the game panel it dims
         SCOPED_TRACE(name);
+        const bool dim = name == "blackscreenUpgrade";
+        if (dim) tutorial().TutoHand6->SetActive(true);  // a dim shows with the hand it lights
         node->SetActive(true);
         Node* hit = TapAt(*node);
-        if (name == "blackscreenUpgrade") {
-            EXPECT_EQ(hit, node.Get());
+        if (dim) {
+            EXPECT_TRUE(hit && hit->IsChildOf(*node));
+            Node* onBuy = TapAt(hangar().wingBuy->GetNode());
+            EXPECT_TRUE(onBuy && (onBuy == &hangar().wingBuy->GetNode() || onBuy->IsChildOf(hangar().wingBuy->GetNode())));
         } else {
             EXPECT_TRUE(!hit || (hit != node.Get() && !hit->IsChildOf(*node)));
         }
         node->SetActive(false);
+        tutorial().TutoHand6->SetActive(false);
     }
     Click("HangarManager.CloseHangar");
+    tutorial().TutoHand5->SetActive(true);
     tutorial().blackscreen->SetActive(true);
-    EXPECT_EQ(TapAt(*tutorial().blackscreen), tutorial().blackscreen.Get());
+    Node* onDim = TapAt(*tutorial().blackscreen);
+    EXPECT_TRUE(onDim && onDim->IsChildOf(*tutorial().blackscreen));
     Node* onButton = TapAt(*hud().upgradebutton);
     ASSERT_NE(onButton, nullptr);
     EXPECT_TRUE(onButton == hud().upgradebutton.Get() || onButton->IsChildOf(*hud().upgradebutton));
@@ -231,6 +253,28 @@ TEST_F(TutorialScene, TheSampleHintShowsAtTheFirstLaunchAndItsTouchDismissesIt) 
     EXPECT_EQ(keys::tutorialSample.Read(), 1);
     Load();
     EXPECT_FALSE(UIManager::instance->tutorialPanel->GetNode().ActiveSelf());
+}
+
+// Once its step is done a hint is gone from the screen, though the step may keep it a while: the
+// collect text after the collect, the buy text while the market shows a plane the text is not about.
+TEST_F(TutorialScene, AHintIsGoneFromTheScreenOnceItsControlIs) {
+    LoadPastTheSample();
+    Click("ProgressRunning.AddPlane");
+    EXPECT_TRUE(Drawn(tutorial().TutoText2));
+    Click("PlaneMarket.RightArrow");
+    EXPECT_TRUE(tutorial().TutoText2->ActiveSelf());
+    EXPECT_FALSE(Drawn(tutorial().TutoText2));
+    EXPECT_FALSE(Drawn(tutorial().TutoHand2));
+    Click("PlaneMarket.LeftArrow");
+    EXPECT_TRUE(Drawn(tutorial().TutoText2));
+    Click("PlaneMarket.LevelOne");
+    FlyToLanding();
+    EXPECT_TRUE(Drawn(tutorial().TutoText5));
+    EXPECT_TRUE(Drawn(tutorial().TutoHand4));
+    Click("ItemPlane.CollectMoney");
+    EXPECT_TRUE(tutorial().TutoText5->ActiveSelf());  // until the zoom hint takes its place
+    EXPECT_FALSE(Drawn(tutorial().TutoText5));
+    EXPECT_FALSE(Drawn(tutorial().TutoHand4));
 }
 
 }  // namespace
