@@ -6,7 +6,7 @@
 //
 // Layering: everything of the tutorial lies on the layer "Tutorial", the canvas's last child, so
 // that no panel of the HUD or the hangar, however it is ordered or filled, draws over a hint. In
-// the layer the dims come first, then the guided hints. A dim cuts a hole
+// the layer the dims come first, then the guided hints, then the sample's panel. A dim cuts a hole
 // over the control its hint points at, so that it takes every tap but the one asked for; the
 // hands and texts take no taps; and a hint is drawn only while its control can be tapped, so it is
 // never left over a window that has come over its control.
@@ -31,6 +31,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr float kTipGap = 6.0f;     // between a fingertip and the control's edge
 constexpr float kBob = 16.0f;       // how far a hand moves toward its control and back
@@ -38,6 +39,7 @@ constexpr float kPlateAlpha = 0.88f;
 constexpr float kDimAlpha = 0.6f;
 constexpr Vec2 kPlate{960.0f, 150.0f};
 constexpr float kOverPanel = 85.0f;  // from a panel's top edge to the middle of a plate standing on it
+constexpr Vec2 kSampleStage{1000.0f, 700.0f};
 
 enum class Points { Up, Down, Left, Right };
 
@@ -156,7 +158,7 @@ void TutorialBuilder::Build(engine::Scene& scene, const HudNodes& hud, HangarMan
     BuildBuyHints(tutorial, layer, panel);
     BuildZoomHint(tutorial, layer, *hud.inputArea);
     BuildUpgradeHints(tutorial, layer, panel, hangar);
-    BuildSample(scene, *hud.tutorialPanel);
+    BuildSample(scene, hud, layer);
     tutorial.TutoHand1->SetActive(true);
     tutorial.TutoText1->SetActive(true);
 }
@@ -215,18 +217,25 @@ void TutorialBuilder::BuildUpgradeHints(TutorialM& tutorial, Node& layer, GamePa
     AddToDim(*tutorial.blackscreenUpgrade, {tutorial.TutoHand6.Get(), tutorial.TutoHand7.Get()});
 }
 
-// The sample's panel: a light dim that takes the dismissing tap anywhere, its text and its hand.
-void TutorialBuilder::BuildSample(engine::Scene& scene, TutorialPanel& panel) {
-    Node& root = panel.GetNode();
-    Node& touch = kit::Stretch(root, "Touch");
-    kit::AddImage(touch, palette::kNight.WithAlpha(0.45f), "");
-    panel.instruction = kit::AddText(kit::UiNode(root, "Instruction", {0.0f, 0.0f}, {1000.0f, 160.0f}), "", 64.0f);
+// The HUD's tutorial panel moves onto the layer, last; it never shows beside a guided hint. The
+// sample's text and hand hang from the top of a stage that stands on the open fleet panel, so its
+// hand lies over the globe. Its touch is on the drag area, off until the sample shows.
+void TutorialBuilder::BuildSample(engine::Scene& scene, const HudNodes& hud, Node& layer) {
+    TutorialPanel& panel = *hud.tutorialPanel;
+    panel.GetNode().SetParent(&layer, false);
+    const engine::RectData& fleet = *hud.gamePanel->progressPanel->Rect();
+    const float stageY = fleet.anchoredPosition.y + fleet.sizeDelta.y * 0.5f + kSampleStage.y * 0.5f;
+    Node& stage = kit::UiNode(panel.GetNode(), "Stage", {0.0f, stageY}, kSampleStage, kBottom);
+    panel.instruction = kit::AddText(kit::UiNode(stage, "Instruction", {0.0f, 0.0f}, {1000.0f, 160.0f}, kTop), "", 64.0f);
     panel.instruction->raycastTarget = false;
-    panel.hand = kit::AddImage(kit::UiNode(root, "Hand", {0.0f, 0.0f}, Vec2(200.0f)), engine::Color::White(),
+    panel.hand = kit::AddImage(kit::UiNode(stage, "Hand", {0.0f, 0.0f}, Vec2(200.0f), kTop), engine::Color::White(),
                                TutorialPictures::kHandUp);
     panel.hand->raycastTarget = false;
     TutorialSample& sample = scene.CreateNode("TutorialSample").AddComponent<TutorialSample>();
-    kit::Bind(touch.AddComponent<engine::Button>(), "TutorialSample.KillTutorial", sample, &TutorialSample::KillTutorial);
+    engine::Button& touch = hud.inputArea->AddComponent<engine::Button>();
+    touch.SetEnabled(false);
+    kit::Bind(touch, "TutorialSample.KillTutorial", sample, &TutorialSample::KillTutorial);
+    sample.touch = touch;
 }
 
 }  // namespace skyroutes

@@ -1,7 +1,7 @@
-// TutorialBuilder: the tutorials of the scene "Game": the guided tutorial's hands, texts and dimming
-// screens on a layer of their own over every panel, each tied to the control it is about and
-// placed beside it at run time, and the hand-and-text sample on the HUD's tutorial panel with its
-// full-screen dismissing touch.
+// TutorialBuilder: the tutorials of the scene "Game", on a layer of their own over every panel: the
+// guided tutorial's hands, texts and dimming screens, each tied to the control it is about and
+// placed beside it at run time, and the hand-and-text sample's panel, dismissed by a touch on the
+// globe's drag area that the drag still gets.
 #pragma once
 
 #include "app/scenes/HudBuilder.h"
@@ -16,7 +16,7 @@ struct TutorialBuilder {
     static constexpr float kHintFont = 52.0f;
 
     // After the HUD and the hangar, so that the sample starts after the UI manager hides its panel
-    // and the hints lie over the hangar's panel.
+    // and the layer lies over the hangar's panel.
     static void Build(engine::Scene& scene, const HudNodes& hud, HangarManager& hangar);
 
 private:
@@ -26,7 +26,7 @@ private:
     static void BuildBuyHints(TutorialM& tutorial, engine::Node& layer, GamePanel& panel);
     static void BuildZoomHint(TutorialM& tutorial, engine::Node& layer, engine::Node& dragArea);
     static void BuildUpgradeHints(TutorialM& tutorial, engine::Node& layer, GamePanel& panel, HangarManager& hangar);
-    static void BuildSample(engine::Scene& scene, TutorialPanel& panel);
+    static void BuildSample(engine::Scene& scene, const HudNodes& hud, engine::Node& layer);
 };
 
 }  // namespace skyroutes

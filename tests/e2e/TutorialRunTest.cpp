@@ -1,5 +1,6 @@
 // End-to-end: a fresh install walks the guided tutorial's nine steps with the real buttons of the
-// real executable, and the hints shown are checked after each step; a relaunch then shows none.
+// real executable, and the hints shown are checked after each step, the free hint waiting for the
+// guided ones; a relaunch then shows none.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,7 +23,7 @@ const char* const kHints[] = {"TutoText1", "TutoText2", "TutoText3",  "TutoText4
                               "TutoHand7", "TutoHandZoom", "Blackscreen", "BlackscreenUpgrade"};
 std::string HintPath(const std::string& name) { return "Canvas/Tutorial/" + name; }
 
-constexpr const char* kSamplePanel = "Canvas/TutorialPanel";
+constexpr const char* kSamplePanel = "Canvas/Tutorial/TutorialPanel";
 
 class TutorialRun : public ::testing::Test {
 protected:
@@ -72,11 +73,7 @@ protected:
 TEST_F(TutorialRun, AFreshInstallIsLedThroughTheFirstPurchaseFlightAndUpgrade) {
     Launch();
     ReachGame();
-    ASSERT_TRUE(Active(kSamplePanel));
-    Click("TutorialSample.KillTutorial");
-    Advance(0.5);
-    EXPECT_FALSE(Active(kSamplePanel));
-    EXPECT_EQ(StoredInt("tutorial-sample"), 1);
+    EXPECT_FALSE(Active(kSamplePanel));  // the guided hint comes first
 
     struct Step {
         const char* what;
@@ -114,7 +111,20 @@ TEST_F(TutorialRun, AFreshInstallIsLedThroughTheFirstPurchaseFlightAndUpgrade) {
          },
          {"TutoTextZoom", "TutoHandZoom"}},
         {"upgrade stage", [&] { Advance(3.0); }, {},
-         [&] { EXPECT_TRUE(Node("Canvas/GamePanel/Fleet/Header/AddPlane")["activeInHierarchy"] == true); }},
+         [&] {
+             EXPECT_TRUE(Node("Canvas/GamePanel/Fleet/Header/AddPlane")["activeInHierarchy"] == true);
+             EXPECT_TRUE(Active(kSamplePanel));
+         }},
+        {"free hint dismissed",
+         [&] {
+             Click("TutorialSample.KillTutorial");
+             Advance(0.5);
+         },
+         {},
+         [&] {
+             EXPECT_FALSE(Active(kSamplePanel));
+             EXPECT_EQ(StoredInt("tutorial-sample"), 1);
+         }},
         {"upgrade prompt",
          [&] {
              Send(R"({"cmd":"key","key":"M"})");
