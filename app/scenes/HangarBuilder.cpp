@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/render/Camera.h"
@@ -221,10 +222,12 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     BuildMoney(ui);
     hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
     hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
-    kit::Bind(AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "<"), "HangarManager.LeftArrow", hangar,
-              &HangarManager::LeftArrow);
-    kit::Bind(AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, ">"), "HangarManager.RightArrow", hangar,
-              &HangarManager::RightArrow);
+    engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
+    kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
+    kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);
+    engine::Button& right = AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, "");
+    kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
+    kit::Bind(right, "HangarManager.RightArrow", hangar, &HangarManager::RightArrow);
     engine::Button& back = AddButton(ui, "Close", {420.0f, 820.0f}, {160.0f, 90.0f}, "BACK");
     kit::Bind(back, "HangarManager.CloseHangar", hangar, &HangarManager::CloseHangar);
     kit::Bind(back, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);
@@ -237,9 +240,7 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
 // in the same place.
 void HangarBuilder::BuildMoney(Node& ui) {
     Node& money = kit::UiNode(ui, "Money", {205.0f, -90.0f}, {350.0f, 100.0f}, kTopLeft);
-    Node& coin = kit::UiNode(money, "Coin", {45.0f, 0.0f}, {80.0f, 80.0f}, kLeft);
-    kit::AddImage(coin, palette::kGold, "circle");
-    kit::AddLabel(coin, "$", 48.0f, palette::kNight);
+    kit::AddIcon(money, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {45.0f, 0.0f}, kLeft);
     Node& amount = kit::UiNode(money, "Amount", {35.0f, 0.0f}, {250.0f, 90.0f});
     kit::AddImage(amount, palette::kNight);
     money.AddComponent<MoneyLabel>().text = kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 48.0f);

@@ -8,7 +8,6 @@ namespace skyroutes {
 struct CoinTemplate {
     static constexpr const char* kPath = "coin";
     static constexpr float kSize = 80.0f;
-    static constexpr float kRim = 6.0f;
 
     // Root: a gold disc with PooledObject and Coin.
     static void Build(engine::Node& root);

@@ -156,18 +156,14 @@ TEST_F(TripScene, TheCounterCountsTheEarningsUpAndPulsesAsTheCoinsLand) {
     EXPECT_FLOAT_EQ(icon.LocalScale().x, 1.0f);
 }
 
-// The coins of a collect fly over every window; the hint over the world lies under the windows.
-TEST_F(TripScene, CoinsAreDrawnOverEveryWindowAndTheWorldsHintUnderThem) {
+// The coins of a collect fly over every window of the game panel.
+TEST_F(TripScene, CoinsAreDrawnOverEveryWindow) {
     Node& panel = *app.Scenes().Find("Canvas/GamePanel");
     std::vector<Coin*> coins;
     panel.GetComponentsInChildren(coins, true);
     ASSERT_EQ(coins.size(), static_cast<std::size_t>(ItemPlane::kCoins));
-    const Node* hintPanel = panel.Find("TutorialPanel");
-    ASSERT_NE(hintPanel, nullptr) << "the hint over the world is part of the game panel";
-    const std::size_t hint = hintPanel->SiblingIndex();
     for (const char* name : {"BuyPanel", "Destinations", "CityPanel"}) {
         const std::size_t window = panel.Find(name)->SiblingIndex();
-        EXPECT_LT(hint, window) << name;
         for (const Coin* coin : coins) {
             ASSERT_EQ(coin->GetNode().Parent(), &panel);
             EXPECT_GT(coin->GetNode().SiblingIndex(), window) << name;

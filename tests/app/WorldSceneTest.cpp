@@ -142,12 +142,6 @@ bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
     return both.Width() > 0.0f && both.Height() > 0.0f;
 }
 
-bool IsHint(const Node& node) {
-    for (const Node* n = &node; n; n = n->Parent())
-        if (n->Name() == "Tutorial") return true;
-    return false;
-}
-
 // The windows that open over the game.
 constexpr const char* kWindows[] = {"Canvas/GamePanel/BuyPanel", "Canvas/GamePanel/Destinations", "Canvas/GamePanel/CityPanel"};
 
@@ -175,7 +169,7 @@ TEST_P(HudLayout, AWindowOverTheGameIsOpaqueAndDimsTheWorldBehindItWhileItIsOpen
 }
 
 // Everything a window shows lies on screen inside it; a list scrolls in a viewport that no button
-// of its window overlaps. The tutorial's hints point from outside at what they point to.
+// of its window overlaps.
 TEST_P(HudLayout, AWindowsPartsLieInsideItAndItsListNeverRunsUnderItsButtons) {
     const engine::UiRect screen = engine::UiLayout::WorldRect(Find("Canvas"));
     std::vector<const char*> panels(std::begin(kWindows), std::end(kWindows));
@@ -188,7 +182,7 @@ TEST_P(HudLayout, AWindowsPartsLieInsideItAndItsListNeverRunsUnderItsButtons) {
         EXPECT_TRUE(Inside(frame, screen)) << path;
         std::vector<engine::UiRect> viewports, buttons;
         for (Node* node : Subtree(window)) {
-            if (!node->ActiveInHierarchy() || !node->GetComponent<engine::Graphic>() || IsHint(*node)) continue;
+            if (!node->ActiveInHierarchy() || !node->GetComponent<engine::Graphic>()) continue;
             const engine::UiRect rect = engine::UiLayout::WorldRect(*node);
             EXPECT_TRUE(Inside(rect, frame)) << node->Path();
             if (node->GetComponent<engine::ScrollRect>()) viewports.push_back(rect);

@@ -9,6 +9,7 @@
 
 #include "OffscreenScene.h"
 #include "app/Launcher.h"
+#include "app/scenes/IconKit.h"
 #include "app/templates/Templates.h"
 #include "engine/core/Resources.h"
 #include "engine/io/DataFolder.h"
@@ -27,12 +28,15 @@ namespace {
 using engine::PixelImage;
 using engine::Vec2;
 
-// The coins' gold (#F5C04A), allowing for edge blending and the driver's rounding.
-bool IsGold(const std::uint8_t* p) {
-    return std::abs(p[0] - 0xF5) < 24 && std::abs(p[1] - 0xC0) < 24 && std::abs(p[2] - 0x4A) < 30;
+bool Near(const std::uint8_t* p, int r, int g, int b) {
+    return std::abs(p[0] - r) < 24 && std::abs(p[1] - g) < 24 && std::abs(p[2] - b) < 30;
 }
 
-// Pixels that are gold now and were not in `before`: what the coins add to the picture.
+// A coin's colours: its gold face (#F5C04A) and its gold-deep rim (#B9862A), allowing for edge
+// blending and the driver's rounding.
+bool IsGold(const std::uint8_t* p) { return Near(p, 0xF5, 0xC0, 0x4A) || Near(p, 0xB9, 0x86, 0x2A); }
+
+// Pixels that are a coin's colour now and were not in `before`: what the coins add to the picture.
 std::vector<Vec2> NewGold(const PixelImage& now, const PixelImage& before) {
     std::vector<Vec2> found;
     for (int y = 0; y < now.height; ++y)
@@ -60,6 +64,7 @@ protected:
         engine::DataFolder::Set(folder);
         if (!engine::Store::Main().IsOpen()) engine::Store::Main().Open(folder / "prefs.sqlite");
         engine::Store::Main().DeleteAll();
+        icon::RegisterFont();  // the coins' faces
         RegisterTemplates();
         Launcher::RegisterScenes(app);
     }
