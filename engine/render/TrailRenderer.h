@@ -1,9 +1,11 @@
 // TrailRenderer: a ribbon behind a moving node. Once a frame, after LateUpdate, it records the
 // node's world position when it has moved at least minVertexDistance from the newest point, and
 // drops points older than `time` seconds (scaled time). The drawer runs the ribbon from the oldest
-// point through the newer ones to the node itself, narrowing from startWidth to endWidth.
+// point through the newer ones to the node itself, narrowing from startWidth to endWidth; past
+// `solidLength` world units along it, the ribbon is dashed (a route line ahead of its plane).
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -28,6 +30,11 @@ public:
     Color color = Color::White();
     float minVertexDistance = 0.1f;
     bool emitting = true;  // false: records nothing new, old points still expire
+    // Solid from the oldest point for this length, dashes after it; the dashes keep their places
+    // along the ribbon, so a growing solid part eats them instead of pushing them on.
+    float solidLength = std::numeric_limits<float>::infinity();
+    float dashLength = 0.1f;
+    float gapLength = 0.1f;
 
     void Clear() { points.clear(); }
     // Oldest first.
