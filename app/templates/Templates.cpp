@@ -3,6 +3,7 @@
 #include "app/templates/CoinTemplate.h"
 #include "app/templates/DestinationRowTemplate.h"
 #include "app/templates/FlightTemplate.h"
+#include "app/templates/GlobePictures.h"
 #include "app/templates/PlaneCardTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
 #include "app/templates/SettingsPictures.h"
@@ -22,6 +23,7 @@ void RegisterTemplates() {
     }
     TutorialPictures::Register();
     SettingsPictures::Register();
+    GlobePictures::Register();
 }
 
 }  // namespace skyroutes
