@@ -61,8 +61,8 @@ constexpr float kOutlineDistance = 2.5f;
 constexpr Vec2 kInformationSize{220.0f, 100.0f};
 constexpr Vec2 kInformationOffset{0.0f, 20.0f};  // above the pin until a leg's start is known
 constexpr float kCoinSize = 44.0f;
-constexpr float kVipBadgeSize = 64.0f;
-constexpr Vec2 kCountdownOffset{0.0f, -38.0f};  // below the badge
+constexpr float kVipBadgeSize = 76.0f;
+constexpr Vec2 kCountdownOffset{0.0f, -44.0f};  // below the badge
 constexpr float kBorder = 2.0f;
 
 std::shared_ptr<engine::Material> Unlit(const char* name, engine::Color color) {
