@@ -40,7 +40,6 @@ namespace {
 
 constexpr float kIconHeight = 0.06f;   // the city icon stands this far above the ground
 constexpr float kSlotHeight = 0.1f;
-constexpr float kLabelHeight = 0.22f;
 constexpr int kSphereRings = 48;
 constexpr int kSphereSegments = 96;
 constexpr float kSkyDistance = 40.0f;
@@ -59,7 +58,7 @@ constexpr float kNameSize = 36.0f;
 constexpr Vec2 kNameOffset{36.0f, 0.0f};  // right of the pin, clear of a VIP badge
 constexpr float kOutlineDistance = 2.5f;
 constexpr Vec2 kInformationSize{220.0f, 100.0f};
-constexpr Vec2 kInformationOffset{0.0f, 20.0f};  // above the pin until a leg's start is known
+constexpr Vec2 kInformationOffset{0.0f, 20.0f};  // above the pin until a leg's start is known, then away from it
 constexpr float kCoinSize = 44.0f;
 constexpr float kVipBadgeSize = 76.0f;
 constexpr Vec2 kCountdownOffset{0.0f, -44.0f};  // below the badge
@@ -123,6 +122,7 @@ engine::ScreenAnchor& Anchor(Node& node, Node& head, engine::Vec2 offset, int pr
     anchor.target = head;
     anchor.horizon = Vec3(0.0f);  // the globe's centre
     anchor.offset = offset;
+    anchor.pivotFollowsOffset = true;  // each overlay lies wholly on its side of the pin
     anchor.priority = priority;
     return anchor;
 }
@@ -151,9 +151,7 @@ engine::Image& AddOverlayImage(Node& node, engine::Color color, std::string spri
 // The city's name right of its pin, as wide as the name, giving way where names meet.
 engine::Text& BuildName(Node& airport, Node& head, const content::City& city, int number) {
     Node& holder = AddOverlayCanvas(airport, "Label", overlay::kNameOrder);
-    holder.SetLocalPosition({0.0f, kLabelHeight, 0.0f});
     Node& node = kit::UiNode(holder, "Name", {0.0f, 0.0f}, {0.0f, kNameSize * 1.4f}, {0.0f, 0.0f});
-    node.EnsureRect().pivot = {0.0f, 0.5f};
     engine::Text& name = Outlined(AddOverlayText(node, city.name, kNameSize, engine::TextAnchor::MiddleLeft, palette::kText));
     node.AddComponent<engine::TextWidthFitter>();
     engine::ScreenAnchor& anchor = Anchor(node, head, kNameOffset, overlay::kNamePriority + number);
@@ -167,7 +165,6 @@ engine::Text& BuildName(Node& airport, Node& head, const content::City& city, in
 void BuildInformation(Node& airport, Node& head, AirPort& component) {
     Node& panel = AddOverlayCanvas(airport, "Information", overlay::kInformationOrder);
     Node& plate = kit::UiNode(panel, "Plate", {0.0f, 0.0f}, kInformationSize, {0.0f, 0.0f});
-    plate.EnsureRect().pivot = {0.5f, 0.0f};
     AddOverlayImage(plate, palette::kLine, "rounded");
     AddOverlayImage(kit::Stretch(plate, "Body", kBorder), palette::kNight, "rounded");
     engine::ScreenAnchor& anchor = Anchor(plate, head, kInformationOffset, overlay::kInformationPriority + component.airportsNumber);
@@ -176,7 +173,6 @@ void BuildInformation(Node& airport, Node& head, AirPort& component) {
     InformationPlacement& placement = plate.AddComponent<InformationPlacement>();
     placement.airport = component;
     placement.anchor = anchor;
-    placement.distance = kInformationOffset.y;
     const float row = kInformationSize.y / 4.0f;
     component.distanceText = AddOverlayText(kit::UiNode(plate, "Distance", {0.0f, row}, {kInformationSize.x, row * 2.0f}),
                                             "", kNameSize, engine::TextAnchor::MiddleCenter, palette::kText);
@@ -198,7 +194,6 @@ void BuildVipCustomer(Node& airport, Node& head, AirPort& component) {
     AddOverlayImage(badge, engine::Color::White(), GlobePictures::kVipStar);
     Anchor(badge, head, {0.0f, 0.0f}, priority).givesWay = false;
     Node& countdown = kit::UiNode(marker, "Countdown", {0.0f, 0.0f}, {200.0f, kNameSize * 1.4f}, {0.0f, 0.0f});
-    countdown.EnsureRect().pivot = {0.5f, 1.0f};
     Outlined(AddOverlayText(countdown, "", kNameSize, engine::TextAnchor::MiddleCenter, palette::kText));
     Anchor(countdown, head, kCountdownOffset, priority).givesWay = false;
     countdown.SetActive(false);

@@ -27,6 +27,13 @@ public:
     // moves further along `offset` by that radius as the camera sees it, so zooming in never
     // pushes a marker under its label.
     float clearance = 0.0f;
+    // When set, the offset turns to point away from where the camera sees this node, keeping its
+    // length (a panel kept off the route a plane comes in along).
+    Ref<Node> awayFrom;
+    // The pivot sits on the node's edge that faces the target, wherever the offset points, so the
+    // node lies wholly on that side: the middle of the bottom edge straight above, a corner on a
+    // diagonal.
+    bool pivotFollowsOffset = false;
     // A node that would run off the screen's left or right takes the mirror place on the target's
     // other side, where it fits (a label right of a city at the screen's right edge goes left).
     bool flipsAtScreenEdge = false;

@@ -2,6 +2,7 @@
 #include "engine/render/ScreenAnchors.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 namespace {
 constexpr float kMinLength = 1e-6f;
+constexpr float kMinApart = 1.0f;  // pixels; closer on screen than this, there is no side to tell
 
 float ScaleOf(const Node& node) {
     const Canvas* canvas = Canvas::RootOf(node);
@@ -78,8 +80,10 @@ void ScreenAnchors::Place(ScreenAnchor& anchor, const Camera& camera) {
     RectData& rect = node.EnsureRect();
     rect.anchorMin = rect.anchorMax = Vec2(0.0f);
     const float scale = ScaleOf(node);
-    const Vec2 pixels = Vec2(screen) + Clearance(anchor, camera, world, screen);
-    rect.anchoredPosition = pixels / scale + anchor.offset - parentCorner;
+    const Vec2 offset = Offset(anchor, camera, screen);
+    if (anchor.pivotFollowsOffset) PivotToward(node, offset);
+    const Vec2 pixels = Vec2(screen) + Clearance(anchor, offset, camera, world, screen);
+    rect.anchoredPosition = pixels / scale + offset - parentCorner;
     if (anchor.flipsAtScreenEdge) FlipAtScreenEdge(anchor, screen.x / scale);
 }
 
@@ -107,10 +111,25 @@ float ScreenAnchors::HorizonShare(const ScreenAnchor& anchor, Vec3 world, Vec3 e
     return Clamp01(glm::dot(glm::normalize(out), glm::normalize(toEye)) / kHorizonBand);
 }
 
-Vec2 ScreenAnchors::Clearance(const ScreenAnchor& anchor, const Camera& camera, Vec3 world, Vec3 screen) {
-    if (anchor.clearance <= 0.0f || glm::length(anchor.offset) < kMinLength) return Vec2(0.0f);
+Vec2 ScreenAnchors::Offset(const ScreenAnchor& anchor, const Camera& camera, Vec3 screen) {
+    const Node* away = anchor.awayFrom.Get();
+    if (!away) return anchor.offset;
+    const Vec2 apart = Vec2(screen) - Vec2(camera.WorldToScreenPoint(away->Position()));
+    if (glm::length(apart) < kMinApart) return anchor.offset;
+    return glm::normalize(apart) * glm::length(anchor.offset);
+}
+
+// The point where the offset's direction leaves the rect's middle, mirrored: the edge facing back.
+void ScreenAnchors::PivotToward(Node& node, Vec2 offset) {
+    if (glm::length(offset) < kMinLength) return;
+    const Vec2 side = glm::normalize(offset);
+    node.EnsureRect().pivot = Vec2(0.5f) - side / (2.0f * std::max(std::abs(side.x), std::abs(side.y)));
+}
+
+Vec2 ScreenAnchors::Clearance(const ScreenAnchor& anchor, Vec2 offset, const Camera& camera, Vec3 world, Vec3 screen) {
+    if (anchor.clearance <= 0.0f || glm::length(offset) < kMinLength) return Vec2(0.0f);
     const Vec3 edge = camera.WorldToScreenPoint(world + camera.GetNode().Up() * anchor.clearance);
-    return glm::normalize(anchor.offset) * glm::length(Vec2(edge) - Vec2(screen));
+    return glm::normalize(offset) * glm::length(Vec2(edge) - Vec2(screen));
 }
 
 void ScreenAnchors::Settle(ScreenAnchor& anchor) {

@@ -38,8 +38,11 @@ private:
     static bool CoveredByLaterCamera(const Camera& camera);
     static void Place(ScreenAnchor& anchor, const Camera& camera);
     static float HorizonShare(const ScreenAnchor& anchor, Vec3 world, Vec3 eye);
-    // The screen pixels the anchor's marker radius covers, along its offset.
-    static Vec2 Clearance(const ScreenAnchor& anchor, const Camera& camera, Vec3 world, Vec3 screen);
+    // The offset, turned away from `awayFrom` when the anchor has one.
+    static Vec2 Offset(const ScreenAnchor& anchor, const Camera& camera, Vec3 screen);
+    static void PivotToward(Node& node, Vec2 offset);
+    // The screen pixels the anchor's marker radius covers, along `offset`.
+    static Vec2 Clearance(const ScreenAnchor& anchor, Vec2 offset, const Camera& camera, Vec3 world, Vec3 screen);
     // Mirrors the placed node about the target's x (canvas units) when only that keeps it on screen.
     static void FlipAtScreenEdge(ScreenAnchor& anchor, float targetX);
     void Settle(ScreenAnchor& anchor);

@@ -1,6 +1,7 @@
-// InformationPlacement: puts an airport's information panel on the side of its pin away from the
+// InformationPlacement: keeps an airport's information panel on the side of its pin away from the
 // airport the leg starts at (the one whose plane is picked, or the one a bound flight left), so the
-// panel never covers the route and the plane coming in along it.
+// panel never covers the route and the plane coming in along it. The panel's screen anchor does
+// the placing; this names the airport to keep clear of.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,9 +17,7 @@ class InformationPlacement : public engine::Component {
 public:
     engine::Ref<AirPort> airport;
     engine::Ref<engine::ScreenAnchor> anchor;  // on the panel's plate
-    float distance = 24.0f;                    // canvas units from the pin to the plate's near edge
 
-    // Before the anchor pass, which runs after every LateUpdate.
     void LateUpdate() override;
 
 private:

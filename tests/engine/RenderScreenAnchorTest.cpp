@@ -158,3 +158,23 @@ TEST_F(RenderScreenAnchor, ANodeThatWouldRunOffTheScreensEdgeTakesItsTargetsOthe
         DestroyImmediate(&anchor.GetNode());
     }
 }
+
+TEST_F(RenderScreenAnchor, TurnedAwayFromAnotherPointItLiesWhollyOnTheFarSideOfItsTarget) {
+    Node& target = Point("City", {0.0f, 0.0f, 0.0f});
+    Node& start = Point("Start", {0.0f, 0.0f, 0.0f});
+    ScreenAnchor& anchor = Anchored("Panel", target);
+    anchor.offset = {0.0f, 20.0f};
+    anchor.pivotFollowsOffset = true;
+    anchor.awayFrom = start;
+    for (const Vec3 from : {Vec3(-1.0f, 0.0f, 0.0f), Vec3(0.7f, 0.7f, 0.0f), Vec3(0.2f, -1.0f, 0.0f)}) {
+        start.SetPosition(from);
+        Frames(1);
+        const Vec2 city(camera.WorldToScreenPoint(target.Position()));
+        const Vec2 away = glm::normalize(city - Vec2(camera.WorldToScreenPoint(from)));
+        const UiRect rect = UiLayout::WorldRect(anchor.GetNode());
+        EXPECT_NEAR(glm::distance(PivotOf(anchor), city), 20.0f, 1e-2f) << from.x << "," << from.y;
+        EXPECT_GT(glm::dot(glm::normalize(rect.Center() - city), away), 0.7f) << from.x << "," << from.y;
+        for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
+            EXPECT_GE(glm::dot(corner - city, away), 0.0f) << "a corner on the start's side, from " << from.x << "," << from.y;
+    }
+}
