@@ -43,8 +43,6 @@ public:
 
     // How much the node shows now, 0 to 1: the CanvasGroup's alpha the anchor last set.
     float Visibility() const;
-    // Whether the last pass wants it shown (it may still be fading toward it).
-    bool Wanted() const { return wanted; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,7 +55,7 @@ private:
     float shown = 0.0f;             // the fade, before the horizon's share
     float horizonShare = 1.0f;      // 1 well in front of the horizon, falling to 0 at it
     bool inView = false;
-    bool wanted = false;
+    bool wanted = false;            // the last pass shows it (it may still be fading toward it)
     bool placedOnce = false;  // the first pass shows it as it is, without a fade
     bool reportedNoGroup = false;
 };

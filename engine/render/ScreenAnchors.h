@@ -40,6 +40,7 @@ private:
     static float HorizonShare(const ScreenAnchor& anchor, Vec3 world, Vec3 eye);
     // The offset, turned away from `awayFrom` when the anchor has one.
     static Vec2 Offset(const ScreenAnchor& anchor, const Camera& camera, Vec3 screen);
+    // Puts the node's pivot on its edge facing back along `offset`.
     static void PivotToward(Node& node, Vec2 offset);
     // The screen pixels the anchor's marker radius covers, along `offset`.
     static Vec2 Clearance(const ScreenAnchor& anchor, Vec2 offset, const Camera& camera, Vec3 world, Vec3 screen);

@@ -1,14 +1,11 @@
 #include "engine/ui/TextWidthFitter.h"
 
 #include "engine/core/Node.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 
 void TextWidthFitter::LateUpdate() {
-    const Text* text = GetNode().GetComponent<Text>();
-    if (!text) return;
-    GetNode().EnsureRect().sizeDelta.x = text->PreferredWidth() + 2.0f * padding;
+    if (const Text* fitted = text.On(&GetNode())) GetNode().EnsureRect().sizeDelta.x = fitted->PreferredWidth() + 2.0f * padding;
 }
 
 }  // namespace engine

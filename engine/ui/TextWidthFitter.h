@@ -3,7 +3,9 @@
 // text's own extent. The pivot stays where it is, so a left pivot grows the rect rightward.
 #pragma once
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -12,6 +14,9 @@ public:
     float padding = 0.0f;  // canvas units
 
     void LateUpdate() override;
+
+private:
+    CachedComponent<Text> text;
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 namespace skyroutes {
 
 void InformationPlacement::LateUpdate() {
-    if (anchor) anchor->awayFrom = Departure();
+    engine::Node* start = Departure();
+    if (anchor && anchor->awayFrom != start) anchor->awayFrom = start;
 }
 
 engine::Node* InformationPlacement::Departure() const {

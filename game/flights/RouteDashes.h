@@ -1,7 +1,5 @@
-// RouteDashes: on a route line, keeps its trail solid behind the plane of the same trip and dashed
-// ahead of it. The line draws the leg as a run from its oldest point to where its head comes to
-// rest; the share of the leg's angle round the globe the plane has flown is the share of that run
-// drawn solid.
+// RouteDashes: on a route line, has its trail drawn solid behind the plane of the same trip and
+// dashed ahead of it; the trail finds the plane's place along itself whenever it is drawn.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -19,13 +17,10 @@ public:
     // The airport makes the trip's flight just before its line, so the world's last flight is
     // this line's flight when the line is made.
     void Awake() override;
-    void LateUpdate() override;
+    // The line has its destination by now, which tells whether that flight is this trip's.
+    void Start() override;
 
 private:
-    // The share of the line behind the plane, 0 to 1; 1 once the flight is gone.
-    float FlownShare() const;
-
-    engine::Ref<Jet> line;
     engine::Ref<Jet> flight;
 };
 

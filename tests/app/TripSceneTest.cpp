@@ -96,7 +96,7 @@ TEST_F(TripScene, ABoughtPlaneFliesLandsAndItsCoinsPayTheTrip) {
 }
 
 
-TEST_F(TripScene, TheDestinationsPanelKeepsClearOfTheRouteAndTheLineIsSolidOnlyBehindThePlane) {
+TEST_F(TripScene, TheDestinationsPanelKeepsClearOfTheRouteAndTheLineIsSolidUpToItsPlane) {
     BuyAndSend();
     app.Advance(0.5, 0.01f);
     AirPort& paris = *app.Scenes().Find("Globe/Airports/PARIS")->GetComponent<AirPort>();
@@ -111,12 +111,8 @@ TEST_F(TripScene, TheDestinationsPanelKeepsClearOfTheRouteAndTheLineIsSolidOnlyB
 
     ASSERT_TRUE(paris.line);
     const engine::TrailRenderer& trail = *paris.line->GetComponentInChildren<engine::TrailRenderer>();
-    const float route = glm::distance(trail.Points().front().position, paris.line->GetComponent<Jet>()->jetTarget->Position());
-    const float early = trail.solidLength;
-    app.Advance(1.0, 0.01f);
-    EXPECT_GT(early, 0.0f);
-    EXPECT_GT(trail.solidLength, early) << "the solid part follows the plane";
-    EXPECT_LT(trail.solidLength, route) << "dashes still ahead of it";
+    ASSERT_TRUE(LevelContainer::instance->lastJet);
+    EXPECT_EQ(trail.solidUpTo, LevelContainer::instance->lastJet->jet) << "solid up to this trip's plane";
 }
 TEST_F(TripScene, EarningsWaitingAtARelaunchAreShownAndPaidByEightCoinsThatReachTheCounter) {
     BuyAndSend();

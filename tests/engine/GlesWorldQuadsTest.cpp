@@ -1,9 +1,9 @@
 // WorldQuads: the trail ribbon faces the camera and narrows and fades from the plane back, and is
-// dashed past its solid length.
+// dashed ahead of the node it is solid up to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -64,27 +64,30 @@ TEST(GlesWorldQuads, ATrailRibbonFacesTheCameraAndNarrowsAndFadesWithAge) {
     EXPECT_EQ(previousAlpha, 255u);
 }
 
-TEST(GlesWorldQuads, PastItsSolidLengthARibbonIsDashedAndTheDashesKeepTheirPlaces) {
+TEST(GlesWorldQuads, PastTheNodeItIsSolidUpToARibbonIsDashedAndTheDashesKeepTheirPlaces) {
     Application app;
     TrailRenderer& trail = TrailAlongX(app, 21, 100.0f);  // a straight run from x = 0 to x = 2
     trail.dashLength = 0.2f;
     trail.gapLength = 0.1f;  // dashes from 0.3 k to 0.3 k + 0.2
+    Node& plane = app.Scenes().ActiveScene().CreateNode("Plane");
     const struct {
-        float solidLength;
+        std::optional<float> planeX;  // flying above the line; none: no plane to split at
         std::vector<float> drawn, left;
     } cases[] = {
-        {std::numeric_limits<float>::infinity(), {0.05f, 0.55f, 1.25f, 1.95f}, {}},
+        {std::nullopt, {0.05f, 0.55f, 1.25f, 1.95f}, {}},
         {0.55f, {0.05f, 0.5f, 0.65f, 0.75f, 0.95f, 1.95f}, {0.85f, 1.15f, 1.45f, 1.75f}},
         {0.95f, {0.05f, 0.55f, 0.85f, 0.95f, 1.25f}, {1.15f, 1.45f}},
-        {0.0f, {0.05f, 0.35f}, {0.25f, 0.55f}},
+        {-0.5f, {0.05f, 0.35f}, {0.25f, 0.55f}},
     };
     for (const auto& c : cases) {
-        trail.solidLength = c.solidLength;
+        trail.solidUpTo = c.planeX ? &plane : nullptr;
+        plane.SetPosition({c.planeX.value_or(0.0f), 0.3f, 0.0f});
         QuadBatch batch;
         WorldQuads quads;
         quads.AddTrail(batch, trail, {1.0f, 0.0f, -10.0f}, Time::preciseTime, Vec2(0.5f));
-        for (const float x : c.drawn) EXPECT_TRUE(Covered(batch, x)) << "solid " << c.solidLength << ": nothing at " << x;
-        for (const float x : c.left) EXPECT_FALSE(Covered(batch, x)) << "solid " << c.solidLength << ": a gap at " << x;
+        const float at = c.planeX.value_or(-1.0f);
+        for (const float x : c.drawn) EXPECT_TRUE(Covered(batch, x)) << "plane at " << at << ": nothing at " << x;
+        for (const float x : c.left) EXPECT_FALSE(Covered(batch, x)) << "plane at " << at << ": a gap at " << x;
     }
 }
 

@@ -55,11 +55,29 @@ void WorldQuads::AddTrail(QuadBatch& batch, const TrailRenderer& trail, Vec3 cam
         if (i > 0) along += Distance(points[i - 1].position, here);
         lengths.push_back(along);
     }
-    if (!(trail.solidLength < along)) {
+    const Node* split = trail.solidUpTo.Get();
+    if (!split) {
         batch.AddStrip(strip);
         return;
     }
-    AddDashes(batch, trail, std::max(trail.solidLength, 0.0f), along);
+    AddDashes(batch, trail, LengthNearest(split->Position()), along);
+}
+
+float WorldQuads::LengthNearest(Vec3 point) const {
+    float best = 0.0f;
+    float nearest = Distance(points.front().position, point);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec3 from = points[i].position;
+        const Vec3 step = points[i + 1].position - from;
+        const float squared = glm::dot(step, step);
+        const float t = squared > 0.0f ? Clamp01(glm::dot(point - from, step) / squared) : 0.0f;
+        const float distance = Distance(from + step * t, point);
+        if (distance < nearest) {
+            nearest = distance;
+            best = LerpUnclamped(lengths[i], lengths[i + 1], t);
+        }
+    }
+    return best;
 }
 
 void WorldQuads::AddDashes(QuadBatch& batch, const TrailRenderer& trail, float solid, float total) {

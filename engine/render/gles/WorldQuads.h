@@ -1,6 +1,6 @@
 // WorldQuads: batch geometry for what the world draws in the transparent queue besides meshes:
 // sprites (the unit quad placed by its matrix), trails (a camera-facing ribbon through the points,
-// narrowing and fading with age, dashed past its solid length) and particles (camera-facing discs fading over their life).
+// narrowing and fading with age, dashed past the point nearest a node) and particles (camera-facing discs fading over their life).
 #pragma once
 
 #include <vector>
@@ -25,6 +25,8 @@ public:
                              const SpriteAtlas::Region& disc);
 
 private:
+    // World units along the ribbon to its point nearest `point`.
+    float LengthNearest(Vec3 point) const;
     // The solid part of the ribbon to `solid` world units along it, then its dashes to `total`.
     void AddDashes(QuadBatch& batch, const TrailRenderer& trail, float solid, float total);
     // The ribbon from `from` to `to` world units along it, cut where they fall between points.
