@@ -9,6 +9,7 @@
 #include "app/scenes/GlobeOverlay.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/templates/CityPictures.h"
 #include "app/templates/FlightTemplate.h"
 #include "app/templates/GlobePictures.h"
 #include "app/templates/PlaneModelTemplate.h"
@@ -208,7 +209,7 @@ void WireTrips(Node& airport, AirPort& component, int number) {
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) component.planesArray.push_back(FlightTemplate::Path(tier));
     component.linePrefab = FlightTemplate::kLinePath;
     component.planeTypeSave = "planetype" + std::to_string(number);
-    component.cityVectorIcon = "circle";
+    component.cityVectorIcon = CityPictures::IconName(number);
     component.cityIcon = airport.Child(0);
 }
 
@@ -243,8 +244,8 @@ Node& BuildAirport(Node& parent, const content::City& city, int number, const Pi
     component.airportsNumber = number;
     component.cityName = name;
     component.point = point;
-    component.cityPanelIcon = city.badge;
-    component.cityPanelVec = city.picture;
+    component.cityPanelIcon = CityPictures::GlobeName(number);
+    component.cityPanelVec = CityPictures::PlateName(number);
     BuildInformation(airport, head, component);
     BuildVipCustomer(airport, head, component);
     WireTrips(airport, component, number);

@@ -17,6 +17,7 @@ namespace engine {
 
 class Camera;
 class Light;
+class Node;
 class Renderer;
 
 class RenderWorld : public Service {
@@ -46,6 +47,11 @@ public:
     // Work that must see the world as it is about to be drawn, run first in every Draw (screen
     // anchors placing labels over the world); frames that are not drawn do not pay for it.
     void AddBeforeDraw(std::function<void()> pass) { beforeDraw.push_back(std::move(pass)); }
+    // The nodes under `stage` seen by the camera on `camera` into a picture of that many pixels,
+    // lit by the stage's own lights, on a transparent background. The stage is a tree of its own,
+    // inactive, so nothing in it runs or shows in frames: what is active in its own right under the
+    // stage is drawn. Empty when the backend makes no pictures.
+    PixelImage DrawPicture(const Node& stage, const Camera& camera, int width, int height);
     // Off: the Draw phase skips the frame (renderers still advance), so that a headless run pays
     // nothing for frames no one sees and draws only through Draw().
     void SetDrawsEveryFrame(bool value) { drawsEveryFrame = value; }
@@ -72,6 +78,8 @@ private:
     void AdvanceRenderers();
     void SortCameras();
     void DrawCamera(const Camera& camera);
+    // Sorts `items` into drawing order and hands them to the backend under `pass`.
+    void SubmitItems(std::vector<DrawItem>& items, const CameraPass& pass, std::span<const LightData> passLights);
 
     std::vector<Renderer*> renderers;
     // The enabled renderers that advance each frame, in the same order as in `renderers`.
