@@ -1,5 +1,6 @@
 // GlobePictures: the pictures the globe's overlays show, drawn by the game itself: the VIP
-// customer's badge, a star on the VIP colour, so the badge never tells by colour alone.
+// customer's badge, the star icon on the VIP colour, so the badge never tells by colour alone. One
+// picture, so the many badges a globe may show cost a quad each.
 #pragma once
 
 namespace skyroutes {
