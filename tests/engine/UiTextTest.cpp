@@ -168,9 +168,9 @@ TEST_F(UiTextLabel, ItsPreferredWidthIsItsWidestLineAndAFitterKeepsTheRectThatWi
         Frames();
         EXPECT_FLOAT_EQ(UiLayout::WorldRect(node).Width(), c.width + 10.0f) << c.text << " at " << c.fontSize;
     }
-    text.minFontSize = 10.0f;  // a text that may shrink is measured at its own size all the same
+    text.minFontSize = 10.0f;  // a text that may shrink is measured at its own size (40) all the same
     text.SetText("LONDON");
-    EXPECT_FLOAT_EQ(text.PreferredWidth(), 6 * 10.0f);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 6 * 20.0f);
 }
 
 TEST_F(UiTextLabel, ATapFindsTheLinkUnderItAndNothingBesideIt) {
