@@ -4,6 +4,8 @@
 // link lies under a tap.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ public:
     // The height the text takes at the rect's width.
     float PreferredHeight() const;
 
+    // The run whose character lies under a point in canvas units, or nothing.
+    std::optional<std::size_t> RunAt(Vec2 canvasPoint) const;
     // The id of the link under a point in canvas units (or screen pixels); empty when none.
     std::string LinkAt(Vec2 canvasPoint) const;
     std::string LinkAtScreen(Vec2 screenPixels) const;
