@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -54,6 +55,18 @@ T& PickOne(std::vector<T>& matches, const DriverRequest& request, const std::str
     return matches.front();
 }
 
+bool IsWithin(const Node* node, const Node& ancestor) {
+    for (; node; node = node->Parent())
+        if (node == &ancestor) return true;
+    return false;
+}
+
+// Refuses a tap meant for `what` that would land at `point` on something else.
+[[noreturn]] void RefuseTap(const std::string& what, Vec2 point) {
+    const Node* hit = EventSystem::Current().Raycast(point);
+    throw DriverError("a tap on " + what + " reaches " + (hit ? Quoted(hit->Path()) : std::string("nothing")) + " instead");
+}
+
 const AlphaTarget* FindAlphaTarget(const Node& node) {
     for (const auto& component : node.Components())
         if (const auto* target = dynamic_cast<const AlphaTarget*>(component.get())) return target;
@@ -65,6 +78,7 @@ void DriverUiCommands::Register(Driver& driver) {
     driver.Register("buttons", Buttons);
     driver.Register("click", Click);
     driver.Register("texts", Texts);
+    driver.Register("tap", Tap);
     driver.Register("link", Link);
     driver.Register("type", Type);
     driver.Register("node", NodeInfo);
@@ -134,6 +148,19 @@ Driver::Reply DriverUiCommands::Texts(const DriverRequest&) {
     return {{"texts", list}};
 }
 
+// The middle of the node's rect, tapped through the event system as a finger's tap is: what takes
+// the tap there is what a player's finger would reach, and a node under a cover refuses it.
+Driver::Reply DriverUiCommands::Tap(const DriverRequest& request) {
+    const std::string path = request.String("path");
+    const Node* node = Application::Current().Scenes().Find(path);
+    if (!node || !node->ActiveInHierarchy()) throw DriverError("no active node at " + Quoted(path));
+    const Vec2 middle = UiLayout::CanvasToScreen(*node, UiLayout::WorldRect(*node).Center());
+    EventSystem& events = EventSystem::Current();
+    if (!IsWithin(events.Raycast(middle), *node)) RefuseTap(Quoted(path), middle);
+    const Node* clicked = events.Tap(middle);
+    return {{"path", path}, {"clicked", clicked ? Driver::Reply(clicked->Path()) : Driver::Reply(nullptr)}};
+}
+
 DriverUiCommands::LabelLink DriverUiCommands::ChooseLink(const DriverRequest& request) {
     const std::optional<std::string> id = request.OptionalString("id");
     const std::optional<std::string> shown = request.OptionalString("text");
@@ -159,11 +186,8 @@ Driver::Reply DriverUiCommands::Link(const DriverRequest& request) {
     if (points.empty()) throw DriverError(what + " is not laid out");
     EventSystem& events = EventSystem::Current();
     const auto reachable = std::find_if(points.begin(), points.end(),
-                                        [&](Vec2 point) { return events.Raycast(point) == &labelNode; });
-    if (reachable == points.end()) {
-        const Node* hit = events.Raycast(points.front());
-        throw DriverError("a tap on " + what + " reaches " + (hit ? Quoted(hit->Path()) : "nothing") + " instead");
-    }
+                                        [&](Vec2 point) { return IsWithin(events.Raycast(point), labelNode); });
+    if (reachable == points.end()) RefuseTap(what, points.front());
     if (!events.Tap(*reachable)) throw DriverError(what + " takes no taps");
     return {{"path", labelNode.Path()}, {"id", chosen.link.id}, {"text", chosen.link.text}};
 }

@@ -1,5 +1,5 @@
-// DriverUiCommands: the driver's view of the scene and its input: buttons, click, texts, link,
-// type, node, pointer and key. Scene order is the active scene, then the scene of nodes kept across loads.
+// DriverUiCommands: the driver's view of the scene and its input: buttons, click, texts, tap,
+// link, type, node, pointer and key. Scene order is the active scene, then the scene of nodes kept across loads.
 #pragma once
 
 #include <string>
@@ -21,6 +21,7 @@ private:
     static Driver::Reply Buttons(const DriverRequest& request);
     static Driver::Reply Click(const DriverRequest& request);
     static Driver::Reply Texts(const DriverRequest& request);
+    static Driver::Reply Tap(const DriverRequest& request);
     static Driver::Reply Link(const DriverRequest& request);
     static Driver::Reply Type(const DriverRequest& request);
     static Driver::Reply NodeInfo(const DriverRequest& request);

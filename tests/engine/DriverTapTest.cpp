@@ -1,6 +1,6 @@
-// The driver's text commands: link taps a rich-text link through the event system, as a finger
-// would, and type types into the focused input field. Fixed-ratio metrics: a 40-unit font is 20
-// wide a character and 48 tall a line.
+// The driver's taps: tap lands on the middle of a node and link on a rich-text link, both through
+// the event system as a finger's tap would, and type types into the focused input field.
+// Fixed-ratio metrics: a 40-unit font is 20 wide a character and 48 tall a line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +28,14 @@ public:
     }
 };
 
-class DriverText : public UiTestScene {
+// Counts the clicks it takes.
+class ClickCounter : public Component, public PointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+class DriverTap : public UiTestScene {
 protected:
     Driver::Reply Send(const std::string& line) { return Driver::Current().Handle(line); }
     std::string Error(const std::string& line) { return Send(line).value("error", std::string()); }
@@ -41,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(DriverText, ALinkIsTappedByItsIdOrItsShownTextAndItsLabelSeesThatLinkUnderTheTap) {
+TEST_F(DriverTap, ALinkIsTappedByItsIdOrItsShownTextAndItsLabelSeesThatLinkUnderTheTap) {
     Screen::SetSize({540, 960});  // two canvas units a pixel: taps are placed in screen pixels
     LinkRecorder& first = Paragraph(canvas, "First", 1200);
     LinkRecorder& second = Paragraph(canvas, "Second", 600);
@@ -79,7 +86,7 @@ TEST_F(DriverText, ALinkIsTappedByItsIdOrItsShownTextAndItsLabelSeesThatLinkUnde
 
 // A cover over the first line leaves the wrapped link's second line to tap; a cover over both, a
 // label that lets taps through or one that takes none refuse the tap, as they refuse a finger.
-TEST_F(DriverText, ALinkOnlyATapCannotReachIsRefusedAndTheFirstCharacterItCanReachIsTapped) {
+TEST_F(DriverTap, ALinkOnlyATapCannotReachIsRefusedAndTheFirstCharacterItCanReachIsTapped) {
     LinkRecorder& recorder = Paragraph(canvas, "Text", 1200);
     Node& cover = Box(canvas, "Cover", {{100, 1352}, {500, 1400}});
     cover.AddComponent<Image>();
@@ -99,6 +106,34 @@ TEST_F(DriverText, ALinkOnlyATapCannotReachIsRefusedAndTheFirstCharacterItCanRea
     EXPECT_EQ(recorder.tapped, std::vector<std::string>{"privacy"});
     recorder.GetNode().SetActive(false);
     EXPECT_EQ(Error(R"({"cmd":"link","id":"terms"})"), R"(link: no active link with id "terms")");
+}
+
+TEST_F(DriverTap, ATapLandsOnTheMiddleOfTheNodeAndSaysWhatTookItsClick) {
+    Screen::SetSize({540, 960});
+    Node& row = Box(canvas, "Row", {{100, 100}, {900, 300}});
+    row.AddComponent<Image>();
+    ClickCounter& counter = row.AddComponent<ClickCounter>();
+    Node& knob = Box(row, "Knob", {{700, 50}, {800, 150}});  // off the row's middle
+    knob.AddComponent<Image>();
+    Node& plain = Box(canvas, "Plain", {{100, 500}, {300, 700}});
+    plain.AddComponent<Image>();
+
+    EXPECT_EQ(Send(R"({"cmd":"tap","path":"Canvas/Row"})"),
+              Driver::Reply::parse(R"({"ok":true,"path":"Canvas/Row","clicked":"Canvas/Row"})"));
+    EXPECT_EQ(counter.clicks, 1);
+    // The knob takes the tap and hands the click up to the row.
+    EXPECT_EQ(Send(R"({"cmd":"tap","path":"Canvas/Row/Knob"})")["clicked"], "Canvas/Row");
+    EXPECT_EQ(counter.clicks, 2);
+    EXPECT_EQ(Send(R"({"cmd":"tap","path":"Canvas/Plain"})")["clicked"], nullptr);
+
+    Node& cover = Box(canvas, "Cover", {{0, 0}, {1080, 400}});
+    cover.AddComponent<Image>();
+    EXPECT_EQ(Send(R"({"cmd":"tap","path":"Canvas/Row"})")["error"],
+              R"(tap: a tap on "Canvas/Row" reaches "Canvas/Cover" instead)");
+    row.SetActive(false);
+    EXPECT_EQ(Send(R"({"cmd":"tap","path":"Canvas/Row"})")["error"], R"(tap: no active node at "Canvas/Row")");
+    EXPECT_EQ(Send(R"({"cmd":"tap","path":"Canvas/Nowhere"})")["error"], R"(tap: no active node at "Canvas/Nowhere")");
+    EXPECT_EQ(counter.clicks, 2);
 }
 
 class DriverType : public UiTestScene {
@@ -128,6 +163,15 @@ TEST_F(DriverType, TypingGoesToTheFocusedFieldWithItsLimitBackspaceAndReturn) {
     EXPECT_EQ(EventSystem::Current().Selected(), nullptr);
     EXPECT_EQ(Send(R"({"cmd":"type","text":"x"})")["ok"], false);
     EXPECT_EQ(field.GetText(), "h\u00e9lp");
+}
+
+TEST_F(DriverType, ATappedFieldTakesWhatIsTypedAndATapElsewhereEndsTheEdit) {
+    EXPECT_EQ(Send(R"({"cmd":"tap","path":"Canvas/Email"})")["clicked"], "Canvas/Email");
+    EXPECT_EQ(Send(R"({"cmd":"type","text":"ab"})")["text"], "ab");
+    Box(canvas, "Elsewhere", {{100, 600}, {500, 700}}).AddComponent<Image>();
+    Send(R"({"cmd":"tap","path":"Canvas/Elsewhere"})");
+    EXPECT_EQ(ended, std::vector<std::string>{"ab"});
+    EXPECT_EQ(Send(R"({"cmd":"type","text":"c"})")["ok"], false);
 }
 
 TEST_F(DriverType, ANodeThatIsNoFieldOrAFieldThatTakesNoInputIsRefused) {
