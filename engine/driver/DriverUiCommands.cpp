@@ -1,5 +1,5 @@
-// DriverUiCommands: buttons by the operation they are bound to, labels, rich-text links, node state
-// and input.
+// DriverUiCommands: buttons by the operation they are bound to, labels, taps on nodes and on
+// rich-text links, typing, node state and input.
 #include "engine/driver/DriverUiCommands.h"
 
 #include <algorithm>
@@ -181,7 +181,8 @@ DriverUiCommands::LabelLink DriverUiCommands::ChooseLink(const DriverRequest& re
 Driver::Reply DriverUiCommands::Link(const DriverRequest& request) {
     const LabelLink chosen = ChooseLink(request);
     const Node& labelNode = chosen.label->GetNode();
-    const std::string what = "the link " + Quoted(chosen.link.text) + " at " + Quoted(labelNode.Path());
+    const std::string path = labelNode.Path();  // read before the tap, whose handler may take the label away
+    const std::string what = "the link " + Quoted(chosen.link.text) + " at " + Quoted(path);
     const std::vector<Vec2> points = chosen.link.ScreenPoints(*chosen.label);
     if (points.empty()) throw DriverError(what + " is not laid out");
     EventSystem& events = EventSystem::Current();
@@ -189,7 +190,7 @@ Driver::Reply DriverUiCommands::Link(const DriverRequest& request) {
                                         [&](Vec2 point) { return IsWithin(events.Raycast(point), labelNode); });
     if (reachable == points.end()) RefuseTap(what, points.front());
     if (!events.Tap(*reachable)) throw DriverError(what + " takes no taps");
-    return {{"path", labelNode.Path()}, {"id", chosen.link.id}, {"text", chosen.link.text}};
+    return {{"path", path}, {"id", chosen.link.id}, {"text", chosen.link.text}};
 }
 
 InputField& DriverUiCommands::FieldToTypeInto(const DriverRequest& request) {
