@@ -86,7 +86,7 @@ EndPanelContainer BuildEndLook(Node& panel, const char* name, const char* title)
 
 HudNodes HudBuilder::Build(Node& canvas) {
     HudNodes nodes;
-    BuildInputArea(canvas);
+    nodes.inputArea = BuildInputArea(canvas);
     GamePanel& panel = AddPanel<GamePanel>(canvas, "GamePanel");
     nodes.gamePanel = panel;
     BuildTopBar(panel, nodes);
@@ -103,13 +103,14 @@ HudNodes HudBuilder::Build(Node& canvas) {
 }
 
 // Drags anywhere the HUD leaves free turn the globe.
-void HudBuilder::BuildInputArea(Node& canvas) {
+Node& HudBuilder::BuildInputArea(Node& canvas) {
     Node& area = kit::Stretch(canvas, "InputArea");
     area.AddComponent<NonDrawingGraphic>();
     area.AddComponent<InputManager>();
     engine::Image& cursor =
         kit::AddImage(kit::UiNode(area, "Cursor", {0.0f, 0.0f}, {56.0f, 56.0f}), palette::kCursor, "circle");
     cursor.raycastTarget = false;
+    return area;
 }
 
 // Money at the left, then the level, the restart button and the settings slot; the city bar with

@@ -55,12 +55,6 @@ T& PickOne(std::vector<T>& matches, const DriverRequest& request, const std::str
     return matches.front();
 }
 
-bool IsWithin(const Node* node, const Node& ancestor) {
-    for (; node; node = node->Parent())
-        if (node == &ancestor) return true;
-    return false;
-}
-
 // Refuses a tap meant for `what` that would land at `point` on something else.
 [[noreturn]] void RefuseTap(const std::string& what, Vec2 point) {
     const Node* hit = EventSystem::Current().Raycast(point);
@@ -156,7 +150,7 @@ Driver::Reply DriverUiCommands::Tap(const DriverRequest& request) {
     if (!node || !node->ActiveInHierarchy()) throw DriverError("no active node at " + Quoted(path));
     const Vec2 middle = UiLayout::CanvasToScreen(*node, UiLayout::WorldRect(*node).Center());
     EventSystem& events = EventSystem::Current();
-    if (!IsWithin(events.Raycast(middle), *node)) RefuseTap(Quoted(path), middle);
+    if (!events.Reaches(*node, middle)) RefuseTap(Quoted(path), middle);
     const Node* clicked = events.Tap(middle);
     return {{"path", path}, {"clicked", clicked ? Driver::Reply(clicked->Path()) : Driver::Reply(nullptr)}};
 }
@@ -187,7 +181,7 @@ Driver::Reply DriverUiCommands::Link(const DriverRequest& request) {
     if (points.empty()) throw DriverError(what + " is not laid out");
     EventSystem& events = EventSystem::Current();
     const auto reachable = std::find_if(points.begin(), points.end(),
-                                        [&](Vec2 point) { return IsWithin(events.Raycast(point), labelNode); });
+                                        [&](Vec2 point) { return events.Reaches(labelNode, point); });
     if (reachable == points.end()) RefuseTap(what, points.front());
     if (!events.Tap(*reachable)) throw DriverError(what + " takes no taps");
     return {{"path", path}, {"id", chosen.link.id}, {"text", chosen.link.text}};

@@ -27,8 +27,12 @@ public:
     EventSystem();
     static EventSystem& Current() { return Application::Current().GetService<EventSystem>(); }
 
-    // The topmost raycast target under `screenPixels`, or null.
-    Node* Raycast(Vec2 screenPixels);
+    // The topmost raycast target under `screenPixels`, or null; with `ignored`, what lies in that
+    // node's tree is looked through.
+    Node* Raycast(Vec2 screenPixels, const Node* ignored = nullptr);
+    // Whether a tap at `screenPixels` would land on `target` or on something inside it, were
+    // `ignored`'s tree not there.
+    bool Reaches(const Node& target, Vec2 screenPixels, const Node* ignored = nullptr);
     // A finger pressed and lifted at `screenPixels` at once, between frames (the automation
     // interface's taps): down, up and click go where a real tap's would. The node that took the
     // click, or null when the tap clicked nothing.
@@ -56,7 +60,7 @@ private:
     bool Release(Pointer& pointer, const Touch& touch);
     void Cancel(Pointer& pointer);
     void BeginDragIfPastThreshold(PointerEventData& data);
-    Node* RaycastCanvas(Canvas& canvas, Vec2 screenPixels);
+    Node* RaycastCanvas(Canvas& canvas, Vec2 screenPixels, const Node* ignored);
 
     std::vector<Pointer> pointers;
     std::vector<Touch> touches;      // this frame's touches, copied so handlers may push input
