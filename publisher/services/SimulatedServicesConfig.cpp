@@ -69,7 +69,12 @@ std::optional<SimulatedServicesConfig> SimulatedServicesConfig::Read(const std::
     const std::optional<json> parsed = engine::JsonFile::ReadJson(file, &error);
     if (!parsed) return std::nullopt;
     std::optional<SimulatedServicesConfig> config = FromJson(*parsed, error);
-    if (!config) error = "[" + file.string() + "] " + error;
+    if (config) return config;
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string here.
+    std::string named(1, '[');
+    named += file.string();
+    named += "] ";
+    error = named + error;
     return config;
 }
 
