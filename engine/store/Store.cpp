@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -38,9 +40,20 @@ constexpr const char* kForeignCode =
 std::string Tag(const std::filesystem::path& file) { return "Store: [" + file.filename().string() + "] "; }
 
 template <class T>
-const T* Find(const std::unordered_map<std::string, StoreValue>& values, const std::string& key) {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+constexpr std::size_t kIndexOf = std::is_same_v<T, int> ? kInt : std::is_same_v<T, float> ? kFloat : kString;
+constexpr const char* kTypeWithArticle[] = {"an int", "a float", "a string"};
+
+std::string Shown(int value) { return std::to_string(value); }
+std::string Shown(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+std::string Shown(const std::string& value) {
+    std::string shown(1, '"');
+    shown += Log::Excerpt(value);
+    shown += '"';
+    return shown;
 }
 
 std::optional<std::string> ReadText(sqlite3_stmt* row, int column) {
@@ -149,19 +162,39 @@ void Store::Close() {
     Detach();
 }
 
-int Store::GetInt(const std::string& key, int def) const {
-    const int* value = Find<int>(values, key);
-    return value ? *value : def;
+int Store::GetInt(const std::string& key, int def) const { return Typed<int>(key, def); }
+
+float Store::GetFloat(const std::string& key, float def) const { return Typed<float>(key, def); }
+
+std::string Store::GetString(const std::string& key, std::string def) const { return Typed<std::string>(key, std::move(def)); }
+
+template <class T>
+T Store::Typed(const std::string& key, T def) const {
+    const auto it = values.find(key);
+    if (it == values.end()) return def;
+    const T* value = std::get_if<T>(&it->second);
+    if (!value) {
+        ReportUnusable(key, std::string(kTypeWithArticle[it->second.index()]) + ", not " +
+                                kTypeWithArticle[kIndexOf<T>], def);
+        return def;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(*value)) {
+            ReportUnusable(key, Shown(*value) + ", not a number to count with", def);
+            return def;
+        }
+    }
+    return *value;
 }
 
-float Store::GetFloat(const std::string& key, float def) const {
-    const float* value = Find<float>(values, key);
-    return value ? *value : def;
-}
-
-std::string Store::GetString(const std::string& key, std::string def) const {
-    const std::string* value = Find<std::string>(values, key);
-    return value ? *value : def;
+template <class T>
+void Store::ReportUnusable(const std::string& key, const std::string& held, const T& def) const {
+    if (!reportedKeys.insert(key).second) return;
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string here.
+    std::string line = "Store: [";
+    line += Log::Excerpt(key);
+    line += "] holds " + held + ": read as " + Shown(def);
+    Log::Warning(line);
 }
 
 std::optional<StoreValue> Store::Get(const std::string& key) const {

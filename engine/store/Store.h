@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     void Close();
     bool IsOpen() const { return db != nullptr; }
 
+    // A value of another type, or a float that is not finite (no arithmetic can use it), reads as
+    // `def`; the first such read of a key logs it.
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0.0f) const;
     std::string GetString(const std::string& key, std::string def = "") const;
@@ -94,6 +97,11 @@ private:
         std::string reason;
     };
 
+    template <class T>
+    T Typed(const std::string& key, T def) const;
+    template <class T>
+    void ReportUnusable(const std::string& key, const std::string& held, const T& def) const;
+
     void Set(const std::string& key, StoreValue value);
     void Set(const std::string& key, StoreValue value, Slot& slot);
     // Called whenever entries may leave `values` or `pending`: every slot must look again.
@@ -121,6 +129,8 @@ private:
     int QueryText(const char* sql, std::string& answer);
 
     ValueMap values;
+    // Keys whose unusable value has been logged, so that a key read every frame logs once.
+    mutable std::unordered_set<std::string> reportedKeys;
     // Changes not yet in the file: a value to write, or nullopt for a delete.
     PendingMap pending;
     // Entries of committed changes, kept for the next ones: a running game writes the same keys

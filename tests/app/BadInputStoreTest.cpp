@@ -115,6 +115,8 @@ TEST_F(BadInputTest, ValuesOfTheWrongTypeReadAsTheirDefaultsAndAreLeftAsTheyWere
     const auto disk = OnDisk();
     EXPECT_EQ(disk.at("money"), StoreValue(4321));
     for (const auto& [key, value] : wrong) EXPECT_EQ(disk.at(key), value) << key;
+    for (const char* key : {"airport", "sound", "level", "price-one-key", "TargetList_Count", "hangarGM", "timeSave", "barval"})
+        EXPECT_EQ(LogLines("Store: [" + std::string(key) + "] holds "), 1) << key << "\n" << LogText();
 }
 
 struct CityIndexCase {

@@ -16,6 +16,8 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/Log.h"
 
@@ -326,6 +328,63 @@ TEST(Store, TypeMismatchReadsAsTheDefaultAlsoAfterReopening) {
         EXPECT_EQ(StoreValueTypeName(*store->Get("s")), "string");
     }
 }
+
+// Lines of the log that name this key.
+long LinesNaming(const std::string& key) {
+    const std::vector<std::string> lines = Log::Recent();
+    return std::count_if(lines.begin(), lines.end(),
+                         [&key](const std::string& line) { return line.find("[" + key + "]") != std::string::npos; });
+}
+
+struct UnusableCase {
+    const char* key;
+    StoreValue stored;
+    StoreValue read;  // what the typed read gives with the default below
+    const char* said;
+};
+
+class UnusableValue : public ::testing::TestWithParam<UnusableCase> {};
+
+// The default stands in silently no more: a damaged store shows in the log, once per key however
+// often the game reads it.
+TEST_P(UnusableValue, ReadsAsTheDefaultWithOneLogLineForItsKey) {
+    const UnusableCase& c = GetParam();
+    Store store;
+    std::visit([&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) store.SetInt(c.key, v);
+        else if constexpr (std::is_same_v<T, float>) store.SetFloat(c.key, v);
+        else store.SetString(c.key, v);
+    }, c.stored);
+    store.SetInt("fine", 5);
+    QuietLog quiet;
+    for (int i = 0; i < 3; ++i) {
+        StoreValue read;
+        if (std::holds_alternative<int>(c.read)) read = store.GetInt(c.key, 7);
+        else if (std::holds_alternative<float>(c.read)) read = store.GetFloat(c.key, 7.5f);
+        else read = store.GetString(c.key, "seven");
+        EXPECT_TRUE(SameBits(read, c.read));
+        EXPECT_EQ(store.GetInt("fine", 7), 5);
+    }
+    EXPECT_EQ(LinesNaming(c.key), 1) << Log::Recent().size();
+    EXPECT_TRUE(Log::Contains(c.said)) << (Log::Recent().empty() ? "" : Log::Recent().back());
+    EXPECT_EQ(LinesNaming("fine"), 0);
+    EXPECT_TRUE(SameBits(*store.Get(c.key), c.stored));  // kept as it is for whoever looks at the file
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, UnusableValue,
+    ::testing::Values(UnusableCase{"money", "1000", 7, "[money] holds a string, not an int: read as 7"},
+                      UnusableCase{"level", 2.0f, 7, "[level] holds a float, not an int: read as 7"},
+                      UnusableCase{"speed", 55, 7.5f, "[speed] holds an int, not a float: read as 7.5"},
+                      UnusableCase{"time", 1.0f, "seven", "[time] holds a float, not a string: read as \"seven\""},
+                      UnusableCase{"barval", std::numeric_limits<float>::quiet_NaN(), 7.5f,
+                                   "[barval] holds nan, not a number to count with: read as 7.5"},
+                      UnusableCase{"price", std::numeric_limits<float>::infinity(), 7.5f,
+                                   "[price] holds inf, not a number to count with: read as 7.5"},
+                      UnusableCase{"fall", -std::numeric_limits<float>::infinity(), 7.5f,
+                                   "[fall] holds -inf, not a number to count with: read as 7.5"}),
+    [](const auto& info) { return std::string(info.param.key); });
 
 TEST(Store, ValuesAndUnusualKeysRoundTripBitExact) {
     const std::vector<std::pair<std::string, StoreValue>> entries = {
