@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Numbers.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/StoreKey.h"
@@ -354,7 +355,8 @@ void HangarManager::Buy(const HangarPartRule& part) {
     FadeShell(part);
     if (GuidedTutorial::UpgradeRunning()) GuidedTutorial::instance->UpgradeClickPanel();
     gm->AddMoney(-cost);
-    cost += engine::Random::Range(part.raiseMin, part.raiseMax + 1);
+    // A cost near the limit stops there rather than wrapping to a negative one the player is paid.
+    cost = engine::SaturatingAdd(cost, engine::Random::Range(part.raiseMin, part.raiseMax + 1));
     level += 1;
     (*part.moneyKey)(currentPlane).Write(cost);
     (*part.levelKey)(currentPlane).Write(level);

@@ -106,9 +106,11 @@ void AirPort::PriceEveryLeg(const LegRule& rule, float scaleNear) {
         AirPort* other = node ? node->GetComponent<AirPort>() : nullptr;
         if (!other || other->inFly) continue;
         const float d = MeasureLeg(*other, scaleNear, rule);
-        price = static_cast<float>(LegPrice(d, income, extra, rule));
-        if (other->moneyText) other->moneyText->SetText(engine::FormatInt(static_cast<int>(price)));
-        other->airportPrice = static_cast<int>(price);
+        // The whole price is kept: as a float and back, one at the limit would wrap to the lowest.
+        const int legPrice = LegPrice(d, income, extra, rule);
+        price = static_cast<float>(legPrice);
+        if (other->moneyText) other->moneyText->SetText(engine::FormatInt(legPrice));
+        other->airportPrice = legPrice;
     }
 }
 

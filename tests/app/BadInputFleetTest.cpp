@@ -221,6 +221,49 @@ INSTANTIATE_TEST_SUITE_P(BadInput, StoredFigure,
                          ::testing::Values(FigureCase{"sp1", -50}, FigureCase{"in1", -1000}, FigureCase{"di1", -99},
                                            FigureCase{"sp1", INT_MIN}));
 
+class FigureAtTheLimit : public FleetTest, public ::testing::WithParamInterface<const char*> {};
+
+// An income or range at the 32-bit limit prices and reaches every leg at the limit, never wrapped
+// round to a negative price or range.
+TEST_P(FigureAtTheLimit, PricesTheTripAtTheLimitAndItPaysNoLessThanNothing) {
+    WriteStore({{{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"order1", 1}, {"planetype1", 1}, {GetParam(), INT_MAX}}});
+    Launch();
+    Click("ItemPlane.StartLocations");
+    for (int number = 2; number <= 4; ++number) EXPECT_GE(Airport(number).airportPrice, 0) << "airport " << number;
+    Click("ItemButton.StartGo");
+    ASSERT_EQ(HalfFlights::instance->PlaneOrder.size(), 1u) << LogText();
+    const int destination = HalfFlights::instance->EndHalf[0];
+    const int price = Airport(destination).airportPrice;
+    EXPECT_GT(price, 0);
+    if (std::string(GetParam()) == "in1") {
+        EXPECT_EQ(price, INT_MAX);
+    }
+    EXPECT_EQ(OnDisk().at("price" + std::to_string(destination)), StoreValue(price));
+    for (int i = 0; i < 600 && !HalfFlights::instance->PlaneOrder.empty(); ++i) Run(0.5);
+    ASSERT_TRUE(HalfFlights::instance->PlaneOrder.empty());
+    EXPECT_EQ(ParkedAt(destination)->Card()->takeMoney, price);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, FigureAtTheLimit, ::testing::Values("in1", "di1"));
+
+// The next cost is raised from a stored cost: near the limit it stops there, so the purchase after
+// it is refused instead of paying the player some two billion.
+TEST_F(FleetTest, AHangarCostNearTheLimitStaysThereAndNoPurchaseAddsMoney) {
+    WriteStore({{{"Tuto", 1}, {"money", INT_MAX}, {"airport", 3}, {"order1", 1}, {"planetype1", 1},
+                 {"wingMoney1", INT_MAX - 10}}});
+    Launch();
+    Click("HangarManager.OpenHangar");
+    Click("HangarManager.BuyWings");
+    EXPECT_EQ(GameManager::instance->money, 10) << LogText();
+    HangarManager::instance->BuyWings();  // the button is no longer interactable: asked directly
+    Run(0.2);
+    EXPECT_EQ(GameManager::instance->money, 10);
+    const auto disk = OnDisk();
+    EXPECT_EQ(disk.at("money"), StoreValue(10));
+    EXPECT_EQ(disk.at("wingMoney1"), StoreValue(INT_MAX));
+    EXPECT_EQ(disk.at("wingLevel1"), StoreValue(5));
+}
+
 class StoredUpgradeTotal : public FleetTest, public ::testing::WithParamInterface<float> {};
 
 // The hangar's speed raise starts from the stored total; one that is no sane speed must not give

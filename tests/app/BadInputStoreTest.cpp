@@ -162,6 +162,7 @@ TEST_P(StoredPlayerNumbers, AreTakenAsStoredAndEarningsSaturate) {
     Launch();
     EXPECT_EQ(GameManager::instance->money, c.money);
     EXPECT_EQ(GameManager::instance->level, c.level);
+    EXPECT_EQ(UIManager::instance->gamePanel->moneyText()->GetText(), std::to_string(c.money));
     GameManager::instance->AddMoney(c.added);
     Run(3.0);
     const auto disk = OnDisk();
@@ -173,7 +174,8 @@ TEST_P(StoredPlayerNumbers, AreTakenAsStoredAndEarningsSaturate) {
 INSTANTIATE_TEST_SUITE_P(BadInput, StoredPlayerNumbers,
                          ::testing::Values(PlayerNumbersCase{-100, -3, 50, -50},
                                            PlayerNumbersCase{INT_MAX, INT_MAX, 10000, INT_MAX},
-                                           PlayerNumbersCase{INT_MIN, INT_MIN, -500, INT_MIN}));
+                                           PlayerNumbersCase{INT_MIN, INT_MIN, -500, INT_MIN},
+                                           PlayerNumbersCase{2147483437, 7, 300, INT_MAX}));
 
 class StoredCityBar : public BadInputTest, public ::testing::WithParamInterface<float> {};
 
