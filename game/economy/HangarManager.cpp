@@ -133,6 +133,14 @@ ItemPlane* CardOf(const Ref<Node>& worldPlane) {
     return controller ? controller->Card() : nullptr;
 }
 
+// A card stays bound to the airport its plane left, which has no flight bound to it; the model
+// hangs unseen in the destination's parking slot until the landing.
+bool InTheAir(const ItemPlane& card) {
+    const PlaneController* pc = card.pc.Get();
+    const AirPort* holder = pc ? pc->GetNode().GetComponentInParent<AirPort>() : nullptr;
+    return holder && holder->inFly && holder->current.Get() == &pc->GetNode();
+}
+
 void MediumHaptic() {
     if (DataManager::instance && DataManager::instance->vibration) engine::Haptics::Medium();
 }
@@ -329,7 +337,7 @@ void HangarManager::PlaneName() {
     if (!lc || currentPlane < 1 || static_cast<std::size_t>(currentPlane) > lc->Planes.size()) return;
     ItemPlane* card = CardOf(lc->Planes[currentPlane - 1]);
     if (!card || !card->air) return;
-    if (card->air->inFly) SetText(PlaneNameText, kInFlight);
+    if (InTheAir(*card)) SetText(PlaneNameText, kInFlight);
     else if (card->air->cityName) SetText(PlaneNameText, card->air->cityName->GetText());
 }
 
