@@ -44,8 +44,10 @@ void AirPort::Awake() {
     planeSpeed = keys::savespd(airportsNumber).Read();
     fakeTime = keys::savefaketime(airportsNumber).Read();
     MaxTimeAtOtherAirport = keys::maxtimeAirport(airportsNumber).Read();
-    buyOrder = keys::order(airportsNumber).Read();
-    planeType = buyOrder != 0 ? keys::PlaneTier(planeTypeSave).Read() : 0;
+    const engine::StoreKey<int> order = keys::order(airportsNumber);
+    buyOrder = order.Read();
+    unnumberedPlane = order.HoldsAnotherType();
+    planeType = buyOrder != 0 || unnumberedPlane ? keys::PlaneTier(planeTypeSave).Read() : 0;
     storedTier = planeType;
 }
 
@@ -286,6 +288,14 @@ void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc
         s.empty = false;
     }
     d.plane = d.current;
+}
+
+void AirPort::Renumber(int number, const std::string& why) {
+    const std::string stored = unnumberedPlane ? "purchase number" : "purchase number " + std::to_string(buyOrder);
+    engine::Log::Warning("AirPort: [" + keys::order(airportsNumber).name + "] " + stored + " " + why + ", renumbered " +
+                         std::to_string(number));
+    buyOrder = number;
+    unnumberedPlane = false;
 }
 
 // The tier as the launch found it: a trip rebuilt at this airport before its parked plane may have
