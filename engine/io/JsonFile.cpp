@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/RegularFile.h"
 
 namespace engine {
 
@@ -44,16 +45,6 @@ std::string Quoted(const std::filesystem::path& path) {
     return quoted;
 }
 std::string LastError() { return std::strerror(errno); }
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // Reads to the end, giving up once more than `limit` bytes arrived (the file grew meanwhile).
 bool ReadAll(int fd, std::size_t limit, std::string& out) {
@@ -153,7 +144,7 @@ bool JsonFile::WriteText(const std::filesystem::path& path, std::string_view tex
         Report(Quoted(path) + " cannot be written: " + LastError(), error);
         return false;
     }
-    bool written = WriteAll(fd.Get(), text) && ::fsync(fd.Get()) == 0;
+    bool written = RegularFile::WriteAll(fd.Get(), text) && ::fsync(fd.Get()) == 0;
     written = fd.Close() && written;
     written = written && ::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!written) {
