@@ -56,6 +56,8 @@ Launcher::Launcher(AppOptions options) : options(std::move(options)) {}
 Launcher::~Launcher() = default;
 
 int Launcher::Run() {
+    // A file size limit then fails the write, as a full disk does, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A scripted or headless run never opens a real browser; the null backend records the URL.
     if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     switch (PrepareFiles()) {
@@ -107,8 +109,8 @@ Launcher::FolderUse Launcher::PrepareFiles() {
         engine::Log::Warning("Launcher: the data folder [" + folder.string() + "] cannot be locked (" +
                              instanceLock->Reason() + "), a second copy of the game in it would go unnoticed");
     engine::JsonFile::RemoveLeftovers(folder);
-    if (!engine::Store::Main().Open(folder / "prefs.sqlite"))
-        engine::Log::Error("Launcher: no store file could be used, values live in memory only");
+    // The store says itself when its file cannot be used or written.
+    engine::Store::Main().Open(folder / "prefs.sqlite");
     return FolderUse::Ready;
 }
 

@@ -4,6 +4,7 @@
 // blocks the next start, and nothing is kept anywhere the player did not ask.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -100,6 +101,41 @@ TEST_P(SecondCopy, SaysInOneLineThatTheGameRunsThereAndExitsNonZeroLeavingTheFir
 
 INSTANTIATE_TEST_SUITE_P(DataFolderRun, SecondCopy, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Driven" : "Headless"; });
+
+// The disk is full from the start (for the game, no file may grow): the saved game is played,
+// the player is told, nothing on disk is lost, and once there is room the next timed save lands.
+TEST_F(DataFolderRun, OnAFullDiskTheSavedGameIsPlayedAndItsProgressSavedOnceThereIsRoom) {
+    Start();
+    ReachGame();
+    SetMoney(4321);
+    Quit();
+
+    rlimit room{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &room), 0);
+    rlimit none = room;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    Start();  // the game keeps the limit it starts with
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &room), 0);
+    ReachGame();
+    EXPECT_EQ(Money(), 4321) << Send(R"({"cmd":"log"})").dump();
+    bool told = false;
+    const json texts = Send(R"({"cmd":"texts"})")["texts"];
+    for (const json& text : texts) told = told || text["text"] == "Progress cannot be saved right now";
+    EXPECT_TRUE(told);
+    SetMoney(5000);
+    Advance(3.0);
+
+    ASSERT_EQ(prlimit(game->Pid(), RLIMIT_FSIZE, &room, nullptr), 0);
+    Advance(3.0);
+    kill(game->Pid(), SIGKILL);  // no saving on the way out: only the timed save can have landed it
+    game->Wait();
+    game.reset();
+    Start();
+    ReachGame();
+    EXPECT_EQ(Money(), 5000);
+    Quit();
+}
 
 TEST_F(DataFolderRun, ACopyKilledMidRunLeavesNothingThatBlocksTheNextStart) {
     Start();

@@ -14,11 +14,14 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <type_traits>
 #include <variant>
 
+#include "engine/RefusedWrites.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -575,6 +578,82 @@ TEST(Store, FailedSaveKeepsItsChangesForTheNextSave) {
 
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(OnDisk(file), (Values{{"coins", 7}}));
+}
+
+std::string LastLine() {
+    const std::vector<std::string> lines = Log::Recent();
+    return lines.empty() ? std::string() : lines.back();
+}
+
+// A saved game, then the folder read-only or the disk full before the next start: the saved values
+// are read and played, changes wait in memory, and they land once the file can be written again.
+template <class Blocker>
+void PlaysTheSavedValuesAndSavesThemOnceItCan(const fs::path& dir) {
+    const fs::path file = dir / "prefs.sqlite";
+    {
+        Store earlier;
+        ASSERT_TRUE(earlier.Open(file));
+        earlier.SetInt("money", 4321);
+        earlier.SetString("timeSave", "yesterday");
+    }
+    const std::string bytes = ReadFile(file);
+    QuietLog quiet;
+    Store store;
+    auto blocker = std::make_unique<Blocker>(dir);
+    ASSERT_TRUE(blocker->Refuses()) << "files can still be written";
+    EXPECT_FALSE(store.Open(file));
+    EXPECT_EQ(store.GetInt("money"), 4321) << LastLine();
+    EXPECT_EQ(store.GetString("timeSave"), "yesterday");
+    EXPECT_TRUE(store.SavesFailing());
+    store.SetInt("money", 5000);
+    EXPECT_FALSE(store.Save());
+    for (int i = 0; i < 5; ++i) store.Tick(1.0f);
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(store.SavesFailing());
+    EXPECT_EQ(ReadFile(file), bytes);
+    const std::vector<std::string> lines = Log::Recent();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Error: "); }), 1)
+        << "one line, not one per retry";
+
+    blocker.reset();
+    store.Tick(Store::kAutoSaveSeconds);
+    EXPECT_FALSE(store.HasPendingChanges()) << LastLine();
+    EXPECT_FALSE(store.SavesFailing());
+    EXPECT_EQ(OnDisk(file), (Values{{"money", 5000}, {"timeSave", "yesterday"}}));
+}
+
+TEST(Store, InAFolderThatCannotBeWrittenPlaysTheSavedValuesAndSavesThemOnceItCan) {
+    TempDir dir;
+    PlaysTheSavedValuesAndSavesThemOnceItCan<test::ReadOnlyFolder>(dir.path);
+}
+
+TEST(Store, OnAFullDiskPlaysTheSavedValuesAndSavesThemOnceThereIsRoom) {
+    TempDir dir;
+    PlaysTheSavedValuesAndSavesThemOnceItCan<test::FullDisk>(dir.path);
+}
+
+// The disk fills while the game runs: what was saved stays, what comes after waits for room.
+TEST(Store, ADiskThatFillsWhileRunningKeepsTheChangesUntilThereIsRoom) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("money", 10);
+    ASSERT_TRUE(store.Save());
+    QuietLog quiet;
+    auto full = std::make_unique<test::FullDisk>(dir.path);
+    store.SetString("bulk", std::string(64 * 1024, 'x'));
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.SavesFailing());
+    store.Tick(Store::kAutoSaveSeconds);
+    EXPECT_TRUE(store.HasPendingChanges());
+    full.reset();
+    store.Tick(Store::kAutoSaveSeconds);
+    EXPECT_FALSE(store.HasPendingChanges()) << LastLine();
+    EXPECT_FALSE(store.SavesFailing());
+    EXPECT_TRUE(Log::Contains("saved again"));
+    EXPECT_EQ(OnDisk(file).at("money"), StoreValue(10));
+    EXPECT_EQ(OnDisk(file).size(), 2u);
 }
 
 }  // namespace
