@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/RefusedWrites.h"
+
 namespace engine {
 namespace {
 
@@ -58,6 +60,21 @@ TEST_F(InstanceLockTest, AHolderThatIsKilledLeavesTheFolderFree) {
     EXPECT_EQ(InstanceLock(folder).GetState(), InstanceLock::State::Held);
     close(ready[0]);
     close(ready[1]);
+}
+
+// A copy can still play a saved game from a folder it cannot write to, so such a folder is locked
+// too: through a lock file already there, else the folder itself.
+TEST_F(InstanceLockTest, AFolderThatCannotBeWrittenIsLockedAllTheSame) {
+    for (const bool withLockFile : {false, true}) {
+        SCOPED_TRACE(withLockFile ? "a lock file from an earlier run" : "no lock file");
+        fs::remove(folder / InstanceLock::kFileName);
+        if (withLockFile) InstanceLock earlier(folder);
+        test::ReadOnlyFolder readOnly(folder);
+        ASSERT_TRUE(readOnly.Refuses());
+        InstanceLock first(folder);
+        EXPECT_EQ(first.GetState(), InstanceLock::State::Held) << first.Reason();
+        EXPECT_EQ(InstanceLock(folder).GetState(), InstanceLock::State::HeldElsewhere);
+    }
 }
 
 }  // namespace
