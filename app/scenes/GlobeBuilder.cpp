@@ -7,6 +7,7 @@
 #include "app/content/GlobeLooks.h"
 #include "app/content/WorldCities.h"
 #include "app/scenes/Palette.h"
+#include "app/templates/CityPictures.h"
 #include "app/templates/FlightTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
 #include "engine/render/Camera.h"
@@ -76,7 +77,7 @@ void WireTrips(Node& airport, AirPort& component, int number) {
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) component.planesArray.push_back(FlightTemplate::Path(tier));
     component.linePrefab = FlightTemplate::kLinePath;
     component.planeTypeSave = "planetype" + std::to_string(number);
-    component.cityVectorIcon = "circle";
+    component.cityVectorIcon = CityPictures::IconName(number);
     component.cityIcon = airport.Child(0);
 }
 
@@ -119,8 +120,8 @@ Node& BuildAirport(Node& parent, const content::City& city, int number, std::sha
     component.airportsNumber = number;
     component.cityName = name;
     component.point = point;
-    component.cityPanelIcon = city.badge;
-    component.cityPanelVec = city.picture;
+    component.cityPanelIcon = CityPictures::GlobeName(number);
+    component.cityPanelVec = CityPictures::PlateName(number);
     BuildInformation(airport, component);
     BuildVipCustomer(airport, component);
     WireTrips(airport, component, number);

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "app/templates/PlanePictures.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -96,7 +97,7 @@ void PlaneModelTemplate::Build(Node& root, int tier) {
     pc.extraTypeMoney = figures.extraTypeMoney;
     pc.extraTypeSpeed = figures.extraTypeSpeed;
     pc.maxDistance = figures.maxDistance;
-    pc.img = "circle";
+    pc.img = PlanePictures::Name(tier);
     pc.trail = trail;
 }
 

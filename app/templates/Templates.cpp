@@ -1,10 +1,13 @@
 #include "app/templates/Templates.h"
 
+#include "app/content/WorldCities.h"
+#include "app/templates/CityPictures.h"
 #include "app/templates/CoinTemplate.h"
 #include "app/templates/DestinationRowTemplate.h"
 #include "app/templates/FlightTemplate.h"
 #include "app/templates/PlaneCardTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
+#include "app/templates/PlanePictures.h"
 #include "app/templates/SettingsPictures.h"
 #include "app/templates/TutorialPictures.h"
 #include "engine/core/Resources.h"
@@ -22,6 +25,8 @@ void RegisterTemplates() {
     }
     TutorialPictures::Register();
     SettingsPictures::Register();
+    PlanePictures::Register();
+    CityPictures::Register(content::WorldCities::All());
 }
 
 }  // namespace skyroutes

@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/FontLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
@@ -63,6 +65,7 @@ void UiBatcher::DrawNode(const Node& node, std::optional<UiRect> clip, QuadBatch
         batch.SetScissor(clip ? std::optional<ScissorRect>(ToScissor(*clip)) : std::nullopt);
         if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, rect, batch);
         if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, rect, batch);
+        if (const auto* icon = dynamic_cast<const Icon*>(graphic)) DrawIcon(*icon, rect, batch);
     }
     for (const auto& child : node.Children()) DrawNode(*child, clip, batch);
 }
@@ -166,20 +169,44 @@ void UiBatcher::DrawText(const Text& text, const UiRect& rect, QuadBatch& batch)
             if (!run.link.empty())
                 DrawUnderline(pen, origin.x + glyph.box.max.x * scale.x, baseline, pixelSize, color, batch);
             const int raster = SpriteAtlas::RasterSize(pixelSize);
-            const SpriteAtlas::Glyph* bitmap = atlas.FindGlyph(*fonts, run.bold, glyph.codePoint, raster);
+            const SpriteAtlas::Glyph* bitmap = atlas.FindGlyph(fonts->Face(run.bold), glyph.codePoint, raster);
             if (!bitmap || bitmap->size.x <= 0.0f) continue;
             const Vec2 stretch = Vec2(glyph.size * scale.x, pixelSize) / static_cast<float>(raster);
-            const Vec2 topLeft = Vec2(pen, baseline) + bitmap->offset * stretch;
-            const Vec2 bottomRight = topLeft + Vec2(bitmap->size.x, -bitmap->size.y) * stretch;
-            const float slant = run.italic ? kItalicSlant : 0.0f;
-            const auto x = [&](float at, float y) { return at + (y - baseline) * slant; };
-            const SpriteAtlas::Region& uv = bitmap->region;
-            batch.AddQuad(At({x(topLeft.x, bottomRight.y), bottomRight.y}, {uv.uvMin.x, uv.uvMax.y}, color),
-                          At({x(bottomRight.x, bottomRight.y), bottomRight.y}, uv.uvMax, color),
-                          At({x(bottomRight.x, topLeft.y), topLeft.y}, {uv.uvMax.x, uv.uvMin.y}, color),
-                          At({x(topLeft.x, topLeft.y), topLeft.y}, uv.uvMin, color));
+            DrawGlyph(*bitmap, Vec2(pen, baseline) + bitmap->offset * stretch, stretch, color,
+                      run.italic ? kItalicSlant : 0.0f, baseline, batch);
         }
     }
+}
+
+// The glyph's own box is centred, not its em square: icon fonts draw each picture about the
+// middle of the square, and a box centred in the rect stays centred whatever the face's metrics.
+void UiBatcher::DrawIcon(const Icon& icon, const UiRect& rect, QuadBatch& batch) {
+    const Color drawn = icon.DrawnColor();
+    if (drawn.a <= 0.0f) return;
+    const std::shared_ptr<const Font> face = FontLibrary::Find(icon.font);
+    if (!face) return;
+    const UiRect pixels = ToPixels(rect);
+    const float em = std::min(pixels.Width(), pixels.Height());
+    const int raster = SpriteAtlas::RasterSize(em);
+    const SpriteAtlas::Glyph* bitmap = atlas.FindGlyph(*face, icon.codePoint, raster);
+    if (!bitmap || bitmap->size.x <= 0.0f) return;
+    batch.SetTexture({});
+    const Vec2 stretch(em / static_cast<float>(raster));
+    const Vec2 size = bitmap->size * stretch;
+    const Vec2 centre = (pixels.min + pixels.max) * 0.5f;
+    const Vec2 topLeft{std::round(centre.x - size.x * 0.5f), std::round(centre.y + size.y * 0.5f)};
+    DrawGlyph(*bitmap, topLeft, stretch, QuadBatch::PackColor(drawn), 0.0f, topLeft.y, batch);
+}
+
+void UiBatcher::DrawGlyph(const SpriteAtlas::Glyph& glyph, Vec2 topLeft, Vec2 stretch, std::uint32_t color, float slant,
+                          float baseline, QuadBatch& batch) const {
+    const Vec2 bottomRight = topLeft + Vec2(glyph.size.x, -glyph.size.y) * stretch;
+    const auto x = [&](float at, float y) { return at + (y - baseline) * slant; };
+    const SpriteAtlas::Region& uv = glyph.region;
+    batch.AddQuad(At({x(topLeft.x, bottomRight.y), bottomRight.y}, {uv.uvMin.x, uv.uvMax.y}, color),
+                  At({x(bottomRight.x, bottomRight.y), bottomRight.y}, uv.uvMax, color),
+                  At({x(bottomRight.x, topLeft.y), topLeft.y}, {uv.uvMax.x, uv.uvMin.y}, color),
+                  At({x(topLeft.x, topLeft.y), topLeft.y}, uv.uvMin, color));
 }
 
 Color UiBatcher::RunColor(const TextRun& run, const Color& drawn) {

@@ -1,6 +1,7 @@
 // UiBatcher: turns the canvases' trees into batch geometry in viewport pixels (origin bottom-left):
-// images (plain, "rounded", "circle", pictures; simple or filled), and text glyph by glyph from
-// the same layout the UI hit-tests with, link runs coloured and underlined. Canvases come lowest
+// images (plain, "rounded", "circle", pictures; simple or filled), text glyph by glyph from the
+// same layout the UI hit-tests with, link runs coloured and underlined, and icons, each one glyph
+// of a named font. Canvases come lowest
 // sort order first and each tree draws in tree order, so later siblings land on top. RectMasks
 // become scissor rects, and graphics wholly outside their mask are left out.
 #pragma once
@@ -21,6 +22,7 @@
 namespace engine {
 
 class Canvas;
+class Icon;
 class Image;
 class Text;
 
@@ -41,6 +43,10 @@ private:
     void DrawNode(const Node& node, std::optional<UiRect> clip, QuadBatch& batch);
     void DrawImage(const Image& image, const UiRect& rect, QuadBatch& batch);
     void DrawText(const Text& text, const UiRect& rect, QuadBatch& batch);
+    void DrawIcon(const Icon& icon, const UiRect& rect, QuadBatch& batch);
+    // A glyph bitmap with its top-left corner at `topLeft`, `stretch` times its raster size.
+    void DrawGlyph(const SpriteAtlas::Glyph& glyph, Vec2 topLeft, Vec2 stretch, std::uint32_t color, float slant,
+                   float baseline, QuadBatch& batch) const;
     // A shape or picture filling `pixels`, showing the `part` of it (0 to 1, y up) that lies there;
     // a rounded rect rounds the corners of `pixels` by up to `radius` instead.
     void DrawSource(const SpriteAtlas::Source& source, const UiRect& pixels, const UiRect& part, float radius,
