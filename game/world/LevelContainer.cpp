@@ -103,6 +103,7 @@ void LevelContainer::OrderMix() {
     for (const engine::Ref<Node>& node : Airports)
         if (node)
             if (AirPort* airport = node->GetComponent<AirPort>()) AirP.emplace_back(airport);
+    // The rebuild goes by purchase number, so each plane must have one of its own from 1 up.
     const int fleet = PurchaseNumbers::Repair(AirP, FlightsInProgress::instance);
     // Airports with a parked plane first, then by purchase number.
     std::stable_sort(AirP.begin(), AirP.end(), [](const engine::Ref<AirPort>& a, const engine::Ref<AirPort>& b) {
