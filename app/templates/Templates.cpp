@@ -5,6 +5,7 @@
 #include "app/templates/CoinTemplate.h"
 #include "app/templates/DestinationRowTemplate.h"
 #include "app/templates/FlightTemplate.h"
+#include "app/templates/GlobePictures.h"
 #include "app/templates/PlaneCardTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
 #include "app/templates/PlanePictures.h"
@@ -27,6 +28,7 @@ void RegisterTemplates() {
     SettingsPictures::Register();
     PlanePictures::Register();
     CityPictures::Register(content::WorldCities::All());
+    GlobePictures::Register();
 }
 
 }  // namespace skyroutes

@@ -1,6 +1,7 @@
 // MeshBuilder: procedural meshes (UV sphere, box, cylinder, cone, quad, plane), centred on the
-// origin, with unit normals and uvs. Counts below a shape's minimum and negative sizes are logged
-// and corrected, so a bad argument gives a usable mesh instead of a broken one.
+// origin, with unit normals and uvs, and outline shells of any mesh. Counts below a shape's minimum
+// and negative sizes are logged and corrected, so a bad argument gives a usable mesh instead of a
+// broken one.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,9 @@ public:
     static std::shared_ptr<Mesh> Quad(Vec2 size);
     // In the XZ plane facing +Y: floors and ground.
     static std::shared_ptr<Mesh> Plane(Vec2 size);
+    // The same surface turned inside out: triangles wound the other way, normals reversed. Drawn
+    // a little larger round the mesh, only its far inside shows, as an outline round the shape.
+    static std::shared_ptr<Mesh> InsideOut(const Mesh& mesh);
 };
 
 }  // namespace engine

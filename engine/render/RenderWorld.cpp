@@ -83,6 +83,7 @@ void RenderWorld::AdvanceRenderers() {
 }
 
 void RenderWorld::Draw() {
+    for (const auto& pass : beforeDraw) pass();
     backend->BeginFrame(screenSize);
     lightData.clear();
     for (const Light* light : lights) lightData.push_back(light->Data());

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
@@ -110,6 +111,32 @@ TEST_F(GlesUiBatcher, LinksDrawInTheLinkColourOverAnUnderline) {
     Build();
     EXPECT_EQ(VerticesColoured(UiBatcher::kLinkColor), 2 * (4 + 4));  // two glyphs, each with its underline
     EXPECT_EQ(VerticesColoured(Color::Black()), 3 * 4);               // "see"; the space has no bitmap
+}
+
+TEST_F(GlesUiBatcher, AnOutlineDrawsTheGlyphsFourTimesBeneathShiftedToEachDiagonal) {
+    ASSERT_NE(FontFamily::DejaVuSans(), nullptr);
+    Text& text = Box(canvas, "Label", {{0.0f, 0.0f}, {1000.0f, 100.0f}}).AddComponent<Text>();
+    text.SetText("I");
+    const Color shade = Color::Hex(0x0B1A33);
+    Outline& outline = text.GetNode().AddComponent<Outline>();
+    outline.effectColor = shade;
+    outline.distance = 3.0f;
+    Build();
+    ASSERT_EQ(batch.Vertices().size(), 5u * 4u);
+    const std::vector<BatchVertex>& v = batch.Vertices();
+    const Vec3 glyph = v[16].position;  // the text itself comes last, on top
+    EXPECT_EQ(v[16].color, QuadBatch::PackColor(Color::White()));
+    std::vector<Vec2> shifts;
+    for (std::size_t copy = 0; copy < 4; ++copy) {
+        EXPECT_EQ(v[copy * 4].color, QuadBatch::PackColor(shade)) << "copy " << copy;
+        shifts.push_back(Vec2(v[copy * 4].position - glyph));
+    }
+    for (const Vec2 corner : {Vec2(-3, -3), Vec2(3, -3), Vec2(3, 3), Vec2(-3, 3)})
+        EXPECT_NE(std::find(shifts.begin(), shifts.end(), corner), shifts.end()) << corner.x << "," << corner.y;
+
+    text.color.a = 0.5f;
+    Build();
+    EXPECT_EQ(batch.Vertices()[0].color >> 24, 128u) << "the outline fades with its text";
 }
 
 // The face is any font registered by name; DejaVu's "W" stands in for an icon.

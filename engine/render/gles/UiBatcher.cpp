@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -21,10 +22,6 @@ constexpr float kUnderlineDepth = 0.12f;      // below the baseline, share of th
 constexpr float kUnderlineThickness = 0.06f;  // share of the font size
 
 BatchVertex At(Vec2 pixel, Vec2 uv, std::uint32_t color) { return {Vec3(pixel, 0.0f), uv, color}; }
-
-bool Overlaps(const UiRect& a, const UiRect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 // Texture coordinates of a point given as a share of the region, y up (uv rows run top down).
 Vec2 UvOf(const SpriteAtlas::Region& region, Vec2 share) { return region.At({share.x, 1.0f - share.y}); }
@@ -61,7 +58,7 @@ void UiBatcher::DrawNode(const Node& node, std::optional<UiRect> clip, QuadBatch
         if (clip->Width() <= 0.0f || clip->Height() <= 0.0f) return;
     }
     const auto* graphic = node.GetComponent<Graphic>();
-    if (graphic && graphic->Enabled() && graphic->Draws() && (!clip || Overlaps(rect, *clip))) {
+    if (graphic && graphic->Enabled() && graphic->Draws() && (!clip || rect.Overlaps(*clip))) {
         batch.SetScissor(clip ? std::optional<ScissorRect>(ToScissor(*clip)) : std::nullopt);
         if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, rect, batch);
         if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, rect, batch);
@@ -153,17 +150,29 @@ void UiBatcher::DrawText(const Text& text, const UiRect& rect, QuadBatch& batch)
     const Color drawn = text.DrawnColor();
     if (!fonts || drawn.a <= 0.0f) return;
     batch.SetTexture({});
-    const std::vector<TextRun>& runs = text.Runs();
     const TextLayout layout = text.Layout();
+    if (const auto* outline = text.GetNode().GetComponent<Outline>(); outline && outline->Enabled()) {
+        const Color shade = outline->effectColor.WithAlpha(outline->effectColor.a * drawn.a);
+        // Whole pixels, at least one, so the copies stay as sharp as the text they frame.
+        const float shift = std::max(1.0f, std::round(outline->distance * UiLayout::CanvasScale(text.GetNode()).y * toPixels.y));
+        for (const Vec2 corner : {Vec2(-1.0f, -1.0f), Vec2(1.0f, -1.0f), Vec2(1.0f, 1.0f), Vec2(-1.0f, 1.0f)})
+            DrawGlyphs(text, layout, rect.min * toPixels + corner * shift, &shade, batch);
+    }
+    DrawGlyphs(text, layout, rect.min * toPixels, nullptr, batch);
+}
+
+void UiBatcher::DrawGlyphs(const Text& text, const TextLayout& layout, Vec2 origin, const Color* only,
+                           QuadBatch& batch) const {
+    const Color drawn = text.DrawnColor();
+    const std::vector<TextRun>& runs = text.Runs();
     const Vec2 scale = UiLayout::CanvasScale(text.GetNode()) * toPixels;  // layout units to pixels
-    const Vec2 origin = rect.min * toPixels;
     for (const TextLayout::Line& line : layout.Lines()) {
         // Whole pixels for the pen and the baseline keep glyphs drawn at their raster size sharp.
         const float baseline = std::round(origin.y + (line.top - line.height * fonts->BaselineRatio()) * scale.y);
         for (std::size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
             const TextLayout::Glyph& glyph = layout.Glyphs()[g];
             const TextRun& run = runs[glyph.run];
-            const std::uint32_t color = QuadBatch::PackColor(RunColor(run, drawn));
+            const std::uint32_t color = QuadBatch::PackColor(only ? *only : RunColor(run, drawn));
             const float pixelSize = glyph.size * scale.y;
             const float pen = std::round(origin.x + glyph.box.min.x * scale.x);
             if (!run.link.empty())

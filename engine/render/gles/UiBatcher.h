@@ -1,9 +1,9 @@
 // UiBatcher: turns the canvases' trees into batch geometry in viewport pixels (origin bottom-left):
 // images (plain, "rounded", "circle", pictures; simple or filled), text glyph by glyph from the
-// same layout the UI hit-tests with, link runs coloured and underlined, and icons, each one glyph
-// of a named font. Canvases come lowest
-// sort order first and each tree draws in tree order, so later siblings land on top. RectMasks
-// become scissor rects, and graphics wholly outside their mask are left out.
+// same layout the UI hit-tests with, link runs coloured and underlined, an Outline's copies
+// beneath, and icons, each one glyph of a named font. Canvases come lowest sort order first and
+// each tree draws in tree order, so later siblings land on top. RectMasks become scissor rects,
+// and graphics wholly outside their mask are left out.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/gles/QuadBatch.h"
 #include "engine/render/gles/SpriteAtlas.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextRun.h"
 #include "engine/ui/UiRect.h"
 
@@ -43,6 +44,9 @@ private:
     void DrawNode(const Node& node, std::optional<UiRect> clip, QuadBatch& batch);
     void DrawImage(const Image& image, const UiRect& rect, QuadBatch& batch);
     void DrawText(const Text& text, const UiRect& rect, QuadBatch& batch);
+    // The text's glyphs with the layout's origin at `origin` pixels; `only` draws them all in one
+    // colour (an outline's copies) instead of their runs' colours.
+    void DrawGlyphs(const Text& text, const TextLayout& layout, Vec2 origin, const Color* only, QuadBatch& batch) const;
     void DrawIcon(const Icon& icon, const UiRect& rect, QuadBatch& batch);
     // A glyph bitmap with its top-left corner at `topLeft`, `stretch` times its raster size.
     void DrawGlyph(const SpriteAtlas::Glyph& glyph, Vec2 topLeft, Vec2 stretch, std::uint32_t color, float slant,
