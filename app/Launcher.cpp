@@ -39,6 +39,7 @@
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
 #include "publisher/PublisherKeys.h"
+#include "publisher/config/PeloraSDKSettings.h"
 #include "publisher/consent/RegionIdentifier.h"
 
 namespace skyroutes {
@@ -61,6 +62,7 @@ int Launcher::Run() {
     std::signal(SIGXFSZ, SIG_IGN);
     // A scripted or headless run never opens a real browser; the null backend records the URL.
     if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
+    if (!ReadServicesConfig()) return kExitBadStart;
     switch (PrepareFiles()) {
         case FolderUse::Unusable: return kExitBadStart;
         case FolderUse::InUse: return TellAlreadyRunning();
@@ -75,6 +77,10 @@ int Launcher::Run() {
     engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());
     icon::RegisterFont();
     engine::Application app;
+    if (servicesConfig) {
+        publisher::PeloraSDKSettings::SetOverrides(servicesConfig->settings);
+        app.GetService<publisher::SimulatedServicesConfig>() = *servicesConfig;
+    }
     RegisterTemplates();
     RegisterScenes(app);
     if (app.Scenes().BuildIndexOf(StartSceneName()) < 0) {
@@ -93,6 +99,15 @@ int Launcher::Run() {
     }
     if (!OpenWindow()) return kExitFailure;
     return RunWindowed(app);
+}
+
+bool Launcher::ReadServicesConfig() {
+    if (options.servicesConfig.empty()) return true;
+    std::string error;
+    servicesConfig = publisher::SimulatedServicesConfig::Read(options.servicesConfig, error);
+    if (servicesConfig) return true;
+    std::cerr << "skyroutes: --services-config " << error << "\n";
+    return false;
 }
 
 // The log file before the store, so that a store set aside at open is logged there too.
