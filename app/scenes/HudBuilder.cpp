@@ -240,7 +240,7 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     engine::Animator& animator = fleet.AddComponent<engine::Animator>();
     for (auto [trigger, y] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
         animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y] {
-            if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds);
+            if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds).SetMotion(engine::Motion::Decorative);
         });
     panel.progressPanel = fleet;
 

@@ -86,7 +86,8 @@ void GamePanel::SetMoney(float to, float duration) {
     tween.Kill();
     Tween::Scale(*coinPanelRect, kCounterPulseScale, duration * 0.5f)
         .SetEase(engine::Ease::Linear)
-        .SetLoops(2, engine::LoopType::Yoyo);
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .SetMotion(engine::Motion::Decorative);
     counterValue = ShownMoney();
     // Tied to the panel, so the callbacks never outlive it.
     tween = Tween::To([this] { return counterValue; },
