@@ -1,4 +1,4 @@
-// LibnotifyLibrary: dlopen, dlsym of the few calls a notice needs, and the GError of a refusal.
+// LibnotifyLibrary: dlopen, the few calls a notice needs, and the GError of a refusal.
 // The library is never closed: GLib keeps threads and types of its own once it has started.
 #include "engine/platform/LibnotifyLibrary.h"
 
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/LibrarySymbol.h"
 
 namespace engine {
 
@@ -19,15 +20,6 @@ struct LibnotifyLibrary::Functions {
     decltype(&::g_object_unref) unref = nullptr;
     decltype(&::g_error_free) freeError = nullptr;
 };
-
-namespace {
-template <class F>
-bool Resolve(void* handle, const char* name, F& slot, const char*& missing) {
-    slot = reinterpret_cast<F>(dlsym(handle, name));
-    if (!slot) missing = name;
-    return slot != nullptr;
-}
-}  // namespace
 
 LibnotifyLibrary::LibnotifyLibrary(std::string appName, std::string file)
     : appName(std::move(appName)), file(std::move(file)) {}
@@ -45,11 +37,11 @@ bool LibnotifyLibrary::Open() {
     }
     auto bound = std::make_unique<Functions>();
     const char* missing = "";
-    if (!(Resolve(handle, "notify_init", bound->init, missing) &&
-          Resolve(handle, "notify_notification_new", bound->make, missing) &&
-          Resolve(handle, "notify_notification_show", bound->show, missing) &&
-          Resolve(handle, "g_object_unref", bound->unref, missing) &&
-          Resolve(handle, "g_error_free", bound->freeError, missing))) {
+    if (!(BindSymbol(handle, "notify_init", bound->init, missing) &&
+          BindSymbol(handle, "notify_notification_new", bound->make, missing) &&
+          BindSymbol(handle, "notify_notification_show", bound->show, missing) &&
+          BindSymbol(handle, "g_object_unref", bound->unref, missing) &&
+          BindSymbol(handle, "g_error_free", bound->freeError, missing))) {
         ReportOnce("[" + file + "] lacks " + missing);
         return false;
     }
