@@ -45,6 +45,9 @@ inline constexpr Glyph kRange{"public", 0xE80B};
 inline constexpr Glyph kLocked{"lock", 0xE897};
 inline constexpr Glyph kReward{"emoji_events", 0xEA23};
 inline constexpr Glyph kSparkle{"auto_awesome", 0xE65F};
+inline constexpr Glyph kTextSize{"format_size", 0xE245};
+inline constexpr Glyph kMotion{"slow_motion_video", 0xE068};
+inline constexpr Glyph kNotice{"notifications", 0xE7F4};
 
 // Every icon above.
 std::span<const Glyph> All();
