@@ -1,5 +1,8 @@
 // FlightTemplate: the pivot sits at the globe's centre, so turning it from one route anchor's
-// rotation to another's carries the followed point along the great circle between the cities.
+// rotation to another's carries the followed point round the globe between the cities. The node
+// that follows it is the display the flight scales while climbing and descending: scaled about its
+// own origin, the plane grows and shrinks where it is instead of being pushed towards or away from
+// the globe's centre.
 #include "app/templates/FlightTemplate.h"
 
 #include <memory>
@@ -20,30 +23,41 @@ using engine::Node;
 namespace {
 
 constexpr float kLineSeconds = 1.0e6f;  // the line's points outlive any flight
+constexpr float kContrailSeconds = 0.5f;
 
-// Builds the shared tree and returns the display node.
-Node& BuildRoute(Node& root, Jet& jet, float height) {
-    Node& holder = root.CreateChild("Route").CreateChild("Holder");
-    Node& display = holder.CreateChild("Display");
-    Node& pivot = holder.CreateChild("Pivot");
+// Builds the shared tree and returns the node that follows the route: the route's child 0.
+Node& BuildRoute(Node& root, Jet& jet, float height, const char* followerName) {
+    Node& route = root.CreateChild("Route");
+    Node& follower = route.CreateChild(followerName);
+    Node& pivot = route.CreateChild("Pivot");
     Node& followed = pivot.CreateChild("Followed");
     followed.SetLocalPosition({0.0f, content::WorldCities::kGlobeRadius + height, 0.0f});
     jet.phyics = pivot;
     jet.jetTarget = followed;
-    return display;
+    jet.jet = follower;
+    return follower;
+}
+
+void AddContrail(Node& plane, float length) {
+    Node& contrail = plane.CreateChild("Contrail");
+    contrail.SetLocalPosition({0.0f, 0.0f, -0.5f * length});
+    engine::TrailRenderer& trail = contrail.AddComponent<engine::TrailRenderer>();
+    trail.time = kContrailSeconds;
+    trail.startWidth = 0.03f;
+    trail.endWidth = 0.0f;
+    trail.color = palette::kText.WithAlpha(0.45f);
+    contrail.SetActive(false);  // switched on once the plane is under way
 }
 
 }  // namespace
 
 void FlightTemplate::Build(Node& root, int tier) {
     Jet& jet = root.AddComponent<Jet>();
-    Node& display = BuildRoute(root, jet, kCruiseHeight);
-    display.SetActive(false);  // the parked model shrinks away first
-    Node& plane = display.CreateChild("Plane");
+    Node& plane = BuildRoute(root, jet, kCruiseHeight, "Plane");
+    AddContrail(plane, PlaneModelTemplate::Length(tier));
     Node& body = plane.CreateChild("Body");
     PlaneModelTemplate::BuildBody(body, tier);
     body.SetLocalScale(engine::Vec3(PlaneModelTemplate::Tier(tier).normalScale));
-    jet.jet = plane;
     Node& badge = plane.CreateChild("VipBadge");
     badge.SetLocalPosition({0.0f, 0.18f, 0.0f});
     badge.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(engine::Vec3(0.08f)),
@@ -56,14 +70,12 @@ void FlightTemplate::Build(Node& root, int tier) {
 void FlightTemplate::BuildLine(Node& root) {
     Jet& jet = root.AddComponent<Jet>();
     jet.lineDrawer = true;
-    BuildRoute(root, jet, kLineHeight);
-    Node& head = root.CreateChild("Head");
+    Node& head = BuildRoute(root, jet, kLineHeight, "Head");
     engine::TrailRenderer& trail = head.AddComponent<engine::TrailRenderer>();
     trail.time = kLineSeconds;
     trail.startWidth = trail.endWidth = 0.04f;
     trail.minVertexDistance = 0.05f;
     trail.color = palette::kGold.WithAlpha(0.8f);
-    jet.jet = head;
 }
 
 }  // namespace skyroutes

@@ -77,6 +77,8 @@ const PlaneTier& PlaneModelTemplate::Tier(int tier) {
     return kTierTable[static_cast<std::size_t>(known ? tier - 1 : 0)];
 }
 
+float PlaneModelTemplate::Length(int tier) { return 0.6f * Tier(tier).normalScale; }
+
 void PlaneModelTemplate::BuildBody(Node& body, int tier) { BuildMeshes(body, Tier(tier)); }
 
 void PlaneModelTemplate::Build(Node& root, int tier) {

@@ -28,6 +28,8 @@ struct PlaneModelTemplate {
     static std::string Path(int tier) { return "plane-" + std::to_string(tier); }
     // The figures of `tier` (1 to 4; others read as tier 1).
     static const PlaneTier& Tier(int tier);
+    // Nose to tail at the parked size, in world units.
+    static float Length(int tier);
     // Root: PlaneController; child 0 the body (reset on landing), child 1 the trail.
     static void Build(engine::Node& root, int tier);
     // The meshes of `tier` under `body`, the nose along +Z.
