@@ -83,8 +83,6 @@ void RenderWorld::AdvanceRenderers() {
 
 void RenderWorld::Draw() {
     backend->BeginFrame(screenSize);
-    lightData.clear();
-    for (const Light* light : lights) lightData.push_back(light->Data());
     SortCameras();
     for (const Camera* camera : cameraOrder) DrawCamera(*camera);
     backend->EndFrame();
@@ -112,6 +110,9 @@ void RenderWorld::DrawCamera(const Camera& camera) {
         drawItems.push_back({renderer, renderer->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
     }
     std::sort(drawItems.begin(), drawItems.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); });
+    lightData.clear();
+    for (const Light* light : lights)
+        if (light->ShinesFor(camera.cullingMask)) lightData.push_back(light->Data());
     backend->BeginCamera(pass, lightData);
     for (const DrawItem& item : drawItems) item.renderer->Submit(*backend, pass);
 }
