@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -149,12 +150,15 @@ void ExpectShownParked(const PlaneController& pc) {
     std::vector<engine::MeshRenderer*> meshes;
     model.GetComponentsInChildren(meshes);
     EXPECT_TRUE(std::any_of(meshes.begin(), meshes.end(), [](const auto* m) { return m->IsActiveAndEnabled(); }));
+    EXPECT_GT(glm::dot(model.Child(0)->Up(), glm::normalize(slot)), 0.95f) << "the plane's top faces away from the globe";
 }
 
 struct ParkedCase {
     const char* name;
     std::function<void(PlanesOnGlobe&)> play;
 };
+
+void PrintTo(const ParkedCase& parked, std::ostream* out) { *out << parked.name; }
 
 class ParkedPlanes : public PlanesOnGlobe, public ::testing::WithParamInterface<ParkedCase> {};
 
