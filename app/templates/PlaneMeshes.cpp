@@ -151,13 +151,12 @@ std::vector<LoftSection> HumpSections(const Layout& at) {
             {0.44f * L, {0.0f, 0.0f}, 0.42f * R}};
 }
 
-// The livery on the fuselage's faces: windscreen, crown stripe, cheat-line, belly. The cheat-line
-// runs up the upper flanks too, so that it also shows from above, as the globe sees a plane.
+// The livery on the fuselage's faces: windscreen, crown stripe, cheat-line, belly.
 Color FuselagePaint(const Design& d, Color body, Vec3 center, Vec3 normal) {
     const float z = center.z / d.length;
     if (z > 0.37f && z < 0.455f && normal.y > 0.2f && normal.z > 0.1f) return kGlass;
     if (normal.y > 0.9f && z > -0.40f) return d.crown;
-    if (std::abs(normal.x) > 0.5f && normal.y > -0.3f && z > -0.30f && z < 0.36f) return d.cheatLine;
+    if (std::abs(normal.x) > 0.9f && z > -0.30f && z < 0.36f) return d.cheatLine;
     if (normal.y < -0.5f) return d.belly;
     return body;
 }
