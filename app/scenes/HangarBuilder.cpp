@@ -90,20 +90,20 @@ Vec3 CameraPoint(Vec3 subject, float yaw, float distance, float fieldOfView) {
     return subject - turn * engine::kForward * distance - turn * engine::kUp * rise;
 }
 
-// A member of the crew: a body narrowing to the shoulders, a head and a cap.
+// A member of the crew, standing on its origin: a body narrowing to the shoulders, a head and a cap.
 std::shared_ptr<engine::Mesh> StaffFigure(Color uniform, Color cap) {
     const engine::LoftSection body[] = {{0.0f, {0.16f, 0.1f}}, {0.55f, {0.13f, 0.08f}}, {0.7f, {0.0f, 0.0f}}};
-    const engine::LoftSection head[] = {{0.62f, {0.0f, 0.0f}}, {0.7f, {0.09f, 0.09f}}, {0.84f, {0.09f, 0.09f}}, {0.92f, {0.0f, 0.0f}}};
-    const engine::Quat upright = engine::AngleAxis(-90.0f, engine::kRight);  // lofts run along Z
-    auto make = [&](std::span<const engine::LoftSection> sections, Color color) {
+    const engine::LoftSection head[] = {
+        {0.62f, {0.0f, 0.0f}}, {0.7f, {0.09f, 0.09f}}, {0.84f, {0.09f, 0.09f}}, {0.92f, {0.0f, 0.0f}}};
+    const engine::LoftSection brim[] = {{0.86f, {0.1f, 0.1f}}, {0.93f, {0.08f, 0.08f}}};
+    // Lofts run along Z; the figure stands along Y.
+    const engine::Mat4 standing = engine::TRS(Vec3(0.0f), engine::AngleAxis(-90.0f, engine::kRight), Vec3(1.0f));
+    const auto part = [&](std::span<const engine::LoftSection> sections, Color color) {
         auto mesh = engine::MeshBuilder::Loft(sections, 6);
         engine::MeshBuilder::PaintFaces(*mesh, [color](Vec3, Vec3) { return color; });
-        return mesh;
+        return engine::MeshPart{mesh, standing};
     };
-    const engine::MeshPart parts[] = {{make(body, uniform), engine::TRS(Vec3(0.0f), upright, Vec3(1.0f))},
-                                      {make(head, Color::Hex(0xE8C4A0)), engine::TRS(Vec3(0.0f), upright, Vec3(1.0f))},
-                                      {make(std::vector<engine::LoftSection>{{0.86f, {0.1f, 0.1f}}, {0.93f, {0.08f, 0.08f}}}, cap),
-                                       engine::TRS(Vec3(0.0f), upright, Vec3(1.0f))}};
+    const engine::MeshPart parts[] = {part(body, uniform), part(head, Color::Hex(0xE8C4A0)), part(brim, cap)};
     return engine::MeshBuilder::Combine(parts, "staff");
 }
 
@@ -169,7 +169,8 @@ void HangarBuilder::BuildRoom(HangarManager& hangar, Node& room, int planes) {
     hangar.purpleAlphaMat = Paint("shell-purple", Color(0.98f, 0.96f, 1.0f), engine::MaterialKind::Transparent);
     // The meshes and each plane's model are made when the hangar first shows that plane.
     hangar.Planes.assign(static_cast<std::size_t>(planes), Ref<UpgradeModel>());
-    hangar.makeModel = [&hangar, &room, meshes = std::shared_ptr<HangarMeshes>()](int index, int tier) mutable -> UpgradeModel& {
+    hangar.makeModel = [&hangar, &room, meshes = std::shared_ptr<HangarMeshes>()](int index,
+                                                                                  int tier) mutable -> UpgradeModel& {
         if (!meshes) meshes = std::make_shared<HangarMeshes>();
         UpgradeModel& model = BuildModel(room, index, tier, *meshes);
         model.SetShell(hangar.grayAlphaMat);
@@ -226,8 +227,9 @@ void HangarBuilder::BuildCamera(HangarManager& hangar, Node& room) {
     hangar._hangarCam = cam;
 }
 
-// Plane `index`, of `tier`: its body variants (a see-through shell over a solid frame each), the
-// part models of its tier, a crew to line up in front of its nose, and its shadow on the floor.
+// Plane `index`, of `tier`: its body variants, the part models of its tier, a crew to line up in
+// front of its nose, and its shadow on the floor, all in an airframe that makes it as long as
+// every other plane and stands it on the floor.
 UpgradeModel& HangarBuilder::BuildModel(Node& room, int index, int tier, const HangarMeshes& meshes) {
     Node& node = room.CreateChild("Plane" + std::to_string(index + 1));
     node.SetLocalScale(Vec3(HangarManager::kModelScale));
@@ -236,27 +238,25 @@ UpgradeModel& HangarBuilder::BuildModel(Node& room, int index, int tier, const H
     const float length = PlaneMeshes::Length(tier);
     const float scale = kPlaneLength / length;
     const float lowest = PlaneMeshes::Whole(tier)->GetBounds().Min().y;
+    const float standY = (kFloorY + kClearance) / HangarManager::kModelScale - scale * lowest;
     Node& airframe = node.CreateChild("Airframe");
     airframe.SetLocalScale(Vec3(scale));
-    airframe.SetLocalPosition({0.0f, (kFloorY + kClearance) / HangarManager::kModelScale - scale * lowest, 0.0f});
-    for (int variant = 1; variant <= 4; ++variant) {
-        Node& body = airframe.CreateChild("Body" + std::to_string(variant));
-        body.SetLocalScale(Vec3(length / PlaneMeshes::Length(variant)));
-        model.shells.emplace_back(*AddPart(body, "Shell", PlaneMeshes::Fuselage(variant), nullptr).GetComponent<engine::MeshRenderer>());
-        AddPart(body, "Frame", PlaneMeshes::Frame(variant), Paint("hangar-frame", Color::White()));
-        body.SetActive(variant == tier);
-        model.bodys.emplace_back(body);
-    }
-    const auto tierPart = [&](std::shared_ptr<engine::Mesh> (*make)(int, int), int count) {
-        return [&, make, count](Node& group, const std::string& name, int i) -> Node& {
+    airframe.SetLocalPosition({0.0f, standY, 0.0f});
+    BuildBodies(airframe, model, tier);
+    const auto tierPart = [tier](std::shared_ptr<engine::Mesh> (*make)(int, int), int count) {
+        return [tier, make, count](Node& group, const std::string& name, int i) -> Node& {
             return AddPart(group, name, make(tier, i), Paint(name, Step(i, count)));
         };
     };
-    AddParts(airframe, model.Wings, "Wing", PlaneMeshes::kWingVariants, tierPart(PlaneMeshes::Wings, PlaneMeshes::kWingVariants));
-    AddParts(airframe, model.Engines, "Engine", PlaneMeshes::kEngineVariants, tierPart(PlaneMeshes::Engines, PlaneMeshes::kEngineVariants));
-    AddParts(airframe, model.Chairs, "Chair", PlaneMeshes::kSeatVariants, tierPart(PlaneMeshes::Seats, PlaneMeshes::kSeatVariants));
-    AddParts(airframe, model.Fuels, "Fuel", PlaneMeshes::kFuelVariants, tierPart(PlaneMeshes::FuelTank, PlaneMeshes::kFuelVariants));
-    const float floor = (kFloorY / HangarManager::kModelScale - airframe.LocalPosition().y) / scale;
+    AddParts(airframe, model.Wings, "Wing", PlaneMeshes::kWingVariants,
+             tierPart(PlaneMeshes::Wings, PlaneMeshes::kWingVariants));
+    AddParts(airframe, model.Engines, "Engine", PlaneMeshes::kEngineVariants,
+             tierPart(PlaneMeshes::Engines, PlaneMeshes::kEngineVariants));
+    AddParts(airframe, model.Chairs, "Chair", PlaneMeshes::kSeatVariants,
+             tierPart(PlaneMeshes::Seats, PlaneMeshes::kSeatVariants));
+    AddParts(airframe, model.Fuels, "Fuel", PlaneMeshes::kFuelVariants,
+             tierPart(PlaneMeshes::FuelTank, PlaneMeshes::kFuelVariants));
+    const float floor = (kFloorY / HangarManager::kModelScale - standY) / scale;
     BuildCrew(airframe, model, length, floor, meshes);
     // The plane pressed flat onto the floor.
     Node& shadow = AddPart(airframe, "Shadow", PlaneMeshes::Whole(tier),
@@ -266,6 +266,21 @@ UpgradeModel& HangarBuilder::BuildModel(Node& room, int index, int tier, const H
     return model;
 }
 
+// One body per tier, each made as long as the plane: a see-through shell (its fuselage) over a
+// solid frame (fin, tailplane, cabin floor). The plane's own tier's shows.
+void HangarBuilder::BuildBodies(Node& airframe, UpgradeModel& model, int tier) {
+    const float length = PlaneMeshes::Length(tier);
+    for (int variant = 1; variant <= 4; ++variant) {
+        Node& body = airframe.CreateChild("Body" + std::to_string(variant));
+        body.SetLocalScale(Vec3(length / PlaneMeshes::Length(variant)));
+        Node& shell = AddPart(body, "Shell", PlaneMeshes::Fuselage(variant), nullptr);
+        model.shells.emplace_back(*shell.GetComponent<engine::MeshRenderer>());
+        AddPart(body, "Frame", PlaneMeshes::Frame(variant), Paint("hangar-frame", Color::White()));
+        body.SetActive(variant == tier);
+        model.bodys.emplace_back(body);
+    }
+}
+
 // Nine of the crew in a row before the nose, standing at `floor` (in the airframe's units): the
 // pilots in the middle, and each one hired after them beside the last, left and right in turn; their
 // group is what the hangar shows and hides.
@@ -273,8 +288,8 @@ void HangarBuilder::BuildCrew(Node& airframe, UpgradeModel& model, float length,
     const float height = 0.17f * length;
     AddParts(airframe, model.Staffs, "Staff", kStaffFigures, [&](Node& group, const std::string& name, int i) -> Node& {
         const float place = (static_cast<float>(i / 2) + 0.5f) * (i % 2 == 0 ? -1.0f : 1.0f);
-        const float across = place * 0.075f * length / height;
-        Node& figure = AddPart(group, name, i < 2 ? meshes.pilot : meshes.attendant, Paint(name, Step(i, kStaffFigures)), {across, 0.0f, 0.0f});
+        const Vec3 at{place * 0.075f * length / height, 0.0f, 0.0f};
+        Node& figure = AddPart(group, name, i < 2 ? meshes.pilot : meshes.attendant, Paint(name, Step(i, kStaffFigures)), at);
         figure.AddComponent<engine::Animator>();
         figure.AddComponent<PilotAndHostes>();
         return figure;

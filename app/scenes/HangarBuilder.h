@@ -25,6 +25,7 @@ private:
     static void BuildFloor(engine::Node& room);
     static void BuildCamera(HangarManager& hangar, engine::Node& room);
     static UpgradeModel& BuildModel(engine::Node& room, int index, int tier, const HangarMeshes& meshes);
+    static void BuildBodies(engine::Node& airframe, UpgradeModel& model, int tier);
     static void BuildCrew(engine::Node& airframe, UpgradeModel& model, float length, float floor, const HangarMeshes& meshes);
     static void BuildPanel(HangarManager& hangar, engine::Node& canvas, GamePanel& panel);
 };

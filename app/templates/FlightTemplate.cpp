@@ -9,6 +9,7 @@
 
 #include "app/content/WorldCities.h"
 #include "app/scenes/Palette.h"
+#include "app/templates/PlaneMeshes.h"
 #include "app/templates/PlaneModelTemplate.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,7 +24,6 @@ using engine::Node;
 namespace {
 
 constexpr float kLineSeconds = 1.0e6f;  // the line's points outlive any flight
-constexpr float kContrailSeconds = 0.5f;
 
 // Builds the shared tree and returns the node that follows the route: the route's child 0.
 Node& BuildRoute(Node& root, Jet& jet, float height, const char* followerName) {
@@ -38,15 +38,13 @@ Node& BuildRoute(Node& root, Jet& jet, float height, const char* followerName) {
     return follower;
 }
 
-void AddContrail(Node& plane, float length) {
-    Node& contrail = plane.CreateChild("Contrail");
-    contrail.SetLocalPosition({0.0f, 0.0f, -0.5f * length});
-    engine::TrailRenderer& trail = contrail.AddComponent<engine::TrailRenderer>();
-    trail.time = kContrailSeconds;
-    trail.startWidth = 0.03f;
-    trail.endWidth = 0.0f;
-    trail.color = palette::kText.WithAlpha(0.45f);
-    contrail.SetActive(false);  // switched on once the plane is under way
+// The plane's navigation lights, drawn in their own colours whatever the light.
+void AddLights(Node& plane, int tier) {
+    Node& lights = plane.CreateChild("Lights");
+    lights.AddComponent<engine::MeshRenderer>(
+        PlaneMeshes::Lights(tier), std::make_shared<engine::Material>("plane-lights", engine::Color::White(), engine::MaterialKind::Unlit));
+    lights.SetLocalScale(engine::Vec3(PlaneModelTemplate::Tier(tier).normalScale));
+    lights.SetActive(false);  // switched on once the plane is under way
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ void AddContrail(Node& plane, float length) {
 void FlightTemplate::Build(Node& root, int tier) {
     Jet& jet = root.AddComponent<Jet>();
     Node& plane = BuildRoute(root, jet, kCruiseHeight, "Plane");
-    AddContrail(plane, PlaneModelTemplate::Length(tier));
+    AddLights(plane, tier);
     Node& body = plane.CreateChild("Body");
     PlaneModelTemplate::BuildBody(body, tier);
     body.SetLocalScale(engine::Vec3(PlaneModelTemplate::Tier(tier).normalScale));

@@ -14,8 +14,8 @@ struct FlightTemplate {
 
     static std::string Path(int tier) { return "flight-" + std::to_string(tier); }
     // Root: Jet; child 0 "Route" at the globe's centre holds the plane (child 0: the followed and
-    // scaled display, whose child 0, the contrail, is switched on once the flight is under way) and
-    // the pivot (child 1) carrying the point the plane follows.
+    // scaled display, whose child 0, its navigation lights, is switched on once the flight is under
+    // way) and the pivot (child 1) carrying the point the plane follows.
     static void Build(engine::Node& root, int tier);
     // The same tree with a trail on the followed head instead of a plane.
     static void BuildLine(engine::Node& root);

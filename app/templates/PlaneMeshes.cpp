@@ -56,22 +56,22 @@ constexpr Color kMetal = Color::Hex(0x59677D);
 
 const std::array<Design, 4> kDesigns{{
     // Hopper: a short-haul turboprop on high, nearly straight wings; white with an airline-blue tail.
-    {.length = 0.34f, .diameter = 0.038f, .span = 0.38f, .sweep = 4.0f, .rootChord = 0.105f, .tipChord = 0.06f,
+    {.length = 0.306f, .diameter = 0.034f, .span = 0.342f, .sweep = 4.0f, .rootChord = 0.105f, .tipChord = 0.06f,
      .highWing = true, .finHeight = 0.30f, .tTail = false, .engine = Engine::Propeller, .engineAt = {0.34f, 0.0f},
      .hump = false, .winglet = 0.0f, .crown = kWhite, .cheatLine = kWhite, .belly = kWhite, .tail = palette::kAirline,
      .nacelle = kWhite, .intake = palette::kAirline},
     // Skipper: a regional jet with a T-tail and two fans under the wings; an airline-blue crown.
-    {.length = 0.40f, .diameter = 0.044f, .span = 0.36f, .sweep = 24.0f, .rootChord = 0.15f, .tipChord = 0.055f,
+    {.length = 0.360f, .diameter = 0.040f, .span = 0.324f, .sweep = 24.0f, .rootChord = 0.15f, .tipChord = 0.055f,
      .highWing = false, .finHeight = 0.30f, .tTail = true, .engine = Engine::Fan, .engineAt = {0.34f, 0.0f},
      .hump = false, .winglet = 0.0f, .crown = palette::kAirline, .cheatLine = kWhite, .belly = kWhite,
      .tail = palette::kAirline, .nacelle = kSilver, .intake = palette::kAirline},
     // Cruiser: a narrow-body with a swept fin and winglets; a gold cheat-line.
-    {.length = 0.46f, .diameter = 0.052f, .span = 0.44f, .sweep = 26.0f, .rootChord = 0.17f, .tipChord = 0.05f,
+    {.length = 0.414f, .diameter = 0.047f, .span = 0.396f, .sweep = 26.0f, .rootChord = 0.17f, .tipChord = 0.05f,
      .highWing = false, .finHeight = 0.32f, .tTail = false, .engine = Engine::Fan, .engineAt = {0.35f, 0.0f},
      .hump = false, .winglet = 0.05f, .crown = kWhite, .cheatLine = palette::kGold, .belly = kSilver,
      .tail = kDeepBlue, .nacelle = kWhite, .intake = palette::kGold},
     // Jumbo: a wide-body with a hump and four fans; a gold crown and tail over an airline-blue belly.
-    {.length = 0.56f, .diameter = 0.068f, .span = 0.56f, .sweep = 30.0f, .rootChord = 0.19f, .tipChord = 0.05f,
+    {.length = 0.504f, .diameter = 0.061f, .span = 0.504f, .sweep = 30.0f, .rootChord = 0.19f, .tipChord = 0.05f,
      .highWing = false, .finHeight = 0.30f, .tTail = false, .engine = Engine::Fan, .engineAt = {0.31f, 0.58f},
      .hump = true, .winglet = 0.0f, .crown = palette::kGold, .cheatLine = kWhite, .belly = palette::kAirline,
      .tail = palette::kGold, .nacelle = kSilver, .intake = palette::kGold},
@@ -288,6 +288,16 @@ MeshRef MakeFrame(const Layout& at) {
     return MeshBuilder::Combine(parts, "frame");
 }
 
+MeshRef MakeLights(const Layout& at) {
+    const auto lamp = MeshBuilder::Box(Vec3(0.012f));
+    const float tipX = at.halfSpan * std::cos(at.Dihedral() * engine::kDeg2Rad);
+    const float tipZ = at.LeadingEdgeZ(at.halfSpan) - 0.5f * at.design.tipChord * at.L;
+    const MeshPart parts[] = {{lamp, At({-tipX, at.WingYAt(at.halfSpan), tipZ}), Color::Hex(0xFF3B3B)},
+                              {lamp, At({tipX, at.WingYAt(at.halfSpan), tipZ}), Color::Hex(0x3BFF6A)},
+                              {lamp, At({0.0f, 0.55f * at.R, -0.5f * at.L}), Color::White()}};
+    return MeshBuilder::Combine(parts, "lights");
+}
+
 MeshRef MakeWhole(int tier) {
     const Layout at(DesignOf(tier));
     const Design& d = at.design;
@@ -320,6 +330,11 @@ float PlaneMeshes::Length(int tier) { return DesignOf(tier).length; }
 MeshRef PlaneMeshes::Whole(int tier) {
     static std::array<std::array<MeshRef, 1>, 4> cache;
     return Cached(cache, tier, 0, [tier](const Layout&, int) { return MakeWhole(tier >= 1 && tier <= 4 ? tier : 1); });
+}
+
+MeshRef PlaneMeshes::Lights(int tier) {
+    static std::array<std::array<MeshRef, 1>, 4> cache;
+    return Cached(cache, tier, 0, [](const Layout& at, int) { return MakeLights(at); });
 }
 
 MeshRef PlaneMeshes::Fuselage(int tier) {

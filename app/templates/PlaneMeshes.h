@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<engine::Mesh> Whole(int tier);
     // Nose to tail.
     static float Length(int tier);
+    // The navigation lights: red on the left wingtip, green on the right, white on the tail.
+    static std::shared_ptr<engine::Mesh> Lights(int tier);
     // The shell the hangar fades to show the cabin: the fuselage with its hump.
     static std::shared_ptr<engine::Mesh> Fuselage(int tier);
     // What stays solid while the shell fades: fin, tailplane and the cabin floor.

@@ -1,7 +1,6 @@
 #include "game/flights/ParkedAttitude.h"
 
 #include "engine/core/Node.h"
-#include "engine/math/Math.h"
 #include "game/flights/PlaneController.h"
 
 namespace skyroutes {
@@ -9,8 +8,11 @@ namespace skyroutes {
 void ParkedAttitude::Awake() { plane = GetNode().GetComponentInParent<PlaneController>(); }
 
 void ParkedAttitude::LateUpdate() {
-    if (!plane || !plane->PlaneAirport) return;
-    GetNode().SetRotation(plane->PlaneAirport->Rotation() * engine::AngleAxis(heading, engine::kUp));
+    engine::Node* airport = plane ? plane->PlaneAirport.Get() : nullptr;
+    if (!airport || (airport == turnedFor.Get() && GetNode().LocalRotation() == turnedTo)) return;
+    GetNode().SetRotation(airport->Rotation() * engine::AngleAxis(heading, engine::kUp));
+    turnedFor = airport;
+    turnedTo = GetNode().LocalRotation();
 }
 
 }  // namespace skyroutes

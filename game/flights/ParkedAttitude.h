@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 
 namespace skyroutes {
 
@@ -21,6 +22,10 @@ public:
 
 private:
     engine::Ref<PlaneController> plane;
+    // What the last turn was worked out for: the model only turns when it is handed to another
+    // airport, and a landing resets the body's own rotation, so these two tell when to turn again.
+    engine::Ref<engine::Node> turnedFor;
+    engine::Quat turnedTo{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace skyroutes

@@ -153,9 +153,9 @@ TEST_F(PlaneTemplates, APlaneModelCarriesItsTiersFiguresItsBodyAndItsTrail) {
 }
 
 // The flight: the followed plane is the display the flight scales (the pivot's parent's child 0),
-// the contrail is what switches on under way (root, child 0, child 0, child 0), and the plane is
+// its lights are what switches on under way (root, child 0, child 0, child 0), and the plane is
 // drawn at its parking size.
-TEST_F(PlaneTemplates, AFlightScalesThePlaneItMovesAndSwitchesOnItsContrail) {
+TEST_F(PlaneTemplates, AFlightScalesThePlaneItMovesAndSwitchesOnItsLights) {
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
         SCOPED_TRACE("tier " + std::to_string(tier));
         Node& flight = Make(FlightTemplate::Path(tier));
@@ -164,13 +164,14 @@ TEST_F(PlaneTemplates, AFlightScalesThePlaneItMovesAndSwitchesOnItsContrail) {
         EXPECT_FALSE(jet->lineDrawer);
         ASSERT_NE(jet->phyics->Parent(), nullptr);
         EXPECT_EQ(jet->phyics->Parent()->Child(0), jet->jet.Get());
-        const Node* contrail = flight.Child(0)->Child(0)->Child(0);
-        EXPECT_FALSE(contrail->ActiveSelf());
-        EXPECT_NE(contrail->GetComponent<engine::TrailRenderer>(), nullptr);
+        const Node* lights = flight.Child(0)->Child(0)->Child(0);
+        EXPECT_FALSE(lights->ActiveSelf());
+        ASSERT_NE(lights->GetComponent<engine::MeshRenderer>(), nullptr);
+        EXPECT_EQ(lights->GetComponent<engine::MeshRenderer>()->mesh, PlaneMeshes::Lights(tier));
         EXPECT_NE(flight.GetComponentInChildren<Fliyng>(true), nullptr);
         std::vector<engine::MeshRenderer*> drawn;
         jet->jet->GetComponentsInChildren(drawn);
         ASSERT_FALSE(drawn.empty());
-        EXPECT_EQ(drawn.front()->mesh, PlaneMeshes::Whole(tier));
+        EXPECT_EQ(drawn.front()->mesh, PlaneMeshes::Whole(tier)) << "the lights are off at first";
     }
 }
