@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/scenes/GameScene.h"
+#include "app/scenes/IconKit.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/StartScene.h"
@@ -64,6 +65,7 @@ int Launcher::Run() {
     SeedAndClock();
     // Text lays out with the font it is drawn in, whether or not this run draws.
     engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());
+    icon::RegisterFont();
     engine::Application app;
     RegisterTemplates();
     RegisterScenes(app);

@@ -14,7 +14,7 @@ packages=(
   # Mesa's drivers: llvmpipe draws OpenGL ES where there is no GPU (offscreen pictures, CI)
   libgl1-mesa-dri
   # data the game reads at run time
-  fonts-dejavu-core fontconfig iso-codes xplanet-images
+  fonts-dejavu-core fonts-material-design-icons-iconfont fontconfig iso-codes xplanet-images
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   xvfb xauth python3

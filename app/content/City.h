@@ -1,5 +1,4 @@
-// City: one city of the world as data: its name, where it lies and the pictures of its new-city
-// panel (sprite names the renderer draws itself).
+// City: one city of the world as data: its name and where it lies.
 #pragma once
 
 namespace skyroutes::content {
@@ -8,8 +7,6 @@ struct City {
     const char* name;
     float latitude;   // degrees, north positive
     float longitude;  // degrees, east positive
-    const char* badge = "circle";     // the new-city panel's badge
-    const char* picture = "rounded";  // the picture inside the badge
 };
 
 }  // namespace skyroutes::content

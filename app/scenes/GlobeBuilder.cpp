@@ -6,17 +6,28 @@
 
 #include "app/content/GlobeLooks.h"
 #include "app/content/WorldCities.h"
+#include "app/scenes/GlobeOverlay.h"
 #include "app/scenes/Palette.h"
+#include "app/scenes/SceneKit.h"
 #include "app/scenes/SceneLayers.h"
+#include "app/templates/CityPictures.h"
 #include "app/templates/FlightTemplate.h"
+#include "app/templates/GlobePictures.h"
 #include "app/templates/PlaneModelTemplate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenAnchor.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextWidthFitter.h"
 #include "game/flights/AirPort.h"
+#include "game/flights/InformationPlacement.h"
 #include "game/world/CameraManager.h"
+#include "game/world/CityPulse.h"
 #include "game/world/RotatorSun.h"
 #include "game/world/SphereRotater.h"
 #include "game/world/star.h"
@@ -24,48 +35,170 @@
 namespace skyroutes {
 
 using engine::Node;
+using engine::Vec2;
 using engine::Vec3;
 
 namespace {
 
 constexpr float kIconHeight = 0.06f;   // the city icon stands this far above the ground
 constexpr float kSlotHeight = 0.1f;
-constexpr float kLabelHeight = 0.22f;
 constexpr int kSphereRings = 48;
 constexpr int kSphereSegments = 96;
 constexpr float kSkyDistance = 40.0f;
-constexpr float kInfoHeight = 0.36f;
-constexpr float kVipHeight = 0.3f;
+
+// The pin: a gold head on a dark needle standing on the ground, its head framed by a dark shell.
+constexpr float kHeadRadius = 0.05f;
+constexpr float kHeadHeight = 0.14f;  // above the ground
+constexpr float kNeedleRadius = 0.012f;
+constexpr float kOutlineScale = 1.35f;
+constexpr float kRippleRadius = 0.07f;
+constexpr float kRippleThickness = 0.004f;
+constexpr float kPinClearance = kHeadRadius * kOutlineScale;
+
+// The overlays, in units of the 1080x1920 reference canvas.
+constexpr float kNameSize = 36.0f;
+constexpr Vec2 kNameOffset{36.0f, 0.0f};  // right of the pin, clear of a VIP badge
+constexpr float kOutlineDistance = 2.5f;
+constexpr Vec2 kInformationSize{220.0f, 100.0f};
+constexpr Vec2 kInformationOffset{0.0f, 20.0f};  // above the pin until a leg's start is known, then away from it
+constexpr float kCoinSize = 44.0f;
+constexpr float kVipBadgeSize = 76.0f;
+constexpr Vec2 kCountdownOffset{0.0f, -44.0f};  // below the badge
+constexpr float kBorder = 2.0f;
 
 std::shared_ptr<engine::Material> Unlit(const char* name, engine::Color color) {
     return std::make_shared<engine::Material>(name, color, engine::MaterialKind::Unlit);
 }
 
-engine::Text& AddWorldText(Node& parent, const char* name, Vec3 position, engine::Color color) {
-    Node& node = parent.CreateChild(name);
-    node.SetLocalPosition(position);
-    engine::Text& text = node.AddComponent<engine::Text>();
-    text.color = color;
+// The meshes and materials every city's pin shares.
+struct PinParts {
+    std::shared_ptr<engine::Mesh> head = engine::MeshBuilder::Sphere(8, 16, kHeadRadius);
+    std::shared_ptr<engine::Mesh> shell = engine::MeshBuilder::InsideOut(*head);
+    std::shared_ptr<engine::Mesh> needle = engine::MeshBuilder::Cone(kNeedleRadius, kHeadHeight, 8);
+    std::shared_ptr<engine::Mesh> ripple = engine::MeshBuilder::Cylinder(kRippleRadius, kRippleThickness, 32);
+    std::shared_ptr<engine::Material> gold = Unlit("city-pin", palette::kGold);
+    std::shared_ptr<engine::Material> outline = Unlit("city-pin-outline", palette::kNight);
+    std::shared_ptr<engine::Material> glow =
+        std::make_shared<engine::Material>("city-pulse", palette::kGold, engine::MaterialKind::Transparent);
+};
+
+engine::MeshRenderer& AddMesh(Node& node, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+    return node.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+// The city icon (child 0 of the airport) keeps its place, where distances are measured to; the pin
+// under it reaches down to the ground, and the ripple of its pulse lies on the ground.
+Node& BuildPin(Node& airport, Node& icon, const PinParts& parts) {
+    Node& pin = icon.CreateChild("Pin");
+    Node& head = pin.CreateChild("Head");
+    head.SetLocalPosition({0.0f, kHeadHeight - kIconHeight, 0.0f});
+    AddMesh(head, parts.head, parts.gold);
+    Node& rim = head.CreateChild("Outline");
+    rim.SetLocalScale(Vec3(kOutlineScale));
+    AddMesh(rim, parts.shell, parts.outline);
+    Node& needle = pin.CreateChild("Needle");
+    needle.SetLocalPosition({0.0f, kHeadHeight * 0.5f - kIconHeight, 0.0f});
+    needle.SetLocalRotation(engine::AngleAxis(180.0f, engine::kRight));  // its point on the ground
+    AddMesh(needle, parts.needle, parts.outline);
+    Node& ripple = icon.CreateChild("Ripple");
+    ripple.SetLocalPosition({0.0f, kRippleThickness - kIconHeight, 0.0f});
+    ripple.SetActive(false);
+    CityPulse& pulse = pin.AddComponent<CityPulse>();
+    pulse.city = airport;
+    pulse.pin = pin;
+    pulse.ripple = AddMesh(ripple, parts.ripple, parts.glow);
+    return head;
+}
+
+// A canvas of its own for one overlay of the city, so the overlay can live in the city's tree
+// (where the airport shows and hides it) and still draw with the UI.
+Node& AddOverlayCanvas(Node& airport, const char* name, int sortOrder) {
+    Node& node = airport.CreateChild(name);
+    node.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    return node;
+}
+
+engine::ScreenAnchor& Anchor(Node& node, Node& head, engine::Vec2 offset, int priority) {
+    node.AddComponent<engine::CanvasGroup>();
+    engine::ScreenAnchor& anchor = node.AddComponent<engine::ScreenAnchor>();
+    anchor.target = head;
+    anchor.horizon = Vec3(0.0f);  // the globe's centre
+    anchor.offset = offset;
+    anchor.pivotFollowsOffset = true;  // each overlay lies wholly on its side of the pin
+    anchor.priority = priority;
+    return anchor;
+}
+
+engine::Text& AddOverlayText(Node& node, std::string text, float fontSize, engine::TextAnchor alignment, engine::Color color) {
+    engine::Text& label = kit::AddText(node, std::move(text), fontSize, alignment, color);
+    label.wrap = false;
+    label.raycastTarget = false;
+    return label;
+}
+
+// Text over the globe itself, dark-edged so it reads over ice and desert as over the ocean.
+engine::Text& Outlined(engine::Text& text) {
+    engine::Outline& outline = text.GetNode().AddComponent<engine::Outline>();
+    outline.effectColor = palette::kNight;
+    outline.distance = kOutlineDistance;
     return text;
 }
 
-// Above the city while legs are priced: the distance and what the leg pays.
-void BuildInformation(Node& airport, AirPort& component) {
-    Node& panel = airport.CreateChild("Information");
-    panel.SetLocalPosition({0.0f, kInfoHeight, 0.0f});
-    component.distanceText = AddWorldText(panel, "Distance", {0.0f, 0.06f, 0.0f}, palette::kText);
-    component.moneyText = AddWorldText(panel, "Price", {0.0f, -0.06f, 0.0f}, palette::kGold);
+engine::Image& AddOverlayImage(Node& node, engine::Color color, std::string sprite) {
+    engine::Image& image = kit::AddImage(node, color, std::move(sprite));
+    image.raycastTarget = false;
+    return image;
+}
+
+// The city's name right of its pin, as wide as the name, giving way where names meet.
+engine::Text& BuildName(Node& airport, Node& head, const content::City& city, int number) {
+    Node& holder = AddOverlayCanvas(airport, "Label", overlay::kNameOrder);
+    Node& node = kit::UiNode(holder, "Name", {0.0f, 0.0f}, {0.0f, kNameSize * 1.4f}, {0.0f, 0.0f});
+    engine::Text& name = Outlined(AddOverlayText(node, city.name, kNameSize, engine::TextAnchor::MiddleLeft, palette::kText));
+    node.AddComponent<engine::TextWidthFitter>();
+    engine::ScreenAnchor& anchor = Anchor(node, head, kNameOffset, overlay::kNamePriority + number);
+    anchor.clearance = kPinClearance;
+    anchor.flipsAtScreenEdge = true;
+    return name;
+}
+
+// Beside the pin while legs are priced, away from the leg's start: the distance, and what the leg
+// pays beside a coin, on a bordered night plate.
+void BuildInformation(Node& airport, Node& head, AirPort& component) {
+    Node& panel = AddOverlayCanvas(airport, "Information", overlay::kInformationOrder);
+    Node& plate = kit::UiNode(panel, "Plate", {0.0f, 0.0f}, kInformationSize, {0.0f, 0.0f});
+    AddOverlayImage(plate, palette::kLine, "rounded");
+    AddOverlayImage(kit::Stretch(plate, "Body", kBorder), palette::kNight, "rounded");
+    engine::ScreenAnchor& anchor = Anchor(plate, head, kInformationOffset, overlay::kInformationPriority + component.airportsNumber);
+    anchor.clearance = kPinClearance;
+    anchor.flipsAtScreenEdge = true;
+    InformationPlacement& placement = plate.AddComponent<InformationPlacement>();
+    placement.airport = component;
+    placement.anchor = anchor;
+    const float row = kInformationSize.y / 4.0f;
+    component.distanceText = AddOverlayText(kit::UiNode(plate, "Distance", {0.0f, row}, {kInformationSize.x, row * 2.0f}),
+                                            "", kNameSize, engine::TextAnchor::MiddleCenter, palette::kText);
+    Node& coin = kit::UiNode(plate, "Coin", {-kInformationSize.x * 0.5f + 24.0f + kCoinSize * 0.5f, -row}, Vec2(kCoinSize));
+    AddOverlayImage(coin, palette::kGold, "circle");
+    AddOverlayText(kit::Stretch(coin, "Sign"), "$", kNameSize, engine::TextAnchor::MiddleCenter, palette::kNight);
+    Node& price = kit::UiNode(plate, "Price", {kCoinSize * 0.5f + 8.0f, -row}, {kInformationSize.x - kCoinSize - 56.0f, row * 2.0f});
+    component.moneyText = AddOverlayText(price, "", kNameSize, engine::TextAnchor::MiddleLeft, palette::kGold);
     panel.SetActive(false);
     component.information = panel;
 }
 
-// A gold box over the city with the customer's countdown as its child 1.
-void BuildVipCustomer(Node& airport, AirPort& component) {
-    Node& marker = airport.CreateChild("VipCustomer");
-    marker.SetLocalPosition({0.0f, kVipHeight, 0.0f});
-    marker.CreateChild("Badge").AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(Vec3(0.1f)), Unlit("vip-customer", palette::kGold));
-    AddWorldText(marker, "Countdown", {0.0f, 0.12f, 0.0f}, palette::kGold);
-    marker.Child(1)->SetActive(false);
+// On the pin while a VIP customer waits: the star badge, and under it the countdown as child 1.
+// They never give way, and nothing of lower priority shows over them.
+void BuildVipCustomer(Node& airport, Node& head, AirPort& component) {
+    Node& marker = AddOverlayCanvas(airport, "VipCustomer", overlay::kVipOrder);
+    const int priority = overlay::kVipPriority + component.airportsNumber;
+    Node& badge = kit::UiNode(marker, "Badge", {0.0f, 0.0f}, Vec2(kVipBadgeSize), {0.0f, 0.0f});
+    AddOverlayImage(badge, engine::Color::White(), GlobePictures::kVipStar);
+    Anchor(badge, head, {0.0f, 0.0f}, priority).givesWay = false;
+    Node& countdown = kit::UiNode(marker, "Countdown", {0.0f, 0.0f}, {200.0f, kNameSize * 1.4f}, {0.0f, 0.0f});
+    Outlined(AddOverlayText(countdown, "", kNameSize, engine::TextAnchor::MiddleCenter, palette::kText));
+    Anchor(countdown, head, kCountdownOffset, priority).givesWay = false;
+    countdown.SetActive(false);
     marker.SetActive(false);
     component.VIPCustomer = marker;
 }
@@ -77,27 +210,22 @@ void WireTrips(Node& airport, AirPort& component, int number) {
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) component.planesArray.push_back(FlightTemplate::Path(tier));
     component.linePrefab = FlightTemplate::kLinePath;
     component.planeTypeSave = "planetype" + std::to_string(number);
-    component.cityVectorIcon = "circle";
+    component.cityVectorIcon = CityPictures::IconName(number);
     component.cityIcon = airport.Child(0);
-}
-
-engine::MeshRenderer& AddMesh(Node& node, std::shared_ptr<engine::Mesh> mesh, engine::Material material) {
-    return node.AddComponent<engine::MeshRenderer>(std::move(mesh), std::make_shared<engine::Material>(std::move(material)));
 }
 
 // Every layer shares one unit sphere, scaled to its radius.
 Node& BuildLook(Node& globe, const content::GlobeLook& look, float radius, const std::shared_ptr<engine::Mesh>& sphere) {
     Node& node = globe.CreateChild(std::string("Earth-") + look.name);
     node.SetLocalScale(Vec3(radius));
-    AddMesh(node, sphere, engine::Material(look.name, look.color, look.kind, look.texture));
+    AddMesh(node, sphere, std::make_shared<engine::Material>(look.name, look.color, look.kind, look.texture));
     return node;
 }
 
-// An airport node: child 0 the city icon, child 1 the parking slot, child 2 the holder of the
-// name label, child 3 the marker whose rotation looks down on the city from outside; then the
-// information panel, the VIP customer and the route anchor.
-Node& BuildAirport(Node& parent, const content::City& city, int number, std::shared_ptr<engine::Mesh> iconMesh,
-                   std::shared_ptr<engine::Material> iconMaterial) {
+// An airport node: child 0 the city icon with its pin, child 1 the parking slot, child 2 the
+// canvas of the name label, child 3 the marker whose rotation looks down on the city from outside;
+// then the information panel, the VIP customer and the route anchor.
+Node& BuildAirport(Node& parent, const content::City& city, int number, const PinParts& pins) {
     const float r = content::WorldCities::kGlobeRadius;
     const Vec3 ground = engine::MeshBuilder::SpherePoint(city.latitude, city.longitude, r);
     Node& airport = parent.CreateChild(city.name);
@@ -107,12 +235,9 @@ Node& BuildAirport(Node& parent, const content::City& city, int number, std::sha
 
     Node& icon = airport.CreateChild("CityIcon");
     icon.SetLocalPosition({0.0f, kIconHeight, 0.0f});
-    icon.AddComponent<engine::MeshRenderer>(std::move(iconMesh), std::move(iconMaterial));
+    Node& head = BuildPin(airport, icon, pins);
     airport.CreateChild("Slot").SetLocalPosition({0.0f, kSlotHeight, 0.0f});
-    Node& holder = airport.CreateChild("Label");
-    holder.SetLocalPosition({0.0f, kLabelHeight, 0.0f});
-    engine::Text& name = holder.CreateChild("Name").AddComponent<engine::Text>();
-    name.SetText(city.name);
+    engine::Text& name = BuildName(airport, head, city, number);
     Node& point = airport.CreateChild("Point");
     point.SetRotation(engine::LookRotation(-airport.Position() / r, engine::kUp));
 
@@ -120,10 +245,10 @@ Node& BuildAirport(Node& parent, const content::City& city, int number, std::sha
     component.airportsNumber = number;
     component.cityName = name;
     component.point = point;
-    component.cityPanelIcon = city.badge;
-    component.cityPanelVec = city.picture;
-    BuildInformation(airport, component);
-    BuildVipCustomer(airport, component);
+    component.cityPanelIcon = CityPictures::GlobeName(number);
+    component.cityPanelVec = CityPictures::PlateName(number);
+    BuildInformation(airport, head, component);
+    BuildVipCustomer(airport, head, component);
     WireTrips(airport, component, number);
     airport.SetActive(false);  // locked until the world unlocks it
     return airport;
@@ -134,7 +259,7 @@ Node& BuildSpinner(Node& sky, const char* name, Vec3 direction, float size, engi
     Node& node = sky.CreateChild(name);
     node.SetLocalPosition(engine::Normalize(direction) * kSkyDistance);
     node.SetLocalRotation(engine::LookRotation(direction, engine::kUp));  // the quad faces back toward the globe
-    AddMesh(node, engine::MeshBuilder::Quad({size, size}), engine::Material(name, color, engine::MaterialKind::Unlit));
+    AddMesh(node, engine::MeshBuilder::Quad({size, size}), Unlit(name, color));
     return node;
 }
 
@@ -167,11 +292,10 @@ Node& GlobeBuilder::BuildGlobe(engine::Scene& scene, GlobeNodes& nodes) {
 
 void GlobeBuilder::BuildAirports(Node& globe, std::span<const content::City> cities, GlobeNodes& nodes) {
     Node& airports = globe.CreateChild("Airports");
-    const auto iconMesh = engine::MeshBuilder::Cylinder(0.07f, 0.04f, 16);
-    const auto iconMaterial = std::make_shared<engine::Material>("city-icon", palette::kGold, engine::MaterialKind::Unlit);
+    const PinParts pins;
     int number = 1;
     for (const content::City& city : cities) {
-        Node& airport = BuildAirport(airports, city, number++, iconMesh, iconMaterial);
+        Node& airport = BuildAirport(airports, city, number++, pins);
         nodes.airports.emplace_back(airport);
         nodes.informations.emplace_back(airport.GetComponent<AirPort>()->information.Get());
     }

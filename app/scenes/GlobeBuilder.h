@@ -1,5 +1,6 @@
 // GlobeBuilder: the 3D world of the scene "Game": the globe with its four looks, an airport at each
-// city of the content, the camera on its rig, the sun and the stars.
+// city of the content with its pin and the overlays drawn as UI over it (its name, the information
+// panel, the VIP customer), the camera on its rig, the sun and the stars.
 #pragma once
 
 #include <span>

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/SceneLayers.h"
@@ -314,10 +315,12 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     panel.upgradeContent = kit::UiNode(ui, "Content", {0.0f, 0.0f}, {900.0f, 400.0f});
     hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
     hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
-    kit::Bind(AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "<"), "HangarManager.LeftArrow", hangar,
-              &HangarManager::LeftArrow);
-    kit::Bind(AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, ">"), "HangarManager.RightArrow", hangar,
-              &HangarManager::RightArrow);
+    engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
+    kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
+    kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);
+    engine::Button& right = AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, "");
+    kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
+    kit::Bind(right, "HangarManager.RightArrow", hangar, &HangarManager::RightArrow);
     engine::Button& back = AddButton(ui, "Close", {420.0f, 820.0f}, {160.0f, 90.0f}, "BACK");
     kit::Bind(back, "HangarManager.CloseHangar", hangar, &HangarManager::CloseHangar);
     kit::Bind(back, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);

@@ -2,10 +2,13 @@
 // than 36 units, so a 540x960 phone still shows it at 18 pixels.
 #include "app/scenes/HudBuilder.h"
 
+#include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/templates/CityPictures.h"
 #include "app/templates/CoinTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
+#include "app/templates/PlanePictures.h"
 #include "app/templates/SettingsPictures.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
@@ -84,7 +87,7 @@ EndPanelContainer BuildEndLook(Node& panel, const char* name, const char* title)
 
 HudNodes HudBuilder::Build(Node& canvas) {
     HudNodes nodes;
-    BuildInputArea(canvas);
+    nodes.inputArea = BuildInputArea(canvas);
     GamePanel& panel = AddPanel<GamePanel>(canvas, "GamePanel");
     nodes.gamePanel = panel;
     BuildTopBar(panel, nodes);
@@ -101,13 +104,14 @@ HudNodes HudBuilder::Build(Node& canvas) {
 }
 
 // Drags anywhere the HUD leaves free turn the globe.
-void HudBuilder::BuildInputArea(Node& canvas) {
+Node& HudBuilder::BuildInputArea(Node& canvas) {
     Node& area = kit::Stretch(canvas, "InputArea");
     area.AddComponent<NonDrawingGraphic>();
     area.AddComponent<InputManager>();
     engine::Image& cursor =
         kit::AddImage(kit::UiNode(area, "Cursor", {0.0f, 0.0f}, {56.0f, 56.0f}), palette::kCursor, "circle");
     cursor.raycastTarget = false;
+    return area;
 }
 
 // Money at the left, then the level, the restart button and the settings slot; the city bar with
@@ -119,8 +123,7 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     kit::AddImage(strip, palette::kNight.WithAlpha(0.55f), "").raycastTarget = false;
     Node& coins = kit::UiNode(root, "CoinPanel", {230.0f, -100.0f}, {380.0f, 110.0f}, kTopLeft);
     Node& coin = kit::UiNode(coins, "Coin", {-145.0f, 0.0f}, {90.0f, 90.0f});
-    kit::AddImage(coin, palette::kGold, "circle");
-    kit::AddLabel(coin, "$", 56.0f, palette::kNight);
+    kit::AddIcon(coin, "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
     Node& amount = kit::UiNode(coins, "Amount", {45.0f, 0.0f}, {280.0f, 100.0f});
     kit::AddImage(amount, palette::kBarBack);
     kit::AddText(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
@@ -145,6 +148,8 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     panel.levelbar = bar;
     // Under the bar, so it hides with it while the upgrade panel is open.
     nodes.cityCaption = kit::AddText(kit::UiNode(barNode, "Caption", {0.0f, -62.0f}, {900.0f, 64.0f}), "NEXT: ", 44.0f);
+    // The next city stays locked until the bar is full.
+    kit::AddIcon(barNode, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-332.0f, 0.0f});
 }
 
 // The gear at the top right; the sound and vibration buttons drop below it when it opens, clear of
@@ -155,7 +160,7 @@ void HudBuilder::BuildSettings(Node& slot) {
     SettingsPanel& panel = slot.AddComponent<SettingsPanel>();
     const auto addToggle = [&slot](const char* name, float y) -> engine::Image& {
         Node& node = kit::UiNode(slot, name, {0.0f, y}, {kButton, kButton}, kTop);
-        engine::Image& picture = kit::AddImage(node, palette::kText, "");
+        engine::Image& picture = kit::AddImage(node, engine::Color::White(), "");
         node.AddComponent<engine::Button>();
         return picture;
     };
@@ -168,10 +173,8 @@ void HudBuilder::BuildSettings(Node& slot) {
 
     Node& gear = kit::UiNode(slot, "SettingsButton", {0.0f, -kGear / 2.0f}, {kGear, kGear}, kTop);
     kit::AddImage(gear, palette::kBarBack, "circle");
-    Node& icon = kit::Stretch(gear, "Icon", 14.0f);
-    kit::AddImage(icon, palette::kText, SettingsPictures::kGear).raycastTarget = false;
     panel.settingsButton = gear;
-    panel.settingsIcon = icon;
+    panel.settingsIcon = kit::AddIcon(gear, "Icon", icon::kSettings, icon::Role::Hud, palette::kText).GetNode();
     kit::Bind(gear.AddComponent<engine::Button>(), "SettingsPanel.OnPressSettingsButton", panel,
               &SettingsPanel::OnPressSettingsButton);
     kit::Bind(*panel.soundButton->GetComponent<engine::Button>(), "SettingsPanel.OnPressSoundButton", panel,
@@ -198,6 +201,7 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
         AddButton(header, "AddPlane", {140.0f, 0.0f}, {260.0f, 90.0f}, kLeft, "+ PLANE", 44.0f, palette::kGold, palette::kNight);
     kit::Bind(add, "ProgressRunning.AddPlane", running, &ProgressRunning::AddPlane);
     running.addbutton = add.GetNode();
+    kit::AddIcon(header, "FleetIcon", icon::kFlight, icon::Role::Button, palette::kAirline, {-190.0f, 0.0f});
     kit::AddText(kit::UiNode(header, "FleetLabel", {-70.0f, 0.0f}, {180.0f, 90.0f}), "FLEET", 44.0f);
     panel.totaltext = kit::AddText(kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f}), "0 / 1", 44.0f,
                                    TextAnchor::MiddleCenter, palette::kGold);
@@ -227,7 +231,8 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
 // hangar builder binds it, since the hangar's panel is the upgrade panel it opens.
 void HudBuilder::BuildUpgrade(GamePanel& panel) {
     Node& root = panel.GetNode();
-    engine::Button& upgrade = AddButton(root, "Upgrade", {-170.0f, 760.0f}, {280.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
+    engine::Button& upgrade = AddButton(root, "Upgrade", {-190.0f, 760.0f}, {320.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
+    kit::AddLeadingIcon(upgrade.GetNode(), icon::kHangar, palette::kText);
     upgrade.GetNode().SetActive(false);
     panel.upgradebutton = upgrade.GetNode();
     Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 110.0f}, {200.0f, 80.0f});
@@ -245,9 +250,11 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     Node& market = kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
     PlaneMarket& component = panel.GetNode().CreateChild("PlaneMarket").AddComponent<PlaneMarket>();
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) BuildMarketTier(market, component, tier);
-    engine::Button& left = AddButton(market, "Left", {70.0f, 60.0f}, {120.0f, 160.0f}, kLeft, "<", 72.0f);
+    engine::Button& left = AddButton(market, "Left", {70.0f, 60.0f}, {120.0f, 160.0f}, kLeft, "", 72.0f);
+    kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "PlaneMarket.LeftArrow", component, &PlaneMarket::LeftArrow);
-    engine::Button& right = AddButton(market, "Right", {-70.0f, 60.0f}, {120.0f, 160.0f}, kRight, ">", 72.0f);
+    engine::Button& right = AddButton(market, "Right", {-70.0f, 60.0f}, {120.0f, 160.0f}, kRight, "", 72.0f);
+    kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
     kit::Bind(right, "PlaneMarket.RightArrow", component, &PlaneMarket::RightArrow);
     nodes.market = component;
     engine::Button& close = AddButton(window, "Close", {0.0f, 100.0f}, {400.0f, 110.0f}, kBottom, "CLOSE", 44.0f);
@@ -264,13 +271,13 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
                                                "PlaneMarket.LevelFour"};
     const PlaneTier& figures = PlaneModelTemplate::Tier(tier);
     Node& page = kit::Stretch(market, "Tier-" + std::to_string(tier));
-    Node& picture = kit::UiNode(page, "Picture", {0.0f, 160.0f}, {300.0f, 300.0f});
-    kit::AddImage(picture, figures.body, "circle");
-    kit::AddImage(kit::UiNode(picture, "Wings", {0.0f, 0.0f}, {280.0f, 50.0f}), figures.wings);
+    kit::AddImage(kit::UiNode(page, "Picture", {0.0f, 160.0f}, {360.0f, 360.0f}), engine::Color::White(),
+                  PlanePictures::Name(tier));
     kit::AddText(kit::UiNode(page, "Name", {0.0f, -90.0f}, {600.0f, 90.0f}), figures.name, 64.0f,
                  TextAnchor::MiddleCenter, palette::kGold);
     const std::string line = "RANGE +" + std::to_string(figures.maxDistance) + " KM  SPEED +" + std::to_string(figures.extraTypeSpeed);
-    kit::AddText(kit::UiNode(page, "Figures", {0.0f, -170.0f}, {800.0f, 70.0f}), line, 40.0f);
+    kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -170.0f});
+    kit::AddText(kit::UiNode(page, "Figures", {20.0f, -170.0f}, {740.0f, 70.0f}), line, 40.0f);
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
     kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
@@ -314,17 +321,19 @@ void HudBuilder::BuildCoins(GamePanel& panel) {
     coins.target = panel.coinPanelRect ? panel.coinPanelRect->Find("Coin") : nullptr;
 }
 
-// Child 0 is the badge, whose child 1 is the picture: the world sets both for the new city.
+// Child 0 is the badge, whose child 1 is the picture: the world sets both for the new city (its
+// globe, and the plate with its name across the globe's foot); the ring frames the globe.
 void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     Node& window = kit::UiNode(panel.GetNode(), "CityPanel", {0.0f, 120.0f}, {900.0f, 1000.0f});
     kit::AddImage(window, palette::kPanel);
-    Node& badge = kit::UiNode(window, "Badge", {0.0f, 120.0f}, {420.0f, 420.0f});
-    kit::AddImage(badge, palette::kGold, "circle");
-    kit::AddImage(kit::Stretch(badge, "Ring", 28.0f), palette::kNight, "circle");
-    kit::AddImage(kit::UiNode(badge, "Picture", {0.0f, 0.0f}, {220.0f, 220.0f}), palette::kAirline, "rounded");
-    kit::AddText(kit::UiNode(window, "Title", {0.0f, -90.0f}, {820.0f, 110.0f}, kTop), "NEW CITY!", 72.0f,
+    Node& badge = kit::UiNode(window, "Badge", {0.0f, 80.0f}, {440.0f, 440.0f});
+    kit::AddImage(badge, engine::Color::White(), "");
+    kit::AddImage(kit::Stretch(badge, "Ring", -14.0f), engine::Color::White(), CityPictures::kRing);
+    kit::AddImage(kit::UiNode(badge, "Picture", {0.0f, -190.0f}, {500.0f, 110.0f}), engine::Color::White(), "");
+    kit::AddIcon(window, "Reward", icon::kReward, icon::Role::Hud, palette::kGold, {0.0f, -70.0f}, kTop);
+    kit::AddText(kit::UiNode(window, "Title", {0.0f, -150.0f}, {820.0f, 100.0f}, kTop), "NEW CITY!", 72.0f,
                  TextAnchor::MiddleCenter, palette::kGold);
-    kit::AddText(kit::UiNode(window, "Message", {0.0f, -190.0f}, {820.0f, 120.0f}), "A NEW AIRPORT JOINS YOUR ROUTES",
+    kit::AddText(kit::UiNode(window, "Message", {0.0f, -255.0f}, {820.0f, 120.0f}), "A NEW AIRPORT JOINS YOUR ROUTES",
                  44.0f);
     engine::Button& go = AddButton(window, "Continue", {0.0f, 120.0f}, {560.0f, 140.0f}, kBottom, "CONTINUE", 52.0f);
     kit::Bind(go, "GamePanel.CloseCityPanel", panel, &GamePanel::CloseCityPanel);

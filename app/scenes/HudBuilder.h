@@ -20,6 +20,7 @@ struct HudNodes {
     engine::Ref<EndPanel> endPanel;
     engine::Ref<TutorialPanel> tutorialPanel;
     engine::Ref<engine::Node> cover;
+    engine::Ref<engine::Node> inputArea;         // the globe's drag area, under everything
     engine::Ref<engine::Text> cityCaption;       // beside the city bar
     engine::Ref<engine::Button> cityContinue;    // closes the new-city panel
     engine::Ref<CityScroll> destinations;
@@ -35,7 +36,7 @@ struct HudBuilder {
     static HudNodes Build(engine::Node& canvas);
 
 private:
-    static void BuildInputArea(engine::Node& canvas);
+    static engine::Node& BuildInputArea(engine::Node& canvas);
     static void BuildTopBar(GamePanel& panel, HudNodes& nodes);
     static void BuildSettings(engine::Node& slot);
     static void BuildFleetPanel(GamePanel& panel);

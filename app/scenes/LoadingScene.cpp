@@ -1,7 +1,11 @@
+// LoadingScene: the game's name and its biggest plane over the loading bar, whose fill runs along
+// a track of the line colour in the time the scene waits, so the bar reads as filling.
 #include "app/scenes/LoadingScene.h"
 
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/templates/PlaneModelTemplate.h"
+#include "app/templates/PlanePictures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/economy/Add.h"
@@ -9,20 +13,28 @@
 
 namespace skyroutes {
 
+namespace {
+constexpr float kFillSeconds = 1.6f;  // within the scene's wait before the game opens
+}  // namespace
+
 void LoadingScene::Build(engine::Scene& scene) {
     engine::Node& canvas = scene.CreateNode("Canvas");
     canvas.AddComponent<engine::Canvas>();
     kit::AddImage(kit::Stretch(canvas, "Background"), palette::kNight, "");
-    kit::AddText(kit::UiNode(canvas, "Title", {0.0f, 260.0f}, {1000.0f, 220.0f}), "SKYROUTES", 150.0f,
+    kit::AddText(kit::UiNode(canvas, "Title", {0.0f, 420.0f}, {1000.0f, 220.0f}), "SKYROUTES", 150.0f,
                  engine::TextAnchor::MiddleCenter, palette::kGold);
-    kit::AddText(kit::UiNode(canvas, "Caption", {0.0f, -520.0f}, {900.0f, 90.0f}), "LOADING", 56.0f);
+    kit::AddImage(kit::UiNode(canvas, "Plane", {0.0f, 0.0f}, {560.0f, 560.0f}), engine::Color::White(),
+                  PlanePictures::Name(PlaneModelTemplate::kTiers));
+    kit::AddText(kit::UiNode(canvas, "Caption", {0.0f, -520.0f}, {900.0f, 90.0f}), "LOADING", 56.0f, engine::TextAnchor::MiddleCenter,
+                 palette::kMuted);
 
-    engine::Node& barNode = kit::UiNode(canvas, "LoadingBar", {0.0f, -640.0f}, {820.0f, 60.0f});
-    kit::AddImage(barNode, palette::kBarBack);
-    engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 8.0f), palette::kAirline);
+    engine::Node& barNode = kit::UiNode(canvas, "LoadingBar", {0.0f, -640.0f}, {820.0f, 48.0f});
+    kit::AddImage(barNode, palette::kLine);
+    engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 6.0f), palette::kGold);
     fill.type = engine::ImageType::Filled;
     engine::ProgressBar& bar = barNode.AddComponent<engine::ProgressBar>();
     bar.fill = fill;
+    bar.fillSeconds = kFillSeconds;
 
     scene.CreateNode("LoadingManager").AddComponent<LoadingManager>().bar = bar;
     // Once per launch: reloads of "Game" on a pause keep the resume flag.

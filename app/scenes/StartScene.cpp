@@ -5,8 +5,12 @@
 #include <array>
 #include <string>
 
+#include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/templates/PlaneModelTemplate.h"
+#include "app/templates/PlanePictures.h"
+#include "app/templates/PublisherPictures.h"
 #include "app/templates/PublisherTemplates.h"
 #include "engine/ui/Canvas.h"
 #include "publisher/consent/CMP.h"
@@ -20,16 +24,35 @@ namespace skyroutes {
 
 namespace {
 
-constexpr std::array<const char*, 5> kCardRoutes = {"LIS  >  NYC", "CDG  >  DXB", "FRA  >  SIN", "MAD  >  GRU", "AMS  >  NRT"};
-constexpr std::array<engine::Color, 5> kCardColors = {
-    engine::Color::Hex(0x2E86DE), engine::Color::Hex(0x2874C2), engine::Color::Hex(0x2363A6),
-    engine::Color::Hex(0x1E528A), engine::Color::Hex(0x19416E),
+// One card per plane tier, the biggest plane last, on top of the stack.
+constexpr std::array<const char*, PlaneModelTemplate::kTiers> kCardRoutes = {"LIS  >  MAD", "CDG  >  IST", "FRA  >  DXB",
+                                                                              "AMS  >  NRT"};
+constexpr std::array<engine::Color, PlaneModelTemplate::kTiers> kCardColors = {
+    engine::Color::Hex(0x13284A), engine::Color::Hex(0x183260), engine::Color::Hex(0x1D3C76), engine::Color::Hex(0x24406E),
 };
+constexpr float kCardWidth = 820.0f;
+constexpr float kCardHeight = 260.0f;
 
 void BuildBackdrop(engine::Scene& scene) {
     engine::Node& canvas = scene.CreateNode("Backdrop");
     canvas.AddComponent<engine::Canvas>().sortOrder = -10;
     kit::AddImage(kit::Stretch(canvas, "Background"), palette::kNight, "").raycastTarget = false;
+}
+
+// The tier's plane at the left, its name and a route it flies at the right.
+void BuildCard(engine::Node& card, int tier, float width) {
+    kit::AddImage(card, kCardColors[static_cast<std::size_t>(tier - 1)]).raycastTarget = false;
+    const float left = -width / 2.0f;
+    kit::AddImage(kit::UiNode(card, "Plane", {left + 150.0f, 0.0f}, {240.0f, 240.0f}), engine::Color::White(),
+                  PlanePictures::Name(tier))
+        .raycastTarget = false;
+    const float textX = left + 290.0f + (width - 290.0f) / 2.0f;
+    kit::AddText(kit::UiNode(card, "Name", {textX, 40.0f}, {width - 320.0f, 80.0f}), PlaneModelTemplate::Tier(tier).name,
+                 60.0f, engine::TextAnchor::MiddleCenter, palette::kGold)
+        .raycastTarget = false;
+    kit::AddText(kit::UiNode(card, "Route", {textX, -44.0f}, {width - 320.0f, 70.0f}),
+                 kCardRoutes[static_cast<std::size_t>(tier - 1)], 44.0f)
+        .raycastTarget = false;
 }
 
 engine::Node& BuildIntro(engine::Scene& scene) {
@@ -42,21 +65,21 @@ engine::Node& BuildIntro(engine::Scene& scene) {
     animation.cardMoveDelay = 0.32f;
     animation.logoAppearenceDuration = 0.7f;
 
-    engine::Node& cards = kit::UiNode(intro, "Cards", {0.0f, -260.0f}, {820.0f, 420.0f});
-    for (std::size_t i = 0; i < kCardRoutes.size(); ++i) {
-        engine::Node& card = kit::UiNode(cards, "Card" + std::to_string(i), {0.0f, 0.0f}, {820.0f - 40.0f * static_cast<float>(i), 260.0f});
-        kit::AddImage(card, kCardColors[i]).raycastTarget = false;
-        kit::AddLabel(card, kCardRoutes[i], 64.0f).raycastTarget = false;
+    engine::Node& cards = kit::UiNode(intro, "Cards", {0.0f, -300.0f}, {kCardWidth, 420.0f});
+    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
+        const float width = kCardWidth - 40.0f * static_cast<float>(tier - 1);
+        engine::Node& card = kit::UiNode(cards, "Card" + std::to_string(tier - 1), {0.0f, 0.0f}, {width, kCardHeight});
+        BuildCard(card, tier, width);
         animation.cards.push_back(card);
     }
 
-    engine::Node& logoSlot = kit::UiNode(intro, "LogoSlot", {0.0f, 420.0f}, {420.0f, 420.0f});
-    engine::Node& logo = kit::UiNode(logoSlot, "Logo", {0.0f, 0.0f}, {360.0f, 360.0f});
-    animation.logo = kit::AddImage(logo, palette::kGold, "circle");
+    engine::Node& logoSlot = kit::UiNode(intro, "LogoSlot", {0.0f, 400.0f}, {560.0f, 480.0f});
+    engine::Node& logo = kit::UiNode(logoSlot, "Logo", {0.0f, 0.0f},
+                                     {static_cast<float>(PublisherPictures::kLogoWidth), static_cast<float>(PublisherPictures::kLogoHeight)});
+    animation.logo = kit::AddImage(logo, engine::Color::White(), PublisherPictures::kLogo);
     animation.logo->raycastTarget = false;
-    engine::Node& blink = kit::UiNode(logo, "EyeBlink", {110.0f, 110.0f}, {70.0f, 70.0f});
-    kit::AddImage(blink, engine::Color::White(), "circle").raycastTarget = false;
-    animation.eyeBlink = blink;
+    // A glint on the badge's rim once the logo is in.
+    animation.eyeBlink = kit::AddIcon(logo, "EyeBlink", icon::kSparkle, icon::Role::Hud, palette::kText, {110.0f, 180.0f}).GetNode();
 
     engine::Node& studio = kit::UiNode(intro, "StudioLogo", {0.0f, 220.0f}, {400.0f, 400.0f}, {0.5f, 0.0f});
     animation.studioLogo = kit::AddImage(studio, engine::Color::White());

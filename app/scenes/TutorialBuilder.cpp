@@ -1,12 +1,25 @@
-// TutorialBuilder: positions in units of the 1080x1920 reference canvas. A hand's picture points
-// from its centre to the middle of one edge, so a hand is placed with that fingertip just off the
-// control it points at; the texts sit on dark plates beside the controls, never over them.
+// TutorialBuilder: sizes and distances in units of the 1080x1920 reference canvas. A hand's picture
+// points from its centre to the middle of one edge; a hand is placed with that fingertip just off
+// the edge of its control that it faces, and the texts stand on dark plates beside the panel or
+// window that holds their control, clear of every control. Where a control is drawn, and whether
+// it is on screen at all, is only known at run time: the hints follow it there.
+//
+// Layering: everything of the tutorial lies on the layer "Tutorial", the canvas's last child, so
+// that no panel of the HUD or the hangar, however it is ordered or filled, draws over a hint. In
+// the layer the dims come first, then the guided hints, then the sample's panel. A dim cuts a hole
+// over the control its hint points at, so that it takes every tap but the one asked for; the
+// hands and texts take no taps; and a hint is drawn only while its control can be tapped, so it is
+// never left over a window that has come over its control.
 #include "app/scenes/TutorialBuilder.h"
 
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "app/templates/TutorialPictures.h"
 #include "engine/ui/Button.h"
+#include "game/economy/ProgressRunning.h"
+#include "game/tutorial/HintControl.h"
+#include "game/tutorial/HintDim.h"
+#include "game/tutorial/HintPlacement.h"
 #include "game/tutorial/HintPulse.h"
 #include "game/tutorial/TutorialSample.h"
 
@@ -17,10 +30,16 @@ using engine::Vec2;
 
 namespace {
 
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr float kTipGap = 6.0f;     // between a fingertip and the control's edge
 constexpr float kBob = 16.0f;       // how far a hand moves toward its control and back
 constexpr float kPlateAlpha = 0.88f;
 constexpr float kDimAlpha = 0.6f;
+constexpr Vec2 kPlate{960.0f, 150.0f};
+constexpr float kOverPanel = 85.0f;  // from a panel's top edge to the middle of a plate standing on it
+constexpr Vec2 kSampleStage{1000.0f, 700.0f};
 
 enum class Points { Up, Down, Left, Right };
 
@@ -45,39 +64,87 @@ const char* Picture(Points way) {
     return TutorialPictures::kHandUp;
 }
 
-// The hints of one window gather under its "Tutorial" node, drawn over the window's controls.
-Node& Group(Node& host) {
-    if (Node* group = host.Find("Tutorial")) return *group;
-    return host.CreateChild("Tutorial");
-}
-
 Node& Hidden(Node& node) {
     node.SetActive(false);
     return node;
 }
 
-// A hand whose fingertip rests at `tip` (in the host's coordinates), pointing `way`.
-Node& AddHand(Node& host, const char* name, Vec2 tip, Points way, const char* picture = nullptr) {
+// Where a control is found: the node itself, or the first active button under `root` bound to
+// `handler` (the plane cards' buttons are made at run time).
+struct Control {
+    Node* node = nullptr;
+    Node* root = nullptr;
+    const char* handler = "";
+};
+
+HintControl& About(Node& hint, const Control& control, Node& look) {
+    HintControl& about = hint.AddComponent<HintControl>();
+    about.control = control.node;
+    about.controlsRoot = control.root;
+    about.handler = control.handler;
+    about.look = look;
+    return about;
+}
+
+void Place(Node& hint, Node* target, Vec2 anchor, Vec2 offset) {
+    HintPlacement& place = hint.AddComponent<HintPlacement>();
+    place.target = target;
+    place.anchor = anchor;
+    place.offset = offset;
+}
+
+// A hand pointing `way` with its fingertip `tip` away from the point `anchor` of `target`'s rect
+// (the control itself when there is no target).
+Node& AddHandAt(Node& layer, const char* name, const Control& control, Node* target, Vec2 anchor, Vec2 tip,
+                Points way, const char* picture) {
     const Vec2 step = Step(way);
-    const Vec2 centre = tip - step * (TutorialBuilder::kHandSide * 0.5f + kTipGap);
-    Node& hand = kit::UiNode(Group(host), name, centre, Vec2(TutorialBuilder::kHandSide));
-    kit::AddImage(hand, engine::Color::White(), picture ? picture : Picture(way)).raycastTarget = false;
+    Node& hand = kit::UiNode(layer, name, {0.0f, 0.0f}, Vec2(TutorialBuilder::kHandSide));
+    Node& look = kit::Stretch(hand, "Picture");
+    kit::AddImage(look, engine::Color::White(), picture).raycastTarget = false;
     hand.AddComponent<HintPulse>().bob = step * kBob;
+    Place(hand, target, anchor, tip - step * (TutorialBuilder::kHandSide * 0.5f));
+    About(hand, control, look);
     return Hidden(hand);
 }
 
-Node& AddText(Node& host, const char* name, Vec2 at, Vec2 size, const char* text) {
-    Node& plate = kit::UiNode(Group(host), name, at, size);
-    kit::AddImage(plate, palette::kNight.WithAlpha(kPlateAlpha)).raycastTarget = false;
-    kit::AddText(kit::Stretch(plate, "Label", 18.0f), text, TutorialBuilder::kHintFont).raycastTarget = false;
-    return Hidden(plate);
+// A hand pointing `way` at its control, from the middle of the edge it faces.
+Node& AddHand(Node& layer, const char* name, const Control& control, Points way) {
+    const Vec2 step = Step(way);
+    return AddHandAt(layer, name, control, control.node, kMiddle - step * 0.5f, -step * kTipGap, way, Picture(way));
 }
 
-// A full-size dimming screen that takes every tap that reaches it.
-Node& AddDim(Node& parent, const char* name) {
-    Node& dim = kit::Stretch(parent, name);
-    kit::AddImage(dim, palette::kNight.WithAlpha(kDimAlpha), "");
+Node& AddText(Node& layer, const char* name, const Control& control, Node& stand, Vec2 anchor, Vec2 offset, Vec2 size,
+              const char* text) {
+    Node& hint = kit::UiNode(layer, name, {0.0f, 0.0f}, size);
+    Node& plate = kit::Stretch(hint, "Plate");
+    kit::AddImage(plate, palette::kNight.WithAlpha(kPlateAlpha)).raycastTarget = false;
+    kit::AddText(kit::Stretch(plate, "Label", 18.0f), text, TutorialBuilder::kHintFont).raycastTarget = false;
+    Place(hint, &stand, anchor, offset);
+    About(hint, control, plate);
+    return Hidden(hint);
+}
+
+// A text on a plate standing on `panel`'s top edge, `lift` units higher.
+Node& AddTextOver(Node& layer, const char* name, const Control& control, Node& panel, float lift, const char* text) {
+    return AddText(layer, name, control, panel, kTop, {0.0f, kOverPanel + lift}, kPlate, text);
+}
+
+// A dim over the whole canvas but for the hole its HintDim cuts; it takes every tap that reaches it.
+Node& AddDim(Node& layer, const char* name) {
+    Node& dim = kit::Stretch(layer, name);
+    HintDim& cut = dim.AddComponent<HintDim>();
+    Node& look = kit::Stretch(dim, "Panes");
+    cut.look = look;
+    for (engine::Ref<Node>& pane : cut.panes) {
+        pane = kit::UiNode(look, "Pane", {0.0f, 0.0f}, {0.0f, 0.0f});
+        kit::AddImage(*pane, palette::kNight.WithAlpha(kDimAlpha), "");
+    }
     return Hidden(dim);
+}
+
+void AddToDim(Node& dim, std::initializer_list<Node*> hands) {
+    HintDim& cut = *dim.GetComponent<HintDim>();
+    for (Node* hand : hands) cut.hints.emplace_back(hand->GetComponent<HintControl>());
 }
 
 }  // namespace
@@ -85,79 +152,90 @@ Node& AddDim(Node& parent, const char* name) {
 void TutorialBuilder::Build(engine::Scene& scene, const HudNodes& hud, HangarManager& hangar) {
     TutorialM& tutorial = scene.CreateNode("TutorialM").AddComponent<TutorialM>();
     GamePanel& panel = *hud.gamePanel;
-    BuildHudHints(tutorial, panel);
-    BuildBuyHints(tutorial, panel);
-    BuildPrompt(tutorial, panel);
-    BuildHangarHints(tutorial, hangar);
-    BuildSample(scene, *hud.tutorialPanel);
+    Node& layer = BuildLayer(hud);
+    BuildDims(tutorial, layer);
+    BuildFleetHints(tutorial, layer, panel);
+    BuildBuyHints(tutorial, layer, panel);
+    BuildZoomHint(tutorial, layer, *hud.inputArea);
+    BuildUpgradeHints(tutorial, layer, panel, hangar);
+    BuildSample(scene, hud, layer);
     tutorial.TutoHand1->SetActive(true);
     tutorial.TutoText1->SetActive(true);
 }
 
-// The fleet panel's hands ride with it as it slides. The plane card of the first plane sits at the
-// top of the list, its FLY and COLLECT slot at (365, 115) from the panel's centre, and the
-// add-plane button at (-360, 260); the texts stand just above the panel, drawn under the windows
-// that open over it.
-void TutorialBuilder::BuildHudHints(TutorialM& tutorial, GamePanel& panel) {
+// Last on the canvas, over everything the HUD and the hangar have put there.
+Node& TutorialBuilder::BuildLayer(const HudNodes& hud) {
+    return kit::Stretch(*hud.tutorialPanel->GetNode().Parent(), "Tutorial");
+}
+
+void TutorialBuilder::BuildDims(TutorialM& tutorial, Node& layer) {
+    tutorial.blackscreen = AddDim(layer, "Blackscreen");
+    tutorial.blackscreenUpgrade = AddDim(layer, "BlackscreenUpgrade");
+}
+
+// On the fleet panel: the add-plane button, and the first plane card's FLY and COLLECT buttons.
+void TutorialBuilder::BuildFleetHints(TutorialM& tutorial, Node& layer, GamePanel& panel) {
     Node& fleet = *panel.progressPanel;
-    tutorial.TutoHand1 = AddHand(fleet, "TutoHand1", {-360.0f, 305.0f}, Points::Down);
-    tutorial.TutoHand3 = AddHand(fleet, "TutoHand3", {365.0f, 60.0f}, Points::Up);
-    tutorial.TutoHand4 = AddHand(fleet, "TutoHand4", {365.0f, 60.0f}, Points::Up);
-
-    Node& root = panel.GetNode();
-    Node& texts = Group(root);
-    texts.SetSiblingIndex(fleet.SiblingIndex() + 1);
-    const Vec2 plate{960.0f, 150.0f};
-    tutorial.TutoText1 = AddText(root, "TutoText1", {0.0f, -60.0f}, plate, "TAP + PLANE TO BUY YOUR FIRST PLANE");
-    tutorial.TutoText3 = AddText(root, "TutoText3", {0.0f, -225.0f}, plate, "TAP FLY, THEN PICK A CITY");
-    tutorial.TutoText4 = AddText(root, "TutoText4", {0.0f, -225.0f}, plate, "YOUR PLANE IS ON ITS WAY. WAIT FOR IT TO LAND");
-    tutorial.TutoText5 = AddText(root, "TutoText5", {0.0f, -225.0f}, plate, "COLLECT YOUR COINS!");
-    tutorial.TutoTextZoom = AddText(root, "TutoTextZoom", {0.0f, 20.0f}, plate, "PINCH TO ZOOM, DRAG TO TURN THE GLOBE");
-    tutorial.TutoHandZoom = AddHand(root, "TutoHandZoom", {0.0f, 330.0f}, Points::Up, TutorialPictures::kPinch);
+    ProgressRunning& running = *fleet.GetComponent<ProgressRunning>();
+    const Control addPlane{running.addbutton.Get()};
+    const Control fly{nullptr, running.content.Get(), "ItemPlane.StartLocations"};
+    const Control collect{nullptr, running.content.Get(), "ItemPlane.CollectMoney"};
+    tutorial.TutoHand1 = AddHand(layer, "TutoHand1", addPlane, Points::Down);
+    tutorial.TutoHand3 = AddHand(layer, "TutoHand3", fly, Points::Up);
+    tutorial.TutoHand4 = AddHand(layer, "TutoHand4", collect, Points::Up);
+    tutorial.TutoText1 = AddTextOver(layer, "TutoText1", addPlane, fleet, kHandSide, "TAP + PLANE TO BUY YOUR FIRST PLANE");
+    tutorial.TutoText3 = AddTextOver(layer, "TutoText3", fly, fleet, 0.0f, "TAP FLY, THEN PICK A CITY");
+    tutorial.TutoText4 = AddTextOver(layer, "TutoText4", Control{&fleet}, fleet, 0.0f,
+                                     "YOUR PLANE IS ON ITS WAY. WAIT FOR IT TO LAND");
+    tutorial.TutoText5 = AddTextOver(layer, "TutoText5", collect, fleet, 0.0f, "COLLECT YOUR COINS!");
 }
 
-// Hand 2 belongs to the tier-1 page, so it leaves with it when the carousel turns; its buy button
-// is 460 wide at (0, -310) from the page's centre. Text 2 fills the gap under the window's title.
-void TutorialBuilder::BuildBuyHints(TutorialM& tutorial, GamePanel& panel) {
+// The tier-1 buy button of the market: the hand at its right, the text under the window's title.
+void TutorialBuilder::BuildBuyHints(TutorialM& tutorial, Node& layer, GamePanel& panel) {
     Node& window = *panel.buyPanel;
-    Node& tierOne = *window.Find("Market/Tier-1");
-    tutorial.TutoHand2 = AddHand(tierOne, "TutoHand2", {230.0f, -310.0f}, Points::Left);
-    tutorial.TutoText2 = AddText(window, "TutoText2", {0.0f, 365.0f}, {820.0f, 96.0f}, "BUY THIS PLANE");
+    const Control buy{window.Find("Market/Tier-1/Buy")};
+    tutorial.TutoHand2 = AddHand(layer, "TutoHand2", buy, Points::Left);
+    tutorial.TutoText2 = AddText(layer, "TutoText2", buy, window, kTop, {0.0f, -185.0f}, {820.0f, 96.0f}, "BUY THIS PLANE");
 }
 
-// The dimming screen lies just under the upgrade button, so the button and its hand stay bright and
-// tappable while the rest of the HUD is held back.
-void TutorialBuilder::BuildPrompt(TutorialM& tutorial, GamePanel& panel) {
-    Node& button = *panel.upgradebutton;
-    Node& dim = AddDim(panel.GetNode(), "Blackscreen");
-    dim.SetSiblingIndex(button.SiblingIndex());
-    tutorial.blackscreen = dim;
-    tutorial.TutoHand5 = AddHand(button, "TutoHand5", {-140.0f, 0.0f}, Points::Right);
+// Over the middle of the globe, the control it is about.
+void TutorialBuilder::BuildZoomHint(TutorialM& tutorial, Node& layer, Node& dragArea) {
+    const Control globe{&dragArea};
+    tutorial.TutoTextZoom = AddText(layer, "TutoTextZoom", globe, dragArea, kMiddle, {0.0f, 20.0f}, kPlate,
+                                    "PINCH TO ZOOM, DRAG TO TURN THE GLOBE");
+    tutorial.TutoHandZoom = AddHandAt(layer, "TutoHandZoom", globe, &dragArea, kMiddle, {0.0f, 330.0f}, Points::Up,
+                                      TutorialPictures::kPinch);
 }
 
-// Over the hangar: the dim behind every control of its panel, hand 6 above the wings' buy button
-// (240 wide at (300, -300)) and hand 7 under the back button (90 high at (420, 820)).
-void TutorialBuilder::BuildHangarHints(TutorialM& tutorial, HangarManager& hangar) {
-    Node& ui = *hangar._hangarPanel;
-    Node& dim = AddDim(ui, "BlackscreenUpgrade");
-    dim.SetAsFirstSibling();
-    tutorial.blackscreenUpgrade = dim;
-    tutorial.TutoHand6 = AddHand(ui, "TutoHand6", {300.0f, -255.0f}, Points::Down);
-    tutorial.TutoHand7 = AddHand(ui, "TutoHand7", {420.0f, 775.0f}, Points::Up);
+// The upgrade button under the prompt's dim; in the hangar, the wings' buy button and then the
+// back button, each lit in turn by the hangar's dim.
+void TutorialBuilder::BuildUpgradeHints(TutorialM& tutorial, Node& layer, GamePanel& panel, HangarManager& hangar) {
+    tutorial.TutoHand5 = AddHand(layer, "TutoHand5", Control{panel.upgradebutton.Get()}, Points::Right);
+    tutorial.TutoHand6 = AddHand(layer, "TutoHand6", Control{&hangar.wingBuy->GetNode()}, Points::Down);
+    tutorial.TutoHand7 = AddHand(layer, "TutoHand7", Control{panel.worldbutton.Get()}, Points::Up);
+    AddToDim(*tutorial.blackscreen, {tutorial.TutoHand5.Get()});
+    AddToDim(*tutorial.blackscreenUpgrade, {tutorial.TutoHand6.Get(), tutorial.TutoHand7.Get()});
 }
 
-// The sample's panel: a light dim that takes the dismissing tap anywhere, its text and its hand.
-void TutorialBuilder::BuildSample(engine::Scene& scene, TutorialPanel& panel) {
-    Node& root = panel.GetNode();
-    Node& touch = kit::Stretch(root, "Touch");
-    kit::AddImage(touch, palette::kNight.WithAlpha(0.45f), "");
-    panel.instruction = kit::AddText(kit::UiNode(root, "Instruction", {0.0f, 0.0f}, {1000.0f, 160.0f}), "", 64.0f);
+// The HUD's tutorial panel moves onto the layer, last; it never shows beside a guided hint. The
+// sample's text and hand hang from the top of a stage that stands on the open fleet panel, so its
+// hand lies over the globe. Its touch is on the drag area, off until the sample shows.
+void TutorialBuilder::BuildSample(engine::Scene& scene, const HudNodes& hud, Node& layer) {
+    TutorialPanel& panel = *hud.tutorialPanel;
+    panel.GetNode().SetParent(&layer, false);
+    const engine::RectData& fleet = *hud.gamePanel->progressPanel->Rect();
+    const float stageY = fleet.anchoredPosition.y + fleet.sizeDelta.y * 0.5f + kSampleStage.y * 0.5f;
+    Node& stage = kit::UiNode(panel.GetNode(), "Stage", {0.0f, stageY}, kSampleStage, kBottom);
+    panel.instruction = kit::AddText(kit::UiNode(stage, "Instruction", {0.0f, 0.0f}, {1000.0f, 160.0f}, kTop), "", 64.0f);
     panel.instruction->raycastTarget = false;
-    panel.hand = kit::AddImage(kit::UiNode(root, "Hand", {0.0f, 0.0f}, Vec2(200.0f)), engine::Color::White(),
+    panel.hand = kit::AddImage(kit::UiNode(stage, "Hand", {0.0f, 0.0f}, Vec2(200.0f), kTop), engine::Color::White(),
                                TutorialPictures::kHandUp);
     panel.hand->raycastTarget = false;
     TutorialSample& sample = scene.CreateNode("TutorialSample").AddComponent<TutorialSample>();
-    kit::Bind(touch.AddComponent<engine::Button>(), "TutorialSample.KillTutorial", sample, &TutorialSample::KillTutorial);
+    engine::Button& touch = hud.inputArea->AddComponent<engine::Button>();
+    touch.SetEnabled(false);
+    kit::Bind(touch, "TutorialSample.KillTutorial", sample, &TutorialSample::KillTutorial);
+    sample.touch = touch;
 }
 
 }  // namespace skyroutes

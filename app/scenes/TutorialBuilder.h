@@ -1,6 +1,7 @@
-// TutorialBuilder: the tutorials of the scene "Game": the guided tutorial's hands, texts and
-// dimming screens, each in the window that holds the control it points at so that it stays there,
-// and the hand-and-text sample on the HUD's tutorial panel with its full-screen dismissing touch.
+// TutorialBuilder: the tutorials of the scene "Game", on a layer of their own over every panel: the
+// guided tutorial's hands, texts and dimming screens, each tied to the control it is about and
+// placed beside it at run time, and the hand-and-text sample's panel, dismissed by a touch on the
+// globe's drag area that the drag still gets.
 #pragma once
 
 #include "app/scenes/HudBuilder.h"
@@ -14,15 +15,18 @@ struct TutorialBuilder {
     static constexpr float kHandSide = 150.0f;
     static constexpr float kHintFont = 52.0f;
 
-    // After the HUD and the hangar, so that the sample starts after the UI manager hides its panel.
+    // After the HUD and the hangar, so that the sample starts after the UI manager hides its panel
+    // and the layer lies over the hangar's panel.
     static void Build(engine::Scene& scene, const HudNodes& hud, HangarManager& hangar);
 
 private:
-    static void BuildHudHints(TutorialM& tutorial, GamePanel& panel);
-    static void BuildBuyHints(TutorialM& tutorial, GamePanel& panel);
-    static void BuildPrompt(TutorialM& tutorial, GamePanel& panel);
-    static void BuildHangarHints(TutorialM& tutorial, HangarManager& hangar);
-    static void BuildSample(engine::Scene& scene, TutorialPanel& panel);
+    static engine::Node& BuildLayer(const HudNodes& hud);
+    static void BuildDims(TutorialM& tutorial, engine::Node& layer);
+    static void BuildFleetHints(TutorialM& tutorial, engine::Node& layer, GamePanel& panel);
+    static void BuildBuyHints(TutorialM& tutorial, engine::Node& layer, GamePanel& panel);
+    static void BuildZoomHint(TutorialM& tutorial, engine::Node& layer, engine::Node& dragArea);
+    static void BuildUpgradeHints(TutorialM& tutorial, engine::Node& layer, GamePanel& panel, HangarManager& hangar);
+    static void BuildSample(engine::Scene& scene, const HudNodes& hud, engine::Node& layer);
 };
 
 }  // namespace skyroutes

@@ -1,6 +1,7 @@
 // DestinationRowTemplate: units of the 1080x1920 canvas; the whole row is the tap target.
 #include "app/templates/DestinationRowTemplate.h"
 
+#include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/SoundBuilder.h"
@@ -22,17 +23,18 @@ void DestinationRowTemplate::Build(Node& root) {
     ItemButton& row = root.AddComponent<ItemButton>();
     kit::Bind(root.AddComponent<engine::Button>(), "ItemButton.StartGo", row, &ItemButton::StartGo);
 
-    row.icon = kit::AddImage(kit::UiNode(root, "Picture", {75.0f, 0.0f}, {110.0f, 110.0f}, kLeft), palette::kAirline, "circle");
+    // The city's picture, set per row from the destination airport.
+    row.icon = kit::AddImage(kit::UiNode(root, "Picture", {75.0f, 0.0f}, {130.0f, 130.0f}, kLeft), engine::Color::White(), "");
     row.name = kit::AddText(kit::UiNode(root, "Name", {400.0f, 28.0f}, {500.0f, 70.0f}, kLeft), "", 48.0f, TextAnchor::MiddleLeft);
-    row.time = kit::AddText(kit::UiNode(root, "Time", {400.0f, -38.0f}, {500.0f, 60.0f}, kLeft), "00:00:00", 40.0f,
-                            TextAnchor::MiddleLeft, palette::kText.WithAlpha(0.8f));
+    kit::AddIcon(root, "TimeIcon", icon::kTime, icon::Role::Row, palette::kMuted, {170.0f, -38.0f}, kLeft);
+    row.time = kit::AddText(kit::UiNode(root, "Time", {420.0f, -38.0f}, {460.0f, 60.0f}, kLeft), "00:00:00", 40.0f,
+                            TextAnchor::MiddleLeft, palette::kMuted);
     Node& reward = kit::UiNode(root, "Reward", {-150.0f, 0.0f}, {260.0f, 100.0f}, kRight);
     kit::AddImage(reward, palette::kGold);
-    row.reward = kit::AddText(kit::Stretch(reward, "Amount", 10.0f), "0", 52.0f, TextAnchor::MiddleCenter, palette::kNight);
-    Node& vip = kit::UiNode(root, "Vip", {0.0f, -45.0f}, {110.0f, 50.0f}, kLeft);
-    vip.EnsureRect().anchoredPosition = {75.0f, -45.0f};
-    kit::AddImage(vip, palette::kGold);
-    kit::AddLabel(vip, "VIP", 40.0f, palette::kNight);
+    kit::AddIcon(reward, "Coin", icon::kPaid, icon::Role::Row, palette::kNight, {36.0f, 0.0f}, kLeft);
+    row.reward = kit::AddText(kit::UiNode(reward, "Amount", {20.0f, 0.0f}, {200.0f, 90.0f}), "0", 52.0f,
+                              TextAnchor::MiddleCenter, palette::kNight);
+    Node& vip = kit::AddVipBadge(root, {75.0f, -50.0f}, kLeft);
     vip.SetActive(false);
     row.vipicon = vip;
     SoundBuilder::BindButtons(root);

@@ -8,14 +8,20 @@
 #include <memory>
 
 #include "app/content/WorldCities.h"
+#include "app/scenes/GlobeOverlay.h"
 #include "app/scenes/Palette.h"
+#include "app/scenes/SceneKit.h"
+#include "app/templates/GlobePictures.h"
 #include "app/templates/PlaneMeshes.h"
 #include "app/templates/PlaneModelTemplate.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenAnchor.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/flights/Fliyng.h"
 #include "game/flights/Jet.h"
+#include "game/flights/RouteDashes.h"
 
 namespace skyroutes {
 
@@ -24,6 +30,10 @@ using engine::Node;
 namespace {
 
 constexpr float kLineSeconds = 1.0e6f;  // the line's points outlive any flight
+constexpr float kDash = 0.1f;            // world units, ahead of the plane
+constexpr float kGap = 0.07f;
+constexpr float kBadgeHeight = 0.18f;    // above the plane
+constexpr float kBadgeSize = 56.0f;      // reference canvas units
 
 // Builds the shared tree and returns the node that follows the route: the route's child 0.
 Node& BuildRoute(Node& root, Jet& jet, float height, const char* followerName) {
@@ -47,6 +57,25 @@ void AddLights(Node& plane, int tier) {
     lights.SetActive(false);  // switched on once the plane is under way
 }
 
+// The VIP customer's star over the plane carrying them, drawn with the UI like the one that waited
+// at the airport; hidden until the flight takes a VIP customer.
+Node& BuildVipBadge(Node& plane) {
+    Node& badge = plane.CreateChild("VipBadge");
+    badge.SetLocalPosition({0.0f, kBadgeHeight, 0.0f});
+    badge.AddComponent<engine::Canvas>().sortOrder = overlay::kVipOrder;
+    Node& star = kit::UiNode(badge, "Star", {0.0f, 0.0f}, engine::Vec2(kBadgeSize), {0.0f, 0.0f});
+    kit::AddImage(star, engine::Color::White(), GlobePictures::kVipStar).raycastTarget = false;
+    star.AddComponent<engine::CanvasGroup>();
+    engine::ScreenAnchor& anchor = star.AddComponent<engine::ScreenAnchor>();
+    anchor.target = badge;
+    anchor.horizon = engine::Vec3(0.0f);  // the globe's centre, where the flight's pivot sits
+    anchor.offset = {0.0f, kBadgeSize * 0.5f};
+    anchor.priority = overlay::kVipPriority;
+    anchor.givesWay = false;
+    badge.SetActive(false);
+    return badge;
+}
+
 }  // namespace
 
 void FlightTemplate::Build(Node& root, int tier) {
@@ -56,12 +85,7 @@ void FlightTemplate::Build(Node& root, int tier) {
     Node& body = plane.CreateChild("Body");
     PlaneModelTemplate::BuildBody(body, tier);
     body.SetLocalScale(engine::Vec3(PlaneModelTemplate::Tier(tier).normalScale));
-    Node& badge = plane.CreateChild("VipBadge");
-    badge.SetLocalPosition({0.0f, 0.18f, 0.0f});
-    badge.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(engine::Vec3(0.08f)),
-                                             std::make_shared<engine::Material>("vip-badge", palette::kGold, engine::MaterialKind::Unlit));
-    badge.SetActive(false);
-    jet.vipicon = badge;
+    jet.vipicon = BuildVipBadge(plane);
     root.CreateChild("Clock").AddComponent<Fliyng>();
 }
 
@@ -74,6 +98,9 @@ void FlightTemplate::BuildLine(Node& root) {
     trail.startWidth = trail.endWidth = 0.04f;
     trail.minVertexDistance = 0.05f;
     trail.color = palette::kGold.WithAlpha(0.8f);
+    trail.dashLength = kDash;
+    trail.gapLength = kGap;
+    root.AddComponent<RouteDashes>().trail = trail;
 }
 
 }  // namespace skyroutes

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "app/templates/ScreenKit.h"
@@ -287,6 +288,7 @@ void AddExpander(engine::Node& list, const PurposeRow& purpose) {
 
 engine::Node& BuildWelcomePage(engine::Node& root, publisher::GDPRView& view) {
     engine::Node& page = screen::Page(root, "Welcome");
+    kit::AddIcon(page, "PrivacyIcon", icon::kPrivacy, icon::Role::Hud, palette::kGold, {0.0f, -52.0f}, {0.5f, 1.0f});
     screen::Title(page, "Your privacy");
     Say(ListAbove(page, 3), "Text", WelcomeText());
     view.acceptWelcomePageButton = BottomButton(page, "Accept", "Accept all", 2, screen::kAccept);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace skyroutes::picture {
 
@@ -10,25 +9,11 @@ namespace {
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-void Blend(engine::PixelImage& image, int x, int y, engine::Color color, float coverage) {
-    if (coverage <= 0.0f) return;
-    std::uint8_t* pixel = image.Pixel(x, y);
-    const float a = color.a * coverage;
-    const float under = pixel[3] / 255.0f;
-    const float out = a + under * (1.0f - a);
-    const float channels[3] = {color.r, color.g, color.b};
-    for (int c = 0; c < 3; ++c) {
-        const float mixed = (channels[c] * a + pixel[c] / 255.0f * under * (1.0f - a)) / std::max(out, 1e-6f);
-        pixel[c] = static_cast<std::uint8_t>(std::lround(mixed * 255.0f));
-    }
-    pixel[3] = static_cast<std::uint8_t>(std::lround(out * 255.0f));
-}
-
 }  // namespace
 
 void Fill(engine::PixelImage& image, engine::Color color, const Shape& shape) {
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) Blend(image, x, y, color, Coverage(shape(x + 0.5f, y + 0.5f)));
+        for (int x = 0; x < image.width; ++x) image.Blend(x, y, color, Coverage(shape(x + 0.5f, y + 0.5f)));
 }
 
 Shape Circle(float cx, float cy, float radius) {

@@ -2,6 +2,7 @@
 // shows it at 20 pixels.
 #include "app/templates/PlaneCardTemplate.h"
 
+#include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/SoundBuilder.h"
@@ -37,7 +38,9 @@ Node& AddView(Node& root, const char* name) {
 
 void BuildStarting(Node& root, ItemPlane& card) {
     Node& view = AddView(root, "Starting");
-    kit::Bind(AddAction(view, "Fly", "FLY", palette::kGold), "ItemPlane.StartLocations", card, &ItemPlane::StartLocations);
+    engine::Button& fly = AddAction(view, "Fly", "FLY", palette::kGold);
+    kit::AddLeadingIcon(fly.GetNode(), icon::kTakeoff, palette::kNight);
+    kit::Bind(fly, "ItemPlane.StartLocations", card, &ItemPlane::StartLocations);
     kit::AddText(kit::UiNode(view, "City", {300.0f, 0.0f}, {560.0f, 100.0f}, kLeft), "", 48.0f, TextAnchor::MiddleLeft);
     card.Starting = view;
 }
@@ -52,6 +55,7 @@ void BuildProgress(Node& root, ItemPlane& card) {
     bar.fillRect = fill;
     bar.interactable = false;  // it shows the flight, the player does not set it
     card.bar = bar;
+    kit::AddIcon(view, "TimeIcon", icon::kTime, icon::Role::Row, palette::kGold, {-kActionWidth - 30.0f, 0.0f}, kRight);
     card.timetext = kit::AddText(kit::UiNode(view, "Time", {-kActionWidth / 2.0f - 20.0f, 0.0f}, {kActionWidth, 100.0f}, kRight),
                                  "00:00:00", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
     card.Progress = view;
@@ -61,7 +65,7 @@ void BuildProgress(Node& root, ItemPlane& card) {
 void BuildMoney(Node& root, ItemPlane& card) {
     Node& view = AddView(root, "Money");
     kit::UiNode(view, "CoinStart", {300.0f, 0.0f}, {10.0f, 10.0f}, kLeft);
-    kit::AddImage(kit::UiNode(view, "Coin", {60.0f, 0.0f}, {80.0f, 80.0f}, kLeft), palette::kGold, "circle");
+    kit::AddIcon(view, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {60.0f, 0.0f}, kLeft);
     card.moneytext = kit::AddText(kit::UiNode(view, "Earnings", {330.0f, 0.0f}, {420.0f, 100.0f}, kLeft), "0", 56.0f,
                                   TextAnchor::MiddleLeft, palette::kGold);
     kit::Bind(AddAction(view, "Collect", "COLLECT", palette::kGold), "ItemPlane.CollectMoney", card, &ItemPlane::CollectMoney);
@@ -76,11 +80,9 @@ void PlaneCardTemplate::Build(Node& root) {
     rect.sizeDelta = {kWidth, kHeight};
     kit::AddImage(root, palette::kBarBack);
     ItemPlane& card = root.AddComponent<ItemPlane>();
-    Node& picture = kit::UiNode(root, "Picture", {80.0f, 0.0f}, {120.0f, 120.0f}, kLeft);
-    card.planesImg = kit::AddImage(picture, palette::kAirline, "circle");
-    Node& vip = kit::UiNode(picture, "Vip", {0.0f, -40.0f}, {110.0f, 50.0f});
-    kit::AddImage(vip, palette::kGold);
-    kit::AddLabel(vip, "VIP", 40.0f, palette::kNight);
+    Node& picture = kit::UiNode(root, "Picture", {80.0f, 0.0f}, {140.0f, 140.0f}, kLeft);
+    card.planesImg = kit::AddImage(picture, engine::Color::White(), "");  // the plane's picture, set by the plane
+    Node& vip = kit::AddVipBadge(picture, {0.0f, -44.0f});
     vip.SetActive(false);
     card.vipicon = vip;
     BuildStarting(root, card);

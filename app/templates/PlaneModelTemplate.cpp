@@ -7,6 +7,7 @@
 
 #include "app/scenes/Palette.h"
 #include "app/templates/PlaneMeshes.h"
+#include "app/templates/PlanePictures.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/flights/ParkedAttitude.h"
@@ -70,7 +71,7 @@ void PlaneModelTemplate::Build(Node& root, int tier) {
     pc.extraTypeMoney = figures.extraTypeMoney;
     pc.extraTypeSpeed = figures.extraTypeSpeed;
     pc.maxDistance = figures.maxDistance;
-    pc.img = "circle";
+    pc.img = PlanePictures::Name(tier);
     pc.trail = trail;
 }
 

@@ -1,7 +1,13 @@
 #include "app/templates/PublisherPictures.h"
 
+#include <string_view>
+
+#include "app/scenes/IconKit.h"
+#include "app/scenes/Palette.h"
 #include "app/templates/PictureKit.h"
 #include "engine/core/Color.h"
+#include "engine/render/FontFamily.h"
+#include "engine/render/GlyphPainter.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -11,27 +17,43 @@ namespace {
 
 using namespace picture;
 
-constexpr engine::Color kGold = engine::Color::Hex(0xF9C74F);
-constexpr engine::Color kSky = engine::Color::Hex(0x2E86DE);
-constexpr engine::Color kWhite = engine::Color::White();
+// Bold lettering centred on `centre`, shrunk to `room` across when it would be wider.
+void Letter(engine::PixelImage& image, std::string_view text, float size, float room, engine::Vec2 centre,
+            engine::Color color) {
+    const auto fonts = engine::FontFamily::DejaVuSans();
+    if (!fonts) return;
+    const engine::Font& bold = fonts->Face(true);
+    const float width = engine::GlyphPainter::Width(bold, text, size);
+    engine::GlyphPainter::PaintCentred(image, bold, text, width > room ? size * room / width : size, centre, color);
+}
 
-// A gold ring holding a white dot, and three white bars beside it for the studio's name.
-engine::PixelImage StudioLogo() {
-    engine::PixelImage image(360, 180);
-    Fill(image, kGold, Ring(90.0f, 90.0f, 62.0f, 16.0f));
-    Fill(image, kWhite, Circle(90.0f, 90.0f, 26.0f));
-    Fill(image, kWhite, RoundedBox(180.0f, 50.0f, 330.0f, 72.0f, 11.0f));
-    Fill(image, kWhite, RoundedBox(180.0f, 84.0f, 300.0f, 106.0f, 11.0f));
-    Fill(image, kGold, RoundedBox(180.0f, 118.0f, 260.0f, 134.0f, 8.0f));
+// A gold coin of a badge with the airline's plane on it, climbing, over the game's name.
+engine::PixelImage Logo() {
+    constexpr float w = PublisherPictures::kLogoWidth, mid = w / 2.0f, badge = 150.0f;
+    engine::PixelImage image(PublisherPictures::kLogoWidth, PublisherPictures::kLogoHeight);
+    Fill(image, palette::kGoldDeep, Circle(mid, badge, 138.0f));
+    Fill(image, palette::kGold, Circle(mid, badge, 124.0f));
+    Fill(image, palette::kAirline, Circle(mid, badge, 104.0f));
+    icon::Paint(image, icon::kTakeoff, 170.0f, {mid, badge}, palette::kText);
+    Letter(image, "SKYROUTES", 92.0f, w - 24.0f, {mid, 364.0f}, palette::kGold);
     return image;
 }
 
-// A sky-blue tile with a gold sun and a white globe ring crossing it.
+// A gold ring holding a gold dot, and the studio's name beside it.
+engine::PixelImage StudioLogo() {
+    engine::PixelImage image(PublisherPictures::kStudioLogoWidth, PublisherPictures::kStudioLogoHeight);
+    Fill(image, palette::kGold, Ring(80.0f, 80.0f, 52.0f, 14.0f));
+    Fill(image, palette::kGold, Circle(80.0f, 80.0f, 20.0f));
+    Letter(image, "PELORA", 72.0f, 250.0f, {282.0f, 80.0f}, palette::kText);
+    return image;
+}
+
+// The airline's tile with the climbing plane on it, as on a phone's home screen.
 engine::PixelImage AppIcon() {
     engine::PixelImage image(256, 256);
-    Fill(image, kSky, RoundedBox(0.0f, 0.0f, 256.0f, 256.0f, 48.0f));
-    Fill(image, kGold, Circle(168.0f, 92.0f, 40.0f));
-    Fill(image, kWhite, Ring(112.0f, 148.0f, 64.0f, 12.0f));
+    Fill(image, palette::kAirline, RoundedBox(0.0f, 0.0f, 256.0f, 256.0f, 48.0f));
+    Fill(image, palette::kGold, Circle(178.0f, 78.0f, 34.0f));
+    icon::Paint(image, icon::kTakeoff, 200.0f, {124.0f, 140.0f}, palette::kText);
     return image;
 }
 
@@ -39,6 +61,7 @@ engine::PixelImage AppIcon() {
 
 void PublisherPictures::Register() {
     engine::TextureLibrary& library = engine::TextureLibrary::Current();
+    library.Register(kLogo, [] { return Logo(); });
     library.Register(kStudioLogo, [] { return StudioLogo(); });
     library.Register(kAppIcon, [] { return AppIcon(); });
 }

@@ -1,10 +1,14 @@
 #include "app/templates/Templates.h"
 
+#include "app/content/WorldCities.h"
+#include "app/templates/CityPictures.h"
 #include "app/templates/CoinTemplate.h"
 #include "app/templates/DestinationRowTemplate.h"
 #include "app/templates/FlightTemplate.h"
+#include "app/templates/GlobePictures.h"
 #include "app/templates/PlaneCardTemplate.h"
 #include "app/templates/PlaneModelTemplate.h"
+#include "app/templates/PlanePictures.h"
 #include "app/templates/SettingsPictures.h"
 #include "app/templates/TutorialPictures.h"
 #include "engine/core/Resources.h"
@@ -22,6 +26,9 @@ void RegisterTemplates() {
     }
     TutorialPictures::Register();
     SettingsPictures::Register();
+    PlanePictures::Register();
+    CityPictures::Register(content::WorldCities::All());
+    GlobePictures::Register();
 }
 
 }  // namespace skyroutes

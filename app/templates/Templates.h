@@ -5,7 +5,7 @@
 namespace skyroutes {
 
 // The plane card, the four plane models, the destination row, the flights, the route line and the
-// coin; the pictures of the tutorial hints and of the settings widget.
+// coin; the pictures of the tutorial hints, of the settings widget, of the planes and of the cities.
 void RegisterTemplates();
 
 }  // namespace skyroutes

@@ -33,15 +33,15 @@ Mat4 Camera::ViewMatrix() const {
     return glm::mat4_cast(Inverse(node.Rotation())) * glm::translate(Mat4(1.0f), -node.Position());
 }
 
-Mat4 Camera::ProjectionMatrix() const {
+Mat4 Camera::ProjectionMatrix(float aspect) const {
     const float nearPlane = std::max(nearClipPlane, kMinNearPlane);
     const float farPlane = std::max(farClipPlane, nearPlane + kMinDepthRange);
-    return glm::perspectiveLH_NO(ClampedFieldOfView() * kDeg2Rad, Aspect(), nearPlane, farPlane);
+    return glm::perspectiveLH_NO(ClampedFieldOfView() * kDeg2Rad, aspect, nearPlane, farPlane);
 }
 
-CameraPass Camera::Pass() const {
+CameraPass Camera::Pass(float aspect) const {
     const Node& node = GetNode();
-    return {ViewMatrix(), ProjectionMatrix(), node.Position(), node.Rotation(), backgroundColor, clearFlags};
+    return {ViewMatrix(), ProjectionMatrix(aspect), node.Position(), node.Rotation(), backgroundColor, clearFlags};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

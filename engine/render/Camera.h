@@ -32,8 +32,11 @@ public:
     float Aspect() const;
     Mat4 ViewMatrix() const;
     // Maps view depth from nearClipPlane to farClipPlane onto -1 to 1, as OpenGL expects.
-    Mat4 ProjectionMatrix() const;
-    CameraPass Pass() const;
+    Mat4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
+    Mat4 ProjectionMatrix(float aspect) const;
+    CameraPass Pass() const { return Pass(Aspect()); }
+    // The view for a target of that aspect (a picture's, not the screen's).
+    CameraPass Pass(float aspect) const;
 
     // Pixels from the bottom-left corner in x and y; z is the distance in front of the camera
     // (negative behind it).

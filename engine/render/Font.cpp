@@ -1,6 +1,7 @@
 // Font: stb_truetype, compiled here and nowhere else.
 #include "engine/render/Font.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -36,6 +37,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
 }
 
 Font::Font(std::unique_ptr<Face> loaded) : face(std::move(loaded)) {
+    static std::atomic<std::uint32_t> lastId{0};
+    id = ++lastId;
     face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
     int ascender = 0, descender = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&face->info, &ascender, &descender, &lineGap);
@@ -50,6 +53,10 @@ float Font::EmAdvance(char32_t codePoint) const {
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&face->info, static_cast<int>(codePoint), &advance, &bearing);
     return static_cast<float>(advance) * face->emScale;
+}
+
+bool Font::HasGlyph(char32_t codePoint) const {
+    return stbtt_FindGlyphIndex(&face->info, static_cast<int>(codePoint)) != 0;
 }
 
 float Font::Advance(char32_t codePoint, float size) const {

@@ -28,6 +28,10 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // Unique among the faces of the process, so caches can key glyphs of several faces apart.
+    std::uint32_t Id() const { return id; }
+    // Whether the face has a glyph of its own for the code point (else it draws its "missing" box).
+    bool HasGlyph(char32_t codePoint) const;
     float Advance(char32_t codePoint, float size) const;
     float Ascent(float size) const { return ascent * size; }
     float LineHeight(float size) const { return lineHeight * size; }
@@ -41,6 +45,7 @@ private:
     static constexpr std::size_t kCachedAdvances = 128;  // ASCII, looked up on every layout
 
     std::unique_ptr<Face> face;
+    std::uint32_t id = 0;
     float ascent = 0.0f;  // both per em
     float lineHeight = 0.0f;
     std::array<float, kCachedAdvances> asciiAdvances{};

@@ -2,9 +2,7 @@
 // out with once a renderer draws real glyphs (so wrapping and link taps match what is drawn).
 #pragma once
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "engine/render/Font.h"
 #include "engine/ui/FontMetrics.h"
@@ -33,9 +31,6 @@ public:
     float BaselineRatio() const { return regularFace->Ascent(1.0f) / regularFace->LineHeight(1.0f); }
 
 private:
-    static std::shared_ptr<const Font> LoadFace(const std::filesystem::path& file, const std::string& pattern);
-    static std::filesystem::path FcMatch(const std::string& pattern);
-
     std::shared_ptr<const Font> regularFace;
     std::shared_ptr<const Font> boldFace;
 };

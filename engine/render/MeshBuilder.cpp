@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -228,6 +229,20 @@ std::shared_ptr<Mesh> MeshBuilder::Plane(Vec2 size) {
     MeshData data;
     AddFace(data, kZero, kUp, kForward, Vec2(checked.x, checked.z) * 0.5f);
     return data.Build("Plane");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::InsideOut(const Mesh& mesh) {
+    std::vector<Vec3> normals = mesh.Normals();
+    for (Vec3& normal : normals) normal = -normal;
+    std::vector<std::uint32_t> indices = mesh.Indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+    auto shell = std::make_shared<Mesh>(mesh.Name() + "-inside-out");
+    shell->SetPositions(mesh.Positions());
+    shell->SetNormals(std::move(normals));
+    shell->SetUvs(mesh.Uvs());
+    shell->SetColors(mesh.Colors());
+    shell->SetIndices(std::move(indices));
+    return shell;
 }
 
 // --- [SECTION] faceted shapes ------------------------------------------------------------------

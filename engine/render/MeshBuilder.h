@@ -1,9 +1,9 @@
 // MeshBuilder: procedural meshes (UV sphere, box, cylinder, cone, quad, plane), centred on the
-// origin, with unit normals and uvs; and faceted ones for low-poly models (lofts of cross-sections,
-// swept wings), whose faces own their vertices and normals so each facet reads flat under a light,
-// with the means to paint faces and to merge parts into one mesh (one draw for a whole model).
-// Counts below a shape's minimum and negative sizes are logged and corrected, so a bad argument
-// gives a usable mesh instead of a broken one.
+// origin, with unit normals and uvs; outline shells of any mesh; and faceted shapes for low-poly
+// models (lofts of cross-sections, swept wings), whose faces own their vertices and normals so each
+// facet reads flat under a light, with the means to paint faces and to merge parts into one mesh
+// (one draw for a whole model). Counts below a shape's minimum and negative sizes are logged and
+// corrected, so a bad argument gives a usable mesh instead of a broken one.
 #pragma once
 
 #include <functional>
@@ -59,6 +59,9 @@ public:
     static std::shared_ptr<Mesh> Quad(Vec2 size);
     // In the XZ plane facing +Y: floors and ground.
     static std::shared_ptr<Mesh> Plane(Vec2 size);
+    // The same surface turned inside out: triangles wound the other way, normals reversed. Drawn
+    // a little larger round the mesh, only its far inside shows, as an outline round the shape.
+    static std::shared_ptr<Mesh> InsideOut(const Mesh& mesh);
 
     // Faceted: a body through `sections` (at least 2, in any order along Z) with `sides` facets
     // round (at least 3), a flat face at its top and bottom when `sides` is even, and flat caps

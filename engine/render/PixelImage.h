@@ -1,10 +1,12 @@
-// PixelImage: an RGBA picture in memory, 8 bits a channel, top row first, as images load from
-// files and as textures upload.
+// PixelImage: an RGBA picture in memory, 8 bits a channel, straight alpha, top row first, as images
+// load from files and as textures upload.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "engine/core/Color.h"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ struct PixelImage {
     bool Empty() const { return width <= 0 || height <= 0; }
     std::uint8_t* Pixel(int x, int y) { return pixels.data() + Offset(x, y); }
     const std::uint8_t* Pixel(int x, int y) const { return pixels.data() + Offset(x, y); }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // Lays `color` over the pixel, `coverage` (0 to 1) of it; outside the picture nothing happens.
+    void Blend(int x, int y, Color color, float coverage);
 
 private:
     std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kChannels; }

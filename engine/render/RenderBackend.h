@@ -1,12 +1,15 @@
 // RenderBackend: what the render world hands a drawing implementation each frame. A frame is
 // BeginFrame, then per camera (lowest depth first) BeginCamera and that camera's draw calls in
-// order (opaque queues first, blended ones farthest first), then EndFrame.
+// order (opaque queues first, blended ones farthest first), then EndFrame. A picture is drawn the
+// same way between BeginPicture and EndPicture, at any time, also in the middle of a frame (a
+// picture is made when a drawer first needs it), which then goes on as it was.
 #pragma once
 
 #include <span>
 
 #include "engine/core/Color.h"
 #include "engine/math/Math.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
@@ -54,6 +57,16 @@ public:
     // Particles in world space.
     virtual void DrawParticles(const ParticleSystem& particles) = 0;
     virtual void EndFrame() = 0;
+
+    // Starts a picture of that many pixels on a transparent background; false when this backend
+    // makes no pictures (it draws nothing), and then nothing more of the picture is called.
+    virtual bool BeginPicture(int width, int height) {
+        (void)width;
+        (void)height;
+        return false;
+    }
+    // The picture's pixels, top row first, straight alpha.
+    virtual PixelImage EndPicture() { return {}; }
 };
 
 }  // namespace engine

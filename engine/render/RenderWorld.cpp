@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -82,6 +83,7 @@ void RenderWorld::AdvanceRenderers() {
 }
 
 void RenderWorld::Draw() {
+    for (const auto& pass : beforeDraw) pass();
     backend->BeginFrame(screenSize);
     SortCameras();
     for (const Camera* camera : cameraOrder) DrawCamera(*camera);
@@ -109,12 +111,48 @@ void RenderWorld::DrawCamera(const Camera& camera) {
         const float depth = glm::dot(renderer->GetNode().Position() - pass.position, forward);
         drawItems.push_back({renderer, renderer->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
     }
-    std::sort(drawItems.begin(), drawItems.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); });
     lightData.clear();
     for (const Light* light : lights)
         if (light->ShinesFor(camera.cullingMask)) lightData.push_back(light->Data());
-    backend->BeginCamera(pass, lightData);
-    for (const DrawItem& item : drawItems) item.renderer->Submit(*backend, pass);
+    SubmitItems(drawItems, pass, lightData);
+}
+
+void RenderWorld::SubmitItems(std::vector<DrawItem>& items, const CameraPass& pass, std::span<const LightData> passLights) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); });
+    backend->BeginCamera(pass, passLights);
+    for (const DrawItem& item : items) item.renderer->Submit(*backend, pass);
+}
+
+namespace {
+// What a stage draws with: the enabled components of the nodes active in their own right.
+template <class T>
+void CollectStaged(const Node& node, std::vector<const T*>& out) {
+    for (const auto& component : node.Components())
+        if (const auto* typed = dynamic_cast<const T*>(component.get()); typed && typed->Enabled()) out.push_back(typed);
+    for (const auto& child : node.Children())
+        if (child->ActiveSelf()) CollectStaged(*child, out);
+}
+}  // namespace
+
+PixelImage RenderWorld::DrawPicture(const Node& stage, const Camera& camera, int width, int height) {
+    if (width <= 0 || height <= 0 || !backend->BeginPicture(width, height)) return {};
+    // Kept apart from the frame's lists: a picture may be drawn while a frame walks them.
+    std::vector<const Renderer*> staged;
+    CollectStaged(stage, staged);
+    std::vector<const Light*> stagedLights;
+    CollectStaged(stage, stagedLights);
+    std::vector<LightData> passLights;
+    for (const Light* light : stagedLights) passLights.push_back(light->Data());
+    CameraPass pass = camera.Pass(static_cast<float>(width) / static_cast<float>(height));
+    pass.clear = CameraClear::Nothing;  // the picture starts transparent
+    const Vec3 forward = camera.GetNode().Forward();
+    std::vector<DrawItem> items;
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        const float depth = glm::dot(staged[i]->GetNode().Position() - pass.position, forward);
+        items.push_back({staged[i], staged[i]->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
+    }
+    SubmitItems(items, pass, passLights);
+    return backend->EndPicture();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -16,6 +17,7 @@ namespace engine {
 
 class Camera;
 class Light;
+class Node;
 class Renderer;
 
 class RenderWorld : public Service {
@@ -36,10 +38,20 @@ public:
     // Enabled, in the order they were enabled.
     std::span<Renderer* const> Renderers() const { return renderers; }
     Camera* MainCamera() const;
+    // Enabled, in the order they were enabled.
+    std::span<Camera* const> Cameras() const { return cameras; }
 
     // Hands the world as it is now to the backend, as the Draw phase does every frame; for
     // pictures taken between frames by runs that do not draw each one.
     void Draw();
+    // Work that must see the world as it is about to be drawn, run first in every Draw (screen
+    // anchors placing labels over the world); frames that are not drawn do not pay for it.
+    void AddBeforeDraw(std::function<void()> pass) { beforeDraw.push_back(std::move(pass)); }
+    // The nodes under `stage` seen by the camera on `camera` into a picture of that many pixels,
+    // lit by the stage's own lights, on a transparent background. The stage is a tree of its own,
+    // inactive, so nothing in it runs or shows in frames: what is active in its own right under the
+    // stage is drawn. Empty when the backend makes no pictures.
+    PixelImage DrawPicture(const Node& stage, const Camera& camera, int width, int height);
     // Off: the Draw phase skips the frame (renderers still advance), so that a headless run pays
     // nothing for frames no one sees and draws only through Draw().
     void SetDrawsEveryFrame(bool value) { drawsEveryFrame = value; }
@@ -66,6 +78,8 @@ private:
     void AdvanceRenderers();
     void SortCameras();
     void DrawCamera(const Camera& camera);
+    // Sorts `items` into drawing order and hands them to the backend under `pass`.
+    void SubmitItems(std::vector<DrawItem>& items, const CameraPass& pass, std::span<const LightData> passLights);
 
     std::vector<Renderer*> renderers;
     // The enabled renderers that advance each frame, in the same order as in `renderers`.
@@ -77,6 +91,7 @@ private:
     std::vector<LightData> lightData;  // the lights of the camera being drawn
     std::vector<DrawItem> drawItems;
 
+    std::vector<std::function<void()>> beforeDraw;
     std::unique_ptr<RenderBackend> backend;
     Vec2 screenSize = kDefaultScreenSize;
     bool drawsEveryFrame = true;

@@ -20,18 +20,23 @@ void TextureLibrary::Register(const std::string& name, std::function<PixelImage(
         return;
     }
     pictures[name] = {{}, std::move(make)};
+    reportedEmpty.erase(name);
 }
 
 bool TextureLibrary::Make(const std::string& name, Picture& picture) {
-    picture.entry.image = picture.make();
-    if (picture.entry.image.Empty()) {
-        Log::Warning("TextureLibrary: [" + name + "] is empty, not registered");
+    PixelImage made = picture.make();
+    if (made.Empty()) {
+        if (reportedEmpty.insert(name).second)
+            Log::Warning("TextureLibrary: [" + name + "] was made empty, drawn plain until it can be made");
         return false;
     }
+    picture.entry.image = std::move(made);
     if (picture.entry.version == 0) picture.entry.version = nextVersion++;
     return true;
 }
 
+// A maker may find other pictures (a rendered picture draws textured meshes), which can add
+// entries: the picture is held by reference, which stays valid, not by iterator.
 const TextureLibrary::Entry* TextureLibrary::Find(const std::string& name) {
     auto it = pictures.find(name);
     if (it == pictures.end() && name == EarthTexture::kName)
@@ -41,11 +46,9 @@ const TextureLibrary::Entry* TextureLibrary::Find(const std::string& name) {
             Log::Warning("TextureLibrary: [" + name + "] not registered, drawn plain");
         return nullptr;
     }
-    if (it->second.entry.image.Empty() && !Make(name, it->second)) {
-        pictures.erase(it);
-        return nullptr;
-    }
-    return &it->second.entry;
+    Picture& picture = it->second;
+    if (picture.entry.image.Empty() && !Make(name, picture)) return nullptr;
+    return &picture.entry;
 }
 
 std::uint64_t TextureLibrary::Version(const std::string& name) const {

@@ -4,7 +4,8 @@
 // use too, so a run that draws nothing (a headless one) never paints them. Each registration gets a
 // new version, so drawers know to upload again. A picture that can be made again (a maker's, the
 // Earth) may have its pixels released once a drawer holds its own copy: a new GL context is rare,
-// and the decoded Earth alone is 8 MiB.
+// and the decoded Earth alone is 8 MiB. A maker that cannot make its picture yet (one rendered by
+// a drawer that is not there) gives an empty one and is asked again next time.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +32,11 @@ public:
     void Register(const std::string& name, PixelImage image);
     // Paints the picture with `make` the first time it is found.
     void Register(const std::string& name, std::function<PixelImage()> make);
-    // Null for a name nothing registered (logged once per name). Released pixels are made again,
-    // under the same version.
+    // Null for a name nothing registered (logged once per name), and while its maker gives nothing
+    // (logged once). Released pixels are made again, under the same version.
     const Entry* Find(const std::string& name);
+    // Whether anything is registered under the name, made yet or not.
+    bool Has(const std::string& name) const { return pictures.contains(name); }
     // The version Find would give, without making anything; 0 for a picture not made yet.
     std::uint64_t Version(const std::string& name) const;
     // Frees the pixels of a picture that can be made again; others keep theirs.
@@ -48,6 +51,7 @@ private:
 
     std::unordered_map<std::string, Picture> pictures;
     std::unordered_set<std::string> reportedMissing;
+    std::unordered_set<std::string> reportedEmpty;
     std::uint64_t nextVersion = 1;
 };
 

@@ -1,13 +1,16 @@
 // TrailRenderer: a ribbon behind a moving node. Once a frame, after LateUpdate, it records the
 // node's world position when it has moved at least minVertexDistance from the newest point, and
 // drops points older than `time` seconds (scaled time). The drawer runs the ribbon from the oldest
-// point through the newer ones to the node itself, narrowing from startWidth to endWidth.
+// point through the newer ones to the node itself, narrowing from startWidth to endWidth; past the
+// point nearest `solidUpTo`, the ribbon is dashed (a route line ahead of its plane).
 #pragma once
 
 #include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/render/Renderer.h"
 
@@ -28,6 +31,12 @@ public:
     Color color = Color::White();
     float minVertexDistance = 0.1f;
     bool emitting = true;  // false: records nothing new, old points still expire
+    // Solid from the oldest point to the ribbon's point nearest this node, dashes after it; none:
+    // solid all along. The dashes keep their places along the ribbon, so a solid part growing with
+    // the node eats them instead of pushing them on. Found when drawn, so undrawn frames pay nothing.
+    Ref<Node> solidUpTo;
+    float dashLength = 0.1f;
+    float gapLength = 0.1f;
 
     void Clear() { points.clear(); }
     // Oldest first.

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasRegistry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/Canvas.h"
 
@@ -16,13 +17,16 @@ void CanvasRegistry::Remove(Canvas& canvas) {
 }
 
 const std::vector<Canvas*>& CanvasRegistry::Sorted() {
-    // Sort orders are plain fields, so they are re-read on every ask; a game has a handful of
-    // canvases, and the stable sort keeps ties in enable order.
+    // Sort orders are plain fields, so they are re-read on every ask. Insertion sort keeps ties in
+    // enable order without the buffer std::stable_sort allocates: labels over the globe make dozens
+    // of canvases, asked for every frame.
     sorted.clear();
-    for (const auto& canvas : canvases)
-        if (canvas) sorted.push_back(canvas.Get());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (const auto& canvas : canvases) {
+        if (!canvas) continue;
+        sorted.push_back(canvas.Get());
+        for (std::size_t j = sorted.size() - 1; j > 0 && sorted[j - 1]->sortOrder > sorted[j]->sortOrder; --j)
+            std::swap(sorted[j - 1], sorted[j]);
+    }
     return sorted;
 }
 

@@ -66,18 +66,18 @@ EventSystem::EventSystem() {
 
 // --- raycasting ----------------------------------------------------------------------------------
 
-Node* EventSystem::Raycast(Vec2 screenPixels) {
+Node* EventSystem::Raycast(Vec2 screenPixels, const Node* ignored) {
     const std::vector<Canvas*>& canvases = CanvasRegistry::Current().Sorted();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;
         // A nested canvas is searched as part of the tree that holds it.
         if (!canvas.IsActiveAndEnabled() || Canvas::RootOf(canvas.GetNode()) != &canvas) continue;
-        if (Node* hit = RaycastCanvas(canvas, screenPixels)) return hit;
+        if (Node* hit = RaycastCanvas(canvas, screenPixels, ignored)) return hit;
     }
     return nullptr;
 }
 
-Node* EventSystem::RaycastCanvas(Canvas& canvas, Vec2 screenPixels) {
+Node* EventSystem::RaycastCanvas(Canvas& canvas, Vec2 screenPixels, const Node* ignored) {
     const Vec2 point = canvas.ScreenToCanvas(screenPixels);
     graphics.clear();
     canvas.GetNode().GetComponentsInChildren(graphics);
@@ -85,11 +85,17 @@ Node* EventSystem::RaycastCanvas(Canvas& canvas, Vec2 screenPixels) {
         const Graphic& graphic = **it;
         if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) continue;
         const Node& node = graphic.GetNode();
+        if (ignored && (&node == ignored || node.IsChildOf(*ignored))) continue;
         if (!UiLayout::Contains(node, point) || !RectMask::PassesMasks(node, point)) continue;
         if (!CanvasGroup::GroupsBlockRaycasts(node)) continue;
         return &graphic.GetNode();
     }
     return nullptr;
+}
+
+bool EventSystem::Reaches(const Node& target, Vec2 screenPixels, const Node* ignored) {
+    const Node* hit = Raycast(screenPixels, ignored);
+    return hit && (hit == &target || hit->IsChildOf(target));
 }
 
 bool EventSystem::IsPointerOverUi(int finger) {

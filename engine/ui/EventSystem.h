@@ -26,8 +26,12 @@ public:
     EventSystem();
     static EventSystem& Current() { return Application::Current().GetService<EventSystem>(); }
 
-    // The topmost raycast target under `screenPixels`, or null.
-    Node* Raycast(Vec2 screenPixels);
+    // The topmost raycast target under `screenPixels`, or null; with `ignored`, what lies in that
+    // node's tree is looked through.
+    Node* Raycast(Vec2 screenPixels, const Node* ignored = nullptr);
+    // Whether a tap at `screenPixels` would land on `target` or on something inside it, were
+    // `ignored`'s tree not there.
+    bool Reaches(const Node& target, Vec2 screenPixels, const Node* ignored = nullptr);
     // Whether the finger's last position was over a UI raycast target; for finger 0 with no press
     // this is the hovering mouse. Game code asks it before treating a touch as its own.
     bool IsPointerOverUi(int finger = 0);
@@ -50,7 +54,7 @@ private:
     void Release(Pointer& pointer, const Touch& touch);
     void Cancel(Pointer& pointer);
     void BeginDragIfPastThreshold(PointerEventData& data);
-    Node* RaycastCanvas(Canvas& canvas, Vec2 screenPixels);
+    Node* RaycastCanvas(Canvas& canvas, Vec2 screenPixels, const Node* ignored);
 
     std::vector<Pointer> pointers;
     std::vector<Touch> touches;      // this frame's touches, copied so handlers may push input

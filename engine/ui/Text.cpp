@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiLayout.h"
 
@@ -9,6 +11,7 @@ void Text::SetText(std::string value) {
     if (value == text) return;
     text = std::move(value);
     runsStale = true;
+    widthStale = true;
 }
 
 const std::vector<TextRun>& Text::Runs() const {
@@ -37,6 +40,20 @@ float Text::PreferredHeight() const {
     float height = 0.0f;
     for (const TextLayout::Line& line : layout.Lines()) height += line.height;
     return height;
+}
+
+float Text::PreferredWidth() const {
+    const FontMetrics& metrics = FontMetrics::Default();
+    if (!widthStale && measured.fontSize == fontSize && measured.richText == richText && measured.metrics == &metrics)
+        return measured.width;
+    TextSettings oneLine = Settings();
+    oneLine.wrap = false;
+    const TextLayout layout = TextLayout::Build(Runs(), oneLine, Vec2(0.0f), metrics);
+    float widest = 0.0f;
+    for (const TextLayout::Line& line : layout.Lines()) widest = std::max(widest, line.width);
+    measured = {widest, fontSize, richText, &metrics};
+    widthStale = false;
+    return widest;
 }
 
 std::string Text::LinkAt(Vec2 canvasPoint) const {

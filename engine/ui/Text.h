@@ -34,6 +34,9 @@ public:
     TextLayout Layout() const;
     // The height the text takes at the rect's width.
     float PreferredHeight() const;
+    // The width of its widest line when nothing wraps; kept until the text, its size or the
+    // default font metrics change, so asking every frame costs nothing.
+    float PreferredWidth() const;
 
     // The id of the link under a point in canvas units (or screen pixels); empty when none.
     std::string LinkAt(Vec2 canvasPoint) const;
@@ -44,6 +47,15 @@ private:
     mutable std::vector<TextRun> runs;
     mutable bool runsStale = true;
     mutable bool runsRich = true;  // richText as it was when runs were parsed
+    // PreferredWidth as last measured, and what it was measured with.
+    struct MeasuredWidth {
+        float width = 0.0f;
+        float fontSize = 0.0f;
+        bool richText = true;
+        const FontMetrics* metrics = nullptr;
+    };
+    mutable MeasuredWidth measured;
+    mutable bool widthStale = true;
 };
 
 }  // namespace engine

@@ -22,6 +22,10 @@ struct UiRect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
+    // Whether the two share any area; rects that only touch do not.
+    bool Overlaps(const UiRect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
     // The overlap of two rects; empty (zero size) when they do not meet.
     UiRect Intersect(const UiRect& other) const {
         const Vec2 lo = glm::max(min, other.min);

@@ -41,8 +41,24 @@ void TutorialBase::Construct(std::string _countKey, int _count) {
 
 int TutorialBase::GetCount() const { return engine::StoreKey<int>{countKey, 0}.Read(); }
 
+void TutorialBase::StopFades(TutorialPanel& panel) {
+    if (engine::CanvasGroup* group = panel.group()) engine::Tween::KillTarget(*group);
+}
+
+void TutorialBase::Fade(TutorialPanel& panel, bool shown, std::function<void()> then) {
+    StopFades(panel);
+    panel.ActiveSmooth(shown, kFadeSeconds, std::move(then));
+}
+
 void TutorialBase::Activate() {
-    if (TutorialPanel* panel = SharedPanel()) panel->ActiveSmooth(true, kFadeSeconds);
+    if (TutorialPanel* panel = SharedPanel()) Fade(*panel, true);
+}
+
+void TutorialBase::StepAside() {
+    TutorialPanel* panel = SharedPanel();
+    if (!panel) return;
+    StopFades(*panel);
+    panel->Active(false);
 }
 
 void TutorialBase::Deactivate() {
@@ -56,7 +72,7 @@ void TutorialBase::Deactivate() {
         engine::Destroy(this);
         return;
     }
-    panel->ActiveSmooth(false, kFadeSeconds, [self = engine::Ref<TutorialBase>(this)] {
+    Fade(*panel, false, [self = engine::Ref<TutorialBase>(this)] {
         if (self) engine::Destroy(self.Get());
     });
 }

@@ -4,6 +4,7 @@
 // removes it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -31,8 +32,15 @@ public:
 
 protected:
     static TutorialPanel* SharedPanel();
+    // Takes the panel off the screen at once, uncounted: for a hint that makes way for another
+    // and comes back when it is done.
+    void StepAside();
 
 private:
+    // A fade that starts stops the one running, so that a fade-out cannot end a panel shown since.
+    static void Fade(TutorialPanel& panel, bool shown, std::function<void()> then = nullptr);
+    static void StopFades(TutorialPanel& panel);
+
     bool dismissed = false;  // a second dismissal during the fade would count twice
 };
 

@@ -153,6 +153,16 @@ void TutorialM::UpgradeClickPanel2() {
     Show(blackscreenUpgrade, false);
 }
 
+bool TutorialM::ShowsHint() const {
+    const engine::Ref<engine::Node>* hints[] = {&TutoText1, &TutoText2, &TutoText3,  &TutoText4,    &TutoText5,
+                                                &TutoTextZoom, &TutoHand1, &TutoHand2, &TutoHand3, &TutoHand4,
+                                                &TutoHand5, &TutoHand6, &TutoHand7, &TutoHandZoom, &blackscreen,
+                                                &blackscreenUpgrade};
+    for (const engine::Ref<engine::Node>* hint : hints)
+        if (*hint && (*hint)->ActiveInHierarchy()) return true;
+    return false;
+}
+
 void TutorialM::Openzoom() {
     Show(TutoHandZoom, true);
     Show(TutoTextZoom, true);

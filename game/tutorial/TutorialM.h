@@ -47,6 +47,9 @@ public:
     void Openzoom();
     void CloseZoom();
 
+    // Whether a step shows one of the hints: the free hints wait for the guided ones.
+    bool ShowsHint() const;
+
     // GuidedTutorial
     bool IsTutorial() const override { return tutorial; }
     bool IsTutorialUpgrade() const override { return tutorialupgrade; }

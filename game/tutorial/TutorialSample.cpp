@@ -2,7 +2,11 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiLayout.h"
 #include "game/frame/StoreKeys.h"
+#include "game/frame/UIManager.h"
+#include "game/tutorial/TutorialM.h"
 
 namespace skyroutes {
 
@@ -12,18 +16,35 @@ using engine::Tween;
 
 void TutorialSample::Awake() { Construct(keys::tutorialSample.name, kLimit); }
 
-void TutorialSample::Start() { ShowTutorial(); }
+// Laid out at once, so that where its hand will be can be asked before it shows.
+void TutorialSample::Start() {
+    LayOut();
+    if (WayClear()) Appear();
+}
+
+void TutorialSample::Update() {
+    if (killed) return;
+    const bool clear = WayClear();
+    if (clear && !onScreen) Appear();
+    if (!clear && onScreen) MakeWay();
+}
+
+void TutorialSample::OnDestroy() { SetTouch(false); }
 
 void TutorialSample::ShowTutorial() {
+    LayOut();
+    PulseText();
+    PulseHand();
+    Activate();
+}
+
+void TutorialSample::LayOut() {
     if (textRect) textRect->EnsureRect().anchoredPosition = kTextAt;
     if (handRect) {
         handRect->EnsureRect().anchoredPosition = kHandAt;
         handRect->SetLocalEulerAngles({0.0f, 0.0f, kHandTurn});
     }
     if (instructionText) instructionText->SetText(kInstruction);
-    PulseText();
-    PulseHand();
-    Activate();
 }
 
 void TutorialSample::PulseText() {
@@ -45,7 +66,50 @@ void TutorialSample::KillTutorial() {
     if (killed) return;
     killed = true;
     tween.Kill();
+    SetTouch(false);
     Deactivate();
+}
+
+// The guided step's hint comes first: one hint at a time.
+bool TutorialSample::WayClear() {
+    if (TutorialM::instance && TutorialM::instance->ShowsHint()) return false;
+    return HudShown() && HandOverControl();
+}
+
+// A window over the globe, the cover or a dim would take the tap the hint asks for.
+bool TutorialSample::HandOverControl() {
+    if (!touch || !handRect) return true;
+    const engine::Node& control = touch->GetNode();
+    const engine::Vec2 middle = engine::UiLayout::WorldRect(*handRect).Center();
+    return engine::EventSystem::Current().Reaches(control, engine::UiLayout::CanvasToScreen(control, middle));
+}
+
+// The hangar hides the HUD and the globe with it.
+bool TutorialSample::HudShown() {
+    const GamePanel* hud = UIManager::instance ? UIManager::instance->gamePanel.Get() : nullptr;
+    const engine::CanvasGroup* group = hud ? hud->group() : nullptr;
+    return !group || (group->alpha > 0.0f && group->blocksRaycasts);
+}
+
+void TutorialSample::Appear() {
+    onScreen = true;
+    SetTouch(true);
+    if (shownOnce) {
+        Activate();
+        return;
+    }
+    shownOnce = true;
+    ShowTutorial();
+}
+
+void TutorialSample::MakeWay() {
+    onScreen = false;
+    SetTouch(false);
+    StepAside();
+}
+
+void TutorialSample::SetTouch(bool on) {
+    if (touch) touch->SetEnabled(on);
 }
 
 }  // namespace skyroutes

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PublisherAppTest.h"
+#include "app/templates/PublisherPictures.h"
 #include "engine/core/Time.h"
 #include "game/frame/SceneNames.h"
 #include "publisher/consent/GDPRView.h"
@@ -36,6 +37,8 @@ protected:
 };
 
 TEST_F(StartUp, TheLoadingSceneIsNeverShownBeforeTheIntrosFourSecondsEnd) {
+    const engine::Vec2 kStudioLogoSize{static_cast<float>(PublisherPictures::kStudioLogoWidth),
+                                       static_cast<float>(PublisherPictures::kStudioLogoHeight)};
     app.Scenes().LoadScene(scenes::kStart);
     SecondsUntil([this] { return IntroShown(); });
     ASSERT_TRUE(IntroShown());
@@ -50,7 +53,7 @@ TEST_F(StartUp, TheLoadingSceneIsNeverShownBeforeTheIntrosFourSecondsEnd) {
         if (SceneName() != scenes::kStart) return true;
         EXPECT_TRUE(IntroShown());
         EXPECT_FALSE(sdkObject->ActiveSelf());  // its services wait for the end of the intro
-        studioLogoShown = studioLogoShown || (studioLogo->ActiveSelf() && studioLogo->Rect()->sizeDelta == engine::Vec2(360.0f, 180.0f));
+        studioLogoShown = studioLogoShown || (studioLogo->ActiveSelf() && studioLogo->Rect()->sizeDelta == kStudioLogoSize);
         return false;
     });
     EXPECT_EQ(SceneName(), scenes::kLoading);

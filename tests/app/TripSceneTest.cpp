@@ -10,12 +10,17 @@
 #include "app/templates/Templates.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "game/flights/AirPort.h"
 #include "game/flights/Coin.h"
 #include "game/flights/CoinManager.h"
 #include "game/flights/ItemButton.h"
 #include "game/flights/ItemPlane.h"
+#include "game/flights/Jet.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
@@ -90,6 +95,25 @@ TEST_F(TripScene, ABoughtPlaneFliesLandsAndItsCoinsPayTheTrip) {
     EXPECT_TRUE(card->Starting->ActiveSelf());
 }
 
+
+TEST_F(TripScene, TheDestinationsPanelKeepsClearOfTheRouteAndTheLineIsSolidUpToItsPlane) {
+    BuyAndSend();
+    app.Advance(0.5, 0.01f);
+    AirPort& paris = *app.Scenes().Find("Globe/Airports/PARIS")->GetComponent<AirPort>();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto seen = [&](const char* city) {
+        return engine::Vec2(camera.WorldToScreenPoint(app.Scenes().Find(std::string("Globe/Airports/") + city)->Position()));
+    };
+    const engine::UiRect plate = engine::UiLayout::WorldRect(*paris.information->Find("Plate"));
+    const engine::Vec2 london = seen("LONDON"), there = seen("PARIS");
+    EXPECT_GT(glm::dot(plate.Center() - there, there - london), 0.0f) << "the panel lies beyond Paris, away from London";
+    EXPECT_FALSE(plate.Contains(there)) << "the panel leaves the pin free";
+
+    ASSERT_TRUE(paris.line);
+    const engine::TrailRenderer& trail = *paris.line->GetComponentInChildren<engine::TrailRenderer>();
+    ASSERT_TRUE(LevelContainer::instance->lastJet);
+    EXPECT_EQ(trail.solidUpTo, LevelContainer::instance->lastJet->jet) << "solid up to this trip's plane";
+}
 TEST_F(TripScene, EarningsWaitingAtARelaunchAreShownAndPaidByEightCoinsThatReachTheCounter) {
     BuyAndSend();
     FlyUntilLanded(*Card());

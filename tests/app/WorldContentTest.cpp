@@ -1,5 +1,5 @@
-// The shipped world: every airport the progression can reach, with its number, name label and
-// camera marker; legs among the first cities on both sides of the price thresholds; the globe
+// The shipped world: every airport the progression can reach, with its number, name label, camera
+// marker and pictures of its own; legs among the first cities on both sides of the price thresholds; the globe
 // turned toward them; four globe looks a player can tell apart.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include "app/content/GlobeLooks.h"
 #include "app/content/WorldCities.h"
 #include "app/scenes/GlobeBuilder.h"
+#include "app/templates/Templates.h"
+#include "engine/core/Resources.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/flights/AirPort.h"
 #include "game/GameTestScene.h"
@@ -23,10 +26,12 @@ namespace {
 class WorldContent : public test::GameTest {
 protected:
     WorldContent() {
+        RegisterTemplates();
         app.Scenes().Register("Globe", [this](engine::Scene& s) { globe = GlobeBuilder::Build(s, WorldCities::All()); });
         app.Scenes().LoadScene("Globe");
         app.Step(0.0f);
     }
+    ~WorldContent() override { engine::Resources::UnregisterAll(); }
     AirPort& Airport(std::size_t i) { return *globe.airports.at(i)->GetComponent<AirPort>(); }
     // The leg measure: from the departure airport's node to the destination's city icon, as the
     // cities stand once shown.
@@ -42,6 +47,7 @@ TEST_F(WorldContent, EveryReachableIndexHoldsANumberedAirportWithItsNameLabel) {
     const int maxLevel = WorldCities::MaxLevel();
     EXPECT_GE(maxLevel, 34);
     ASSERT_GE(globe.airports.size(), static_cast<std::size_t>(maxLevel) + 2);
+    std::set<std::string> pictures;
     for (int i = 0; i <= maxLevel + 1; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(globe.airports[i]);
@@ -52,9 +58,11 @@ TEST_F(WorldContent, EveryReachableIndexHoldsANumberedAirportWithItsNameLabel) {
         EXPECT_EQ(label->GetText(), WorldCities::All()[i].name);
         EXPECT_EQ(airport.cityName.Get(), label);
         EXPECT_TRUE(airport.point);
-        // Sprites the renderer draws itself.
+        // Pictures of this city alone, which the game registers at start-up.
+        for (const std::string& sprite : {airport.cityPanelIcon, airport.cityPanelVec, airport.cityVectorIcon})
+            EXPECT_TRUE(engine::TextureLibrary::Current().Has(sprite)) << sprite;
         for (const std::string& sprite : {airport.cityPanelIcon, airport.cityPanelVec})
-            EXPECT_TRUE(sprite == "circle" || sprite == "rounded") << sprite;
+            EXPECT_TRUE(pictures.insert(sprite).second) << sprite << " is another city's";
         EXPECT_FALSE(globe.airports[i]->ActiveSelf());  // locked until the world unlocks it
     }
 }

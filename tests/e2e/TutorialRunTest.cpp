@@ -1,5 +1,6 @@
 // End-to-end: a fresh install walks the guided tutorial's nine steps with the real buttons of the
-// real executable, and the hints shown are checked after each step; a relaunch then shows none.
+// real executable, and the hints shown are checked after each step, the free hint waiting for the
+// guided ones; a relaunch then shows none.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,25 +17,13 @@ namespace {
 using nlohmann::json;
 using Names = std::vector<std::string>;
 
-// Every hint object by its name and its path in the scene.
-const std::pair<const char*, const char*> kHints[] = {
-    {"TutoText1", "Canvas/GamePanel/Tutorial/TutoText1"},
-    {"TutoText2", "Canvas/GamePanel/BuyPanel/Tutorial/TutoText2"},
-    {"TutoText3", "Canvas/GamePanel/Tutorial/TutoText3"},
-    {"TutoText4", "Canvas/GamePanel/Tutorial/TutoText4"},
-    {"TutoText5", "Canvas/GamePanel/Tutorial/TutoText5"},
-    {"TutoTextZoom", "Canvas/GamePanel/Tutorial/TutoTextZoom"},
-    {"TutoHand1", "Canvas/GamePanel/Fleet/Tutorial/TutoHand1"},
-    {"TutoHand2", "Canvas/GamePanel/BuyPanel/Market/Tier-1/Tutorial/TutoHand2"},
-    {"TutoHand3", "Canvas/GamePanel/Fleet/Tutorial/TutoHand3"},
-    {"TutoHand4", "Canvas/GamePanel/Fleet/Tutorial/TutoHand4"},
-    {"TutoHand5", "Canvas/GamePanel/Upgrade/Tutorial/TutoHand5"},
-    {"TutoHand6", "Canvas/HangarPanel/Tutorial/TutoHand6"},
-    {"TutoHand7", "Canvas/HangarPanel/Tutorial/TutoHand7"},
-    {"TutoHandZoom", "Canvas/GamePanel/Tutorial/TutoHandZoom"},
-    {"Blackscreen", "Canvas/GamePanel/Blackscreen"},
-    {"BlackscreenUpgrade", "Canvas/HangarPanel/BlackscreenUpgrade"},
-};
+// Every hint object, by its name on the tutorial's layer.
+const char* const kHints[] = {"TutoText1", "TutoText2", "TutoText3",  "TutoText4",    "TutoText5",   "TutoTextZoom",
+                              "TutoHand1", "TutoHand2", "TutoHand3",  "TutoHand4",    "TutoHand5",   "TutoHand6",
+                              "TutoHand7", "TutoHandZoom", "Blackscreen", "BlackscreenUpgrade"};
+std::string HintPath(const std::string& name) { return "Canvas/Tutorial/" + name; }
+
+constexpr const char* kSamplePanel = "Canvas/Tutorial/TutorialPanel";
 
 class TutorialRun : public ::testing::Test {
 protected:
@@ -63,8 +52,8 @@ protected:
     }
     Names ShownHints() {
         Names shown;
-        for (const auto& [name, path] : kHints)
-            if (Active(path)) shown.emplace_back(name);
+        for (const char* name : kHints)
+            if (Active(HintPath(name))) shown.emplace_back(name);
         return shown;
     }
     void ReachGame() {
@@ -84,11 +73,7 @@ protected:
 TEST_F(TutorialRun, AFreshInstallIsLedThroughTheFirstPurchaseFlightAndUpgrade) {
     Launch();
     ReachGame();
-    ASSERT_TRUE(Active("Canvas/TutorialPanel"));
-    Click("TutorialSample.KillTutorial");
-    Advance(0.5);
-    EXPECT_FALSE(Active("Canvas/TutorialPanel"));
-    EXPECT_EQ(StoredInt("tutorial-sample"), 1);
+    EXPECT_FALSE(Active(kSamplePanel));  // the guided hint comes first
 
     struct Step {
         const char* what;
@@ -116,7 +101,7 @@ TEST_F(TutorialRun, AFreshInstallIsLedThroughTheFirstPurchaseFlightAndUpgrade) {
          {"TutoText4"}, [&] { EXPECT_EQ(StoredInt("Tuto2"), 1); }},
         {"plane landed",
          [&] {
-             for (int i = 0; i < 120 && !Active(kHints[4].second); ++i) Advance(0.5);
+             for (int i = 0; i < 120 && !Active(HintPath("TutoText5")); ++i) Advance(0.5);
          },
          {"TutoText5", "TutoHand4"}},
         {"zoom hint",
@@ -126,7 +111,20 @@ TEST_F(TutorialRun, AFreshInstallIsLedThroughTheFirstPurchaseFlightAndUpgrade) {
          },
          {"TutoTextZoom", "TutoHandZoom"}},
         {"upgrade stage", [&] { Advance(3.0); }, {},
-         [&] { EXPECT_TRUE(Node("Canvas/GamePanel/Fleet/Header/AddPlane")["activeInHierarchy"] == true); }},
+         [&] {
+             EXPECT_TRUE(Node("Canvas/GamePanel/Fleet/Header/AddPlane")["activeInHierarchy"] == true);
+             EXPECT_TRUE(Active(kSamplePanel));
+         }},
+        {"free hint dismissed",
+         [&] {
+             Click("TutorialSample.KillTutorial");
+             Advance(0.5);
+         },
+         {},
+         [&] {
+             EXPECT_FALSE(Active(kSamplePanel));
+             EXPECT_EQ(StoredInt("tutorial-sample"), 1);
+         }},
         {"upgrade prompt",
          [&] {
              Send(R"({"cmd":"key","key":"M"})");
@@ -154,7 +152,7 @@ TEST_F(TutorialRun, AFreshInstallIsLedThroughTheFirstPurchaseFlightAndUpgrade) {
     Launch();
     ReachGame();
     EXPECT_EQ(ShownHints(), Names{});
-    EXPECT_FALSE(Active("Canvas/TutorialPanel"));
+    EXPECT_FALSE(Active(kSamplePanel));
     EXPECT_TRUE(Active("Canvas/GamePanel/Upgrade"));
     Quit();
 }

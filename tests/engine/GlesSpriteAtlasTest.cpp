@@ -43,7 +43,7 @@ const Vec2 kSmallScreen(100.0f, 100.0f);
 bool Fill(SpriteAtlas& atlas, const FontFamily& fonts) {
     for (int size = 60; size <= 400; size += 20)
         for (char32_t c = U'B'; c <= U'z'; ++c)
-            if (!atlas.FindGlyph(fonts, true, c, size)) return true;
+            if (!atlas.FindGlyph(fonts.Face(true), c, size)) return true;
     return false;
 }
 }  // namespace
@@ -53,15 +53,15 @@ TEST(GlesSpriteAtlas, AnAtlasFilledOverManyFramesStartsOverAtItsSideAndTheGlyphs
     ASSERT_NE(fonts, nullptr);
     SpriteAtlas atlas(SpriteAtlas::kMinSize);
     atlas.BeginFrame(kSmallScreen);
-    const SpriteAtlas::Glyph* first = atlas.FindGlyph(*fonts, false, U'A', 40);
+    const SpriteAtlas::Glyph* first = atlas.FindGlyph(fonts->Face(false), U'A', 40);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(atlas.FindGlyph(*fonts, false, U'A', 40), first) << "a glyph is rasterised once";
+    EXPECT_EQ(atlas.FindGlyph(fonts->Face(false), U'A', 40), first) << "a glyph is rasterised once";
     atlas.BeginFrame(kSmallScreen);
     ASSERT_TRUE(Fill(atlas, *fonts)) << "the atlas should have run out of room";
     atlas.TakeRestart();
     atlas.BeginFrame(kSmallScreen);
     EXPECT_EQ(atlas.Size(), SpriteAtlas::kMinSize);
-    EXPECT_NE(atlas.FindGlyph(*fonts, true, U'z', 60), nullptr);
+    EXPECT_NE(atlas.FindGlyph(fonts->Face(true), U'z', 60), nullptr);
     EXPECT_TRUE(atlas.TakeRestart()) << "a fresh atlas needs cleared storage";
 }
 
@@ -100,7 +100,7 @@ TEST(GlesSpriteAtlas, EachPieceWrittenGoesWhereItsRegionPointsAndCarriesItsPixel
     badge.Pixel(7, 3)[0] = 200;
     library.Register("badge", badge);
     const SpriteAtlas::Source packed = atlas.Resolve("badge", library);
-    const SpriteAtlas::Glyph* glyph = atlas.FindGlyph(*fonts, false, U'g', 30);
+    const SpriteAtlas::Glyph* glyph = atlas.FindGlyph(fonts->Face(false), U'g', 30);
     ASSERT_NE(glyph, nullptr);
 
     const std::vector<SpriteAtlas::Piece> pieces = atlas.TakePieces();

@@ -1,5 +1,5 @@
 // UiBatcher: what the canvases turn into before any GL call: how many draw commands, what masks
-// leave out, how far fills reach, and the colours of links and faded groups.
+// leave out, how far fills reach, where icons go, and the colours of links and faded groups.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "UiTestScene.h"
 #include "engine/render/FontFamily.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/gles/QuadBatch.h"
@@ -14,7 +15,9 @@
 #include "engine/render/gles/UiBatcher.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
@@ -108,6 +111,68 @@ TEST_F(GlesUiBatcher, LinksDrawInTheLinkColourOverAnUnderline) {
     Build();
     EXPECT_EQ(VerticesColoured(UiBatcher::kLinkColor), 2 * (4 + 4));  // two glyphs, each with its underline
     EXPECT_EQ(VerticesColoured(Color::Black()), 3 * 4);               // "see"; the space has no bitmap
+}
+
+TEST_F(GlesUiBatcher, AnOutlineDrawsTheGlyphsFourTimesBeneathShiftedToEachDiagonal) {
+    ASSERT_NE(FontFamily::DejaVuSans(), nullptr);
+    Text& text = Box(canvas, "Label", {{0.0f, 0.0f}, {1000.0f, 100.0f}}).AddComponent<Text>();
+    text.SetText("I");
+    const Color shade = Color::Hex(0x0B1A33);
+    Outline& outline = text.GetNode().AddComponent<Outline>();
+    outline.effectColor = shade;
+    outline.distance = 3.0f;
+    Build();
+    ASSERT_EQ(batch.Vertices().size(), 5u * 4u);
+    const std::vector<BatchVertex>& v = batch.Vertices();
+    const Vec3 glyph = v[16].position;  // the text itself comes last, on top
+    EXPECT_EQ(v[16].color, QuadBatch::PackColor(Color::White()));
+    std::vector<Vec2> shifts;
+    for (std::size_t copy = 0; copy < 4; ++copy) {
+        EXPECT_EQ(v[copy * 4].color, QuadBatch::PackColor(shade)) << "copy " << copy;
+        shifts.push_back(Vec2(v[copy * 4].position - glyph));
+    }
+    for (const Vec2 corner : {Vec2(-3, -3), Vec2(3, -3), Vec2(3, 3), Vec2(-3, 3)})
+        EXPECT_NE(std::find(shifts.begin(), shifts.end(), corner), shifts.end()) << corner.x << "," << corner.y;
+
+    text.color.a = 0.5f;
+    Build();
+    EXPECT_EQ(batch.Vertices()[0].color >> 24, 128u) << "the outline fades with its text";
+}
+
+// The face is any font registered by name; DejaVu's "W" stands in for an icon.
+TEST_F(GlesUiBatcher, AnIconIsOneGlyphOfItsNamedFaceCentredInItsRectAndAnUnknownFaceDrawsNothing) {
+    ASSERT_TRUE(FontLibrary::Register("Glyphs", FontFamily::kRegularFile, "DejaVu Sans"));
+    const Color tint = Color::Hex(0xF5C04A);
+    struct Case {
+        const char* font;
+        std::size_t vertices;
+    };
+    for (const Case c : {Case{"Glyphs", 4}, Case{"No Such Face", 0}}) {
+        Node& node = Box(canvas, "Icon", {{100.0f, 200.0f}, {164.0f, 264.0f}});
+        Icon& icon = node.AddComponent<Icon>();
+        icon.font = c.font;
+        icon.codePoint = U'W';
+        icon.color = tint;
+        Build();
+        ASSERT_EQ(batch.Vertices().size(), c.vertices) << c.font;
+        EXPECT_EQ(VerticesColoured(tint), static_cast<int>(c.vertices));
+        if (c.vertices > 0) {
+            Vec2 low(1e9f), high(-1e9f);
+            for (const BatchVertex& v : batch.Vertices()) {
+                low = glm::min(low, Vec2(v.position));
+                high = glm::max(high, Vec2(v.position));
+            }
+            EXPECT_GE(low.x, 100.0f);
+            EXPECT_LE(high.x, 164.0f);
+            EXPECT_GE(low.y, 200.0f);
+            EXPECT_LE(high.y, 264.0f);
+            EXPECT_NEAR((low.x + high.x) * 0.5f, 132.0f, 1.0f);
+            EXPECT_NEAR((low.y + high.y) * 0.5f, 232.0f, 1.0f);
+            EXPECT_GT(high.x - low.x, 32.0f) << "as large as the rect, not a speck";
+        }
+        DestroyImmediate(&node);
+    }
+    FontLibrary::UnregisterAll();
 }
 
 TEST_F(GlesUiBatcher, CanvasGroupsFadeWhatIsBelowThem) {

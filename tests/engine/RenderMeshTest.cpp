@@ -105,6 +105,21 @@ TEST(RenderMesh, EveryTriangleHasAreaAndWindsClockwiseTowardsItsNormals) {
     }
 }
 
+TEST(RenderMesh, AnInsideOutShellKeepsItsPointsAndFacesEveryTriangleInwards) {
+    for (const Shape& shape : AllShapes()) {
+        const auto shell = MeshBuilder::InsideOut(*shape.mesh);
+        ASSERT_TRUE(shell->IsValid()) << shape.name;
+        EXPECT_EQ(shell->Positions(), shape.mesh->Positions()) << shape.name;
+        for (std::size_t t = 0; t < shell->TriangleCount(); ++t) {
+            const Vec3 a = Corner(*shell, t, 0);
+            const Vec3 face = glm::cross(Corner(*shell, t, 1) - a, Corner(*shell, t, 2) - a);
+            const Vec3 outward = CornerNormal(*shape.mesh, t, 0);  // the source's corner, same index
+            EXPECT_LT(glm::dot(face, outward), 0.0f) << shape.name << " triangle " << t;
+            EXPECT_LT(glm::dot(CornerNormal(*shell, t, 0), outward), 0.0f) << shape.name << " triangle " << t;
+        }
+    }
+}
+
 TEST(RenderMesh, SphereUvsAreTheLatitudeAndLongitudeOfAnEquirectangularImage) {
     const auto mesh = MeshBuilder::Sphere(12, 24, 2.0f);
     for (std::size_t i = 0; i < mesh->VertexCount(); ++i) {

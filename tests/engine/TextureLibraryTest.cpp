@@ -1,5 +1,6 @@
-// The texture library: pictures registered as makers are painted once, when first found, and made
-// again under the same version after their pixels were released.
+// The texture library: pictures registered as makers are painted once, when first found, made
+// again under the same version after their pixels were released, and asked again while they
+// cannot be made.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -64,4 +65,23 @@ TEST(TextureLibrary, AReleasedPictureIsMadeAgainUnderItsVersionWhilePixelsRegist
     EXPECT_EQ(painted, 2);
     ASSERT_NE(library.Find("icon"), nullptr);
     EXPECT_EQ(library.Find("icon")->image.width, 2) << "nothing could make it again";
+}
+
+TEST(TextureLibrary, AMakerThatCannotMakeItsPictureYetIsAskedAgainLater) {
+    Application app;
+    TextureLibrary& library = TextureLibrary::Current();
+    bool ready = false;
+    int asked = 0;
+    library.Register("rendered", [&] {
+        ++asked;
+        return ready ? PixelImage(16, 16) : PixelImage();
+    });
+    EXPECT_EQ(library.Find("rendered"), nullptr);
+    EXPECT_EQ(library.Find("rendered"), nullptr);
+    EXPECT_TRUE(library.Has("rendered")) << "kept for when it can be made";
+    ready = true;
+    const TextureLibrary::Entry* made = library.Find("rendered");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->image.width, 16);
+    EXPECT_EQ(asked, 3);
 }

@@ -16,14 +16,22 @@
 namespace engine {
 namespace {
 
-class UiControls : public UiTestScene {};
+class UiControls : public UiTestScene {
+protected:
+    // A bar with its filled image, both 500 by 50.
+    ProgressBar& AddBar() {
+        Node& node = Box(canvas, "bar", {{0, 0}, {500, 50}});
+        auto& bar = node.AddComponent<ProgressBar>();
+        auto& fill = Box(node, "fill", {{0, 0}, {500, 50}}).AddComponent<Image>();
+        fill.type = ImageType::Filled;
+        bar.fill = &fill;
+        return bar;
+    }
+};
 
 TEST_F(UiControls, AProgressBarKeepsAValuePastOneAndDrawsItFull) {
-    Node& node = Box(canvas, "bar", {{0, 0}, {500, 50}});
-    auto& bar = node.AddComponent<ProgressBar>();
-    auto& fill = Box(node, "fill", {{0, 0}, {500, 50}}).AddComponent<Image>();
-    fill.type = ImageType::Filled;
-    bar.fill = &fill;
+    ProgressBar& bar = AddBar();
+    const Image& fill = *bar.fill.Get();
     bar.value = 0.25f;
     Frames();
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0.25f);
@@ -32,6 +40,21 @@ TEST_F(UiControls, AProgressBarKeepsAValuePastOneAndDrawsItFull) {
     EXPECT_FLOAT_EQ(bar.value, 1.75f);
     EXPECT_FLOAT_EQ(bar.DrawnFill(), 1.0f);
     EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
+}
+
+TEST_F(UiControls, AProgressBarWithAFillTimeIsSeenFillingWhileItsValueIsAlreadySet) {
+    ProgressBar& bar = AddBar();
+    const Image& fill = *bar.fill.Get();
+    bar.fillSeconds = 1.0f;
+    bar.value = 1.0f;
+    app.Advance(0.5, 0.05f);
+    EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.06f) << "half the fill time shows half the bar";
+    EXPECT_FLOAT_EQ(bar.value, 1.0f);
+    app.Advance(0.6, 0.05f);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f) << "and it stops at the value";
+    bar.value = 0.2f;
+    app.Advance(0.4, 0.05f);
+    EXPECT_NEAR(fill.FillAmount(), 0.6f, 0.06f) << "a lower value is run back to at the same pace";
 }
 
 TEST_F(UiControls, AWholeNumberSliderRoundsAndClampsAndReportsOnlyChanges) {

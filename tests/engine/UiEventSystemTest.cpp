@@ -166,6 +166,20 @@ TEST_F(UiEventSystem, AnElementDestroyedOrAFingerLostMidPressEndsThePressWithout
     EXPECT_EQ(probe.events, (Strings{"down", "begin", "drag", "up", "end"}));
 }
 
+TEST_F(UiEventSystem, WhetherATapReachesANodeCanLookThroughOneTreeWhileTheTapItselfDoesNot) {
+    Button& button = MakeButton(canvas, "button", {{0, 0}, {400, 400}});
+    Box(button.GetNode(), "label", {{10, 10}, {390, 390}}).AddComponent<Text>().SetText("Go");
+    Node& layer = Box(canvas, "layer", {{0, 0}, {1080, 1920}});
+    MakeButton(layer, "cover", {{0, 0}, {200, 200}});
+    EventSystem& events = EventSystem::Current();
+    EXPECT_TRUE(events.Reaches(button.GetNode(), {300, 300}));  // on its label
+    EXPECT_FALSE(events.Reaches(button.GetNode(), {100, 100}));
+    EXPECT_TRUE(events.Reaches(button.GetNode(), {100, 100}, &layer));
+    EXPECT_FALSE(events.Reaches(button.GetNode(), {600, 600}, &layer));
+    Tap({100, 100});
+    EXPECT_EQ(TakeClicks(), Strings{"cover"});
+}
+
 TEST_F(UiEventSystem, ThePointerIsOverUiOnlyAboveARaycastTarget) {
     MakeButton(canvas, "button", {{0, 0}, {400, 400}});
     Push(PointerPhase::Down, {100, 100});

@@ -9,6 +9,8 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextWidthFitter.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -120,6 +122,27 @@ TEST_F(UiTextLabel, ItsPreferredHeightCountsTheLinesItWrapsInto) {
     text.SetText("hello world again");
     text.lineSpacing = 1.25f;
     EXPECT_FLOAT_EQ(text.PreferredHeight(), 3 * 48.0f * 1.25f);
+}
+
+TEST_F(UiTextLabel, ItsPreferredWidthIsItsWidestLineAndAFitterKeepsTheRectThatWide) {
+    Node& node = Box(canvas, "label", {{0, 0}, {60, 50}});
+    Text& text = node.AddComponent<Text>();
+    TextWidthFitter& fitter = node.AddComponent<TextWidthFitter>();
+    fitter.padding = 5.0f;
+    const struct {
+        const char* text;
+        float fontSize;
+        float width;
+    } cases[] = {{"LONDON", 40.0f, 6 * 20.0f},       {"RIO DE JANEIRO", 40.0f, 14 * 20.0f},
+                 {"RIO DE JANEIRO", 20.0f, 14 * 10.0f}, {"ab\nabcd", 20.0f, 4 * 10.0f},
+                 {"<b>x</b>yz", 40.0f, 3 * 20.0f}};
+    for (const auto& c : cases) {
+        text.SetText(c.text);
+        text.fontSize = c.fontSize;
+        EXPECT_FLOAT_EQ(text.PreferredWidth(), c.width) << c.text << " at " << c.fontSize;
+        Frames();
+        EXPECT_FLOAT_EQ(UiLayout::WorldRect(node).Width(), c.width + 10.0f) << c.text << " at " << c.fontSize;
+    }
 }
 
 TEST_F(UiTextLabel, ATapFindsTheLinkUnderItAndNothingBesideIt) {

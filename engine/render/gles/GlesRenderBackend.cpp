@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -147,19 +148,22 @@ void GlesRenderBackend::BeginCamera(const CameraPass& pass, std::span<const Ligh
     } else if (pass.clear == CameraClear::DepthOnly) {
         ClearTo(Color::Black(), false);
     }
-    const int count = std::min(static_cast<int>(lights.size()), kMaxLights);
-    std::array<Vec3, kMaxLights> directions{}, colors{};
-    for (int i = 0; i < count; ++i) {
+    cameraLights.count = std::min(static_cast<int>(lights.size()), kMaxLights);
+    for (int i = 0; i < cameraLights.count; ++i) {
         const LightData& light = lights[static_cast<std::size_t>(i)];
-        directions[static_cast<std::size_t>(i)] = Normalize(light.direction);
-        colors[static_cast<std::size_t>(i)] = Vec3(light.color.r, light.color.g, light.color.b) * light.intensity;
+        cameraLights.directions[static_cast<std::size_t>(i)] = Normalize(light.direction);
+        cameraLights.colors[static_cast<std::size_t>(i)] = Vec3(light.color.r, light.color.g, light.color.b) * light.intensity;
     }
+    UseCamera();
+}
+
+void GlesRenderBackend::UseCamera() {
     meshShader->Use();
     glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform1i(uniforms.lightCount, count);
-    if (count > 0) {
-        glUniform3fv(uniforms.lightDirections, count, &directions[0].x);
-        glUniform3fv(uniforms.lightColors, count, &colors[0].x);
+    glUniform1i(uniforms.lightCount, cameraLights.count);
+    if (cameraLights.count > 0) {
+        glUniform3fv(uniforms.lightDirections, cameraLights.count, &cameraLights.directions[0].x);
+        glUniform3fv(uniforms.lightColors, cameraLights.count, &cameraLights.colors[0].x);
     }
 }
 
@@ -175,6 +179,8 @@ void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, con
     if (skipping) return;
     FlushWorld();
     if (mesh.Indices().empty()) return;
+    // First, as finding the texture may make a picture, which sets uniforms of its own.
+    const GlesTexture& texture = textures.Get(material.texture, TextureLibrary::Current());
     const GlesMeshCache::GpuMesh& gpu = meshes.Prepare(mesh, frame);
     SetBlended(material.RenderQueue() >= Material::kFirstBlendedQueue);
     glEnable(GL_CULL_FACE);
@@ -188,7 +194,7 @@ void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, con
     const Color& c = material.color;
     glUniform4f(uniforms.color, c.r, c.g, c.b, c.a);
     glUniform1i(uniforms.lit, material.kind == MaterialKind::Unlit ? 0 : 1);
-    textures.Get(material.texture, TextureLibrary::Current()).Bind(GL_TEXTURE0);
+    texture.Bind(GL_TEXTURE0);
     glBindVertexArray(gpu.vertexArray);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
@@ -224,7 +230,9 @@ void GlesRenderBackend::FlushWorld() {
     UploadAtlas();
     SetBlended(true);
     glDisable(GL_CULL_FACE);  // sprites and ribbons show from both sides
+    flushingWorld = true;
     drawCalls += batchRenderer->Draw(worldBatch, viewProjection, atlasTexture, textures, TextureLibrary::Current());
+    flushingWorld = false;
     worldBatch.Clear();
 }
 
@@ -250,6 +258,120 @@ void GlesRenderBackend::EndFrame() {
     meshes.Sweep(frame);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
         Log::Warning("GlesRenderBackend: OpenGL error " + Hex(error) + " during frame " + std::to_string(frame));
+}
+
+bool GlesRenderBackend::MakeTarget(PictureTarget& target) {
+    glGenRenderbuffers(1, &target.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, target.width, target.height);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width, target.height);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GlesRenderBackend::ReleaseTarget(PictureTarget& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteRenderbuffers(1, &target.color);
+    glDeleteRenderbuffers(1, &target.depth);
+    target = {};
+}
+
+GlesRenderBackend::FrameState GlesRenderBackend::SaveFrame() const {
+    FrameState state;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &state.framebuffer);
+    glGetIntegerv(GL_VIEWPORT, state.viewportBox.data());
+    glGetIntegerv(GL_SCISSOR_BOX, state.scissorBox.data());
+    state.blend = glIsEnabled(GL_BLEND);
+    state.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    state.cull = glIsEnabled(GL_CULL_FACE);
+    state.scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &state.depthMask);
+    glGetIntegerv(GL_FRONT_FACE, &state.frontFace);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &state.program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &state.vertexArray);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &state.activeTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.texture);
+    glActiveTexture(static_cast<GLenum>(state.activeTexture));
+    state.viewport = viewport;
+    state.camera = camera;
+    state.viewProjection = viewProjection;
+    state.lights = cameraLights;
+    state.skipping = skipping;
+    state.cleared = cleared;
+    return state;
+}
+
+void GlesRenderBackend::RestoreFrame(const FrameState& state) {
+    viewport = state.viewport;
+    camera = state.camera;
+    viewProjection = state.viewProjection;
+    cameraLights = state.lights;
+    skipping = state.skipping;
+    cleared = state.cleared;
+    UseCamera();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(state.framebuffer));
+    glViewport(state.viewportBox[0], state.viewportBox[1], state.viewportBox[2], state.viewportBox[3]);
+    glScissor(state.scissorBox[0], state.scissorBox[1], state.scissorBox[2], state.scissorBox[3]);
+    const auto set = [](GLenum capability, GLboolean on) { on ? glEnable(capability) : glDisable(capability); };
+    set(GL_BLEND, state.blend);
+    set(GL_DEPTH_TEST, state.depthTest);
+    set(GL_CULL_FACE, state.cull);
+    set(GL_SCISSOR_TEST, state.scissor);
+    glDepthMask(state.depthMask);
+    glFrontFace(static_cast<GLenum>(state.frontFace));
+    glUseProgram(static_cast<GLuint>(state.program));
+    glBindVertexArray(static_cast<GLuint>(state.vertexArray));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.texture));
+    glActiveTexture(static_cast<GLenum>(state.activeTexture));
+}
+
+bool GlesRenderBackend::BeginPicture(int width, int height) {
+    // The world's batch is the picture's too: while it is being drawn, no picture can gather one.
+    if (pictureFrom || flushingWorld) {
+        if (!reportedRefusedPicture)
+            Log::Warning("GlesRenderBackend: a picture was asked for while one or the world's sprites are drawn, left empty");
+        reportedRefusedPicture = true;
+        return false;
+    }
+    FlushWorld();  // what the frame gathered so far lands in the frame, not in the picture
+    pictureFrom = SaveFrame();
+    picture.width = width;
+    picture.height = height;
+    if (!MakeTarget(picture)) {
+        Log::Warning("GlesRenderBackend: no " + std::to_string(width) + "x" + std::to_string(height) +
+                     " framebuffer for a picture");
+        ReleaseTarget(picture);
+        RestoreFrame(*std::exchange(pictureFrom, std::nullopt));
+        return false;
+    }
+    skipping = false;
+    cleared = true;  // by the clear here: the picture's camera must not clear to a solid colour
+    viewport = Vec2(static_cast<float>(width), static_cast<float>(height));
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // as frames blend
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+PixelImage GlesRenderBackend::EndPicture() {
+    if (!pictureFrom) return {};
+    FlushWorld();
+    PixelImage pixels = ReadPixels();
+    ReleaseTarget(picture);
+    RestoreFrame(*std::exchange(pictureFrom, std::nullopt));
+    return pixels;
 }
 
 PixelImage GlesRenderBackend::ReadPixels() const {

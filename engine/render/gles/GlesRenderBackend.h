@@ -4,12 +4,17 @@
 // draw with depth writes off in the order given (farthest first). Sprites, trails and particles
 // between two meshes go out as one batch, and the whole UI as one batch after the last camera,
 // both on one atlas texture, so a frame takes a few dozen draw calls. Creating it makes the UI lay
-// text out with the glyph metrics it draws with.
+// text out with the glyph metrics it draws with. A picture draws into a framebuffer of its own and
+// puts back every piece of GL state and frame state it touched, so it can be made while a frame is
+// half drawn (but for while the world's sprites are drawn, whose batch a picture would share: a
+// picture asked for then is left empty).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/FontFamily.h"
@@ -45,6 +50,8 @@ public:
     void DrawTrail(const TrailRenderer& trail) override;
     void DrawParticles(const ParticleSystem& particles) override;
     void EndFrame() override;
+    bool BeginPicture(int width, int height) override;
+    PixelImage EndPicture() override;
 
     void SetIdle(bool value) override { idle = value; }
 
@@ -58,6 +65,30 @@ private:
     struct MeshUniforms {
         GLint viewProjection, model, normalMatrix, color, lit, lightCount, lightDirections, lightColors;
     };
+    // The lights of the camera being drawn, as uploaded.
+    struct CameraLights {
+        int count = 0;
+        std::array<Vec3, kMaxLights> directions{};
+        std::array<Vec3, kMaxLights> colors{};
+    };
+    // What a picture made in the middle of a frame puts back when it ends.
+    struct FrameState {
+        GLint framebuffer = 0;
+        std::array<GLint, 4> viewportBox{};
+        std::array<GLint, 4> scissorBox{};
+        GLboolean blend = GL_FALSE, depthTest = GL_FALSE, cull = GL_FALSE, scissor = GL_FALSE, depthMask = GL_TRUE;
+        GLint frontFace = GL_CCW, program = 0, vertexArray = 0, texture = 0, activeTexture = GL_TEXTURE0;
+        Vec2 viewport{0.0f};
+        CameraPass camera;
+        Mat4 viewProjection{1.0f};
+        CameraLights lights;
+        bool skipping = false, cleared = false;
+    };
+    // A framebuffer for one picture.
+    struct PictureTarget {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
 
     GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, std::unique_ptr<GlesBatchRenderer> batches);
     void ClearTo(const Color& color, bool colorToo);
@@ -66,6 +97,12 @@ private:
     void FlushWorld();
     void DrawUi();
     void SetBlended(bool blended);
+    // Uploads the camera's view and lights to the mesh shader.
+    void UseCamera();
+    FrameState SaveFrame() const;
+    void RestoreFrame(const FrameState& state);
+    static bool MakeTarget(PictureTarget& target);
+    static void ReleaseTarget(PictureTarget& target);
 
     std::unique_ptr<GlesShader> meshShader;
     MeshUniforms uniforms{};
@@ -83,6 +120,11 @@ private:
     Vec2 viewport{0.0f};
     CameraPass camera;
     Mat4 viewProjection{1.0f};
+    CameraLights cameraLights;
+    std::optional<FrameState> pictureFrom;  // while a picture is drawn: the state it goes back to
+    PictureTarget picture;
+    bool flushingWorld = false;
+    bool reportedRefusedPicture = false;  // logged once, not every frame it is asked again
     bool idle = false;
     bool skipping = false;  // this frame, begun while idle
     bool cleared = false;   // whether this frame's picture was cleared yet

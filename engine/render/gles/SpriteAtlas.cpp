@@ -16,9 +16,10 @@ constexpr int kWhiteSize = 4;
 constexpr int kExactBelow = 24;  // pixel sizes below this are kept exact
 constexpr float kStepsPerOctave = 12.0f;
 
-std::uint64_t GlyphKey(bool bold, char32_t codePoint, int pixelSize) {
-    return (static_cast<std::uint64_t>(codePoint) << 12) | (static_cast<std::uint64_t>(pixelSize) << 1) |
-           (bold ? 1u : 0u);
+// Code points take 21 bits and raster sizes 8 (kMaxGlyphPixels), so the face's id sits above them.
+std::uint64_t GlyphKey(std::uint32_t face, char32_t codePoint, int pixelSize) {
+    return (static_cast<std::uint64_t>(face) << 32) | (static_cast<std::uint64_t>(codePoint) << 8) |
+           static_cast<std::uint64_t>(pixelSize);
 }
 
 // White with the given coverage: straight alpha over white texels leaves no dark fringes.
@@ -154,11 +155,11 @@ SpriteAtlas::Source SpriteAtlas::Resolve(const std::string& sprite, TextureLibra
     return {SpriteShape::Picture, {}, *region};
 }
 
-const SpriteAtlas::Glyph* SpriteAtlas::FindGlyph(const FontFamily& fonts, bool bold, char32_t codePoint, int pixelSize) {
+const SpriteAtlas::Glyph* SpriteAtlas::FindGlyph(const Font& face, char32_t codePoint, int pixelSize) {
     if (pixelSize <= 0) return nullptr;
-    const std::uint64_t key = GlyphKey(bold, codePoint, pixelSize);
+    const std::uint64_t key = GlyphKey(face.Id(), codePoint, pixelSize);
     if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
-    const Font::Bitmap bitmap = fonts.Face(bold).Rasterize(codePoint, static_cast<float>(pixelSize));
+    const Font::Bitmap bitmap = face.Rasterize(codePoint, static_cast<float>(pixelSize));
     Glyph glyph;
     glyph.rasterSize = pixelSize;
     if (!bitmap.coverage.empty()) {

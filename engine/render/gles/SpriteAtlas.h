@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/render/FontFamily.h"
+#include "engine/render/Font.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -71,7 +71,7 @@ public:
     // "" plain, "rounded", "circle", else a picture of the library; an unknown one draws plain.
     Source Resolve(const std::string& sprite, TextureLibrary& library);
     // Null when the atlas is full; the glyph then shows from the next frame on.
-    const Glyph* FindGlyph(const FontFamily& fonts, bool bold, char32_t codePoint, int pixelSize);
+    const Glyph* FindGlyph(const Font& face, char32_t codePoint, int pixelSize);
     // The size glyphs for text `pixels` tall are rasterised at: one of a few steps per octave, so
     // that animated text sizes do not fill the atlas with near-copies.
     static int RasterSize(float pixels);

@@ -5,8 +5,11 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/FontLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -19,10 +22,6 @@ constexpr float kUnderlineDepth = 0.12f;      // below the baseline, share of th
 constexpr float kUnderlineThickness = 0.06f;  // share of the font size
 
 BatchVertex At(Vec2 pixel, Vec2 uv, std::uint32_t color) { return {Vec3(pixel, 0.0f), uv, color}; }
-
-bool Overlaps(const UiRect& a, const UiRect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 // Texture coordinates of a point given as a share of the region, y up (uv rows run top down).
 Vec2 UvOf(const SpriteAtlas::Region& region, Vec2 share) { return region.At({share.x, 1.0f - share.y}); }
@@ -59,10 +58,11 @@ void UiBatcher::DrawNode(const Node& node, std::optional<UiRect> clip, QuadBatch
         if (clip->Width() <= 0.0f || clip->Height() <= 0.0f) return;
     }
     const auto* graphic = node.GetComponent<Graphic>();
-    if (graphic && graphic->Enabled() && graphic->Draws() && (!clip || Overlaps(rect, *clip))) {
+    if (graphic && graphic->Enabled() && graphic->Draws() && (!clip || rect.Overlaps(*clip))) {
         batch.SetScissor(clip ? std::optional<ScissorRect>(ToScissor(*clip)) : std::nullopt);
         if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, rect, batch);
         if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, rect, batch);
+        if (const auto* icon = dynamic_cast<const Icon*>(graphic)) DrawIcon(*icon, rect, batch);
     }
     for (const auto& child : node.Children()) DrawNode(*child, clip, batch);
 }
@@ -150,36 +150,72 @@ void UiBatcher::DrawText(const Text& text, const UiRect& rect, QuadBatch& batch)
     const Color drawn = text.DrawnColor();
     if (!fonts || drawn.a <= 0.0f) return;
     batch.SetTexture({});
-    const std::vector<TextRun>& runs = text.Runs();
     const TextLayout layout = text.Layout();
+    if (const auto* outline = text.GetNode().GetComponent<Outline>(); outline && outline->Enabled()) {
+        const Color shade = outline->effectColor.WithAlpha(outline->effectColor.a * drawn.a);
+        // Whole pixels, at least one, so the copies stay as sharp as the text they frame.
+        const float shift = std::max(1.0f, std::round(outline->distance * UiLayout::CanvasScale(text.GetNode()).y * toPixels.y));
+        for (const Vec2 corner : {Vec2(-1.0f, -1.0f), Vec2(1.0f, -1.0f), Vec2(1.0f, 1.0f), Vec2(-1.0f, 1.0f)})
+            DrawGlyphs(text, layout, rect.min * toPixels + corner * shift, &shade, batch);
+    }
+    DrawGlyphs(text, layout, rect.min * toPixels, nullptr, batch);
+}
+
+void UiBatcher::DrawGlyphs(const Text& text, const TextLayout& layout, Vec2 origin, const Color* only,
+                           QuadBatch& batch) const {
+    const Color drawn = text.DrawnColor();
+    const std::vector<TextRun>& runs = text.Runs();
     const Vec2 scale = UiLayout::CanvasScale(text.GetNode()) * toPixels;  // layout units to pixels
-    const Vec2 origin = rect.min * toPixels;
     for (const TextLayout::Line& line : layout.Lines()) {
         // Whole pixels for the pen and the baseline keep glyphs drawn at their raster size sharp.
         const float baseline = std::round(origin.y + (line.top - line.height * fonts->BaselineRatio()) * scale.y);
         for (std::size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
             const TextLayout::Glyph& glyph = layout.Glyphs()[g];
             const TextRun& run = runs[glyph.run];
-            const std::uint32_t color = QuadBatch::PackColor(RunColor(run, drawn));
+            const std::uint32_t color = QuadBatch::PackColor(only ? *only : RunColor(run, drawn));
             const float pixelSize = glyph.size * scale.y;
             const float pen = std::round(origin.x + glyph.box.min.x * scale.x);
             if (!run.link.empty())
                 DrawUnderline(pen, origin.x + glyph.box.max.x * scale.x, baseline, pixelSize, color, batch);
             const int raster = SpriteAtlas::RasterSize(pixelSize);
-            const SpriteAtlas::Glyph* bitmap = atlas.FindGlyph(*fonts, run.bold, glyph.codePoint, raster);
+            const SpriteAtlas::Glyph* bitmap = atlas.FindGlyph(fonts->Face(run.bold), glyph.codePoint, raster);
             if (!bitmap || bitmap->size.x <= 0.0f) continue;
             const Vec2 stretch = Vec2(glyph.size * scale.x, pixelSize) / static_cast<float>(raster);
-            const Vec2 topLeft = Vec2(pen, baseline) + bitmap->offset * stretch;
-            const Vec2 bottomRight = topLeft + Vec2(bitmap->size.x, -bitmap->size.y) * stretch;
-            const float slant = run.italic ? kItalicSlant : 0.0f;
-            const auto x = [&](float at, float y) { return at + (y - baseline) * slant; };
-            const SpriteAtlas::Region& uv = bitmap->region;
-            batch.AddQuad(At({x(topLeft.x, bottomRight.y), bottomRight.y}, {uv.uvMin.x, uv.uvMax.y}, color),
-                          At({x(bottomRight.x, bottomRight.y), bottomRight.y}, uv.uvMax, color),
-                          At({x(bottomRight.x, topLeft.y), topLeft.y}, {uv.uvMax.x, uv.uvMin.y}, color),
-                          At({x(topLeft.x, topLeft.y), topLeft.y}, uv.uvMin, color));
+            DrawGlyph(*bitmap, Vec2(pen, baseline) + bitmap->offset * stretch, stretch, color,
+                      run.italic ? kItalicSlant : 0.0f, baseline, batch);
         }
     }
+}
+
+// The glyph's own box is centred, not its em square: icon fonts draw each picture about the
+// middle of the square, and a box centred in the rect stays centred whatever the face's metrics.
+void UiBatcher::DrawIcon(const Icon& icon, const UiRect& rect, QuadBatch& batch) {
+    const Color drawn = icon.DrawnColor();
+    if (drawn.a <= 0.0f) return;
+    const std::shared_ptr<const Font> face = FontLibrary::Find(icon.font);
+    if (!face) return;
+    const UiRect pixels = ToPixels(rect);
+    const float em = std::min(pixels.Width(), pixels.Height());
+    const int raster = SpriteAtlas::RasterSize(em);
+    const SpriteAtlas::Glyph* bitmap = atlas.FindGlyph(*face, icon.codePoint, raster);
+    if (!bitmap || bitmap->size.x <= 0.0f) return;
+    batch.SetTexture({});
+    const Vec2 stretch(em / static_cast<float>(raster));
+    const Vec2 size = bitmap->size * stretch;
+    const Vec2 centre = (pixels.min + pixels.max) * 0.5f;
+    const Vec2 topLeft{std::round(centre.x - size.x * 0.5f), std::round(centre.y + size.y * 0.5f)};
+    DrawGlyph(*bitmap, topLeft, stretch, QuadBatch::PackColor(drawn), 0.0f, topLeft.y, batch);
+}
+
+void UiBatcher::DrawGlyph(const SpriteAtlas::Glyph& glyph, Vec2 topLeft, Vec2 stretch, std::uint32_t color, float slant,
+                          float baseline, QuadBatch& batch) const {
+    const Vec2 bottomRight = topLeft + Vec2(glyph.size.x, -glyph.size.y) * stretch;
+    const auto x = [&](float at, float y) { return at + (y - baseline) * slant; };
+    const SpriteAtlas::Region& uv = glyph.region;
+    batch.AddQuad(At({x(topLeft.x, bottomRight.y), bottomRight.y}, {uv.uvMin.x, uv.uvMax.y}, color),
+                  At({x(bottomRight.x, bottomRight.y), bottomRight.y}, uv.uvMax, color),
+                  At({x(bottomRight.x, topLeft.y), topLeft.y}, {uv.uvMax.x, uv.uvMin.y}, color),
+                  At({x(topLeft.x, topLeft.y), topLeft.y}, uv.uvMin, color));
 }
 
 Color UiBatcher::RunColor(const TextRun& run, const Color& drawn) {

@@ -1,8 +1,9 @@
 // UiBatcher: turns the canvases' trees into batch geometry in viewport pixels (origin bottom-left):
-// images (plain, "rounded", "circle", pictures; simple or filled), and text glyph by glyph from
-// the same layout the UI hit-tests with, link runs coloured and underlined. Canvases come lowest
-// sort order first and each tree draws in tree order, so later siblings land on top. RectMasks
-// become scissor rects, and graphics wholly outside their mask are left out.
+// images (plain, "rounded", "circle", pictures; simple or filled), text glyph by glyph from the
+// same layout the UI hit-tests with, link runs coloured and underlined, an Outline's copies
+// beneath, and icons, each one glyph of a named font. Canvases come lowest sort order first and
+// each tree draws in tree order, so later siblings land on top. RectMasks become scissor rects,
+// and graphics wholly outside their mask are left out.
 #pragma once
 
 #include <memory>
@@ -15,12 +16,14 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/gles/QuadBatch.h"
 #include "engine/render/gles/SpriteAtlas.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextRun.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
 
 class Canvas;
+class Icon;
 class Image;
 class Text;
 
@@ -41,6 +44,13 @@ private:
     void DrawNode(const Node& node, std::optional<UiRect> clip, QuadBatch& batch);
     void DrawImage(const Image& image, const UiRect& rect, QuadBatch& batch);
     void DrawText(const Text& text, const UiRect& rect, QuadBatch& batch);
+    // The text's glyphs with the layout's origin at `origin` pixels; `only` draws them all in one
+    // colour (an outline's copies) instead of their runs' colours.
+    void DrawGlyphs(const Text& text, const TextLayout& layout, Vec2 origin, const Color* only, QuadBatch& batch) const;
+    void DrawIcon(const Icon& icon, const UiRect& rect, QuadBatch& batch);
+    // A glyph bitmap with its top-left corner at `topLeft`, `stretch` times its raster size.
+    void DrawGlyph(const SpriteAtlas::Glyph& glyph, Vec2 topLeft, Vec2 stretch, std::uint32_t color, float slant,
+                   float baseline, QuadBatch& batch) const;
     // A shape or picture filling `pixels`, showing the `part` of it (0 to 1, y up) that lies there;
     // a rounded rect rounds the corners of `pixels` by up to `radius` instead.
     void DrawSource(const SpriteAtlas::Source& source, const UiRect& pixels, const UiRect& part, float radius,

@@ -2,6 +2,7 @@
 #include "engine/render/gles/WorldQuads.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Node.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 namespace {
 constexpr float kMinSegment = 1e-5f;  // shorter steps give no direction to face the ribbon by
+constexpr float kMinDash = 1e-3f;     // dashes and gaps at least this long, so a route has a countable few
 
 BatchVertex At(const Vec3& position, Vec2 uv, std::uint32_t color) { return {position, uv, color}; }
 
@@ -36,20 +38,80 @@ void WorldQuads::AddTrail(QuadBatch& batch, const TrailRenderer& trail, Vec3 cam
     if (points.size() < 2) return;
 
     strip.clear();
+    lengths.clear();
     const float lifetime = std::max(trail.time, kMinSegment);
     Vec3 side{0.0f};
+    float along = 0.0f;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3& here = points[i].position;
-        const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
-        const Vec3 across = glm::cross(along, cameraPosition - here);
+        const Vec3 tangent = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+        const Vec3 across = glm::cross(tangent, cameraPosition - here);
         if (glm::dot(across, across) > kMinSegment * kMinSegment) side = glm::normalize(across);  // else keep the last
         const float life = Clamp01(points[i].age / lifetime);
         const float halfWidth = LerpUnclamped(trail.startWidth, trail.endWidth, life) * 0.5f;
         const std::uint32_t color = QuadBatch::PackColor(trail.color.WithAlpha(trail.color.a * (1.0f - life)));
         strip.push_back(At(here - side * halfWidth, whiteUv, color));
         strip.push_back(At(here + side * halfWidth, whiteUv, color));
+        if (i > 0) along += Distance(points[i - 1].position, here);
+        lengths.push_back(along);
     }
-    batch.AddStrip(strip);
+    const Node* split = trail.solidUpTo.Get();
+    if (!split) {
+        batch.AddStrip(strip);
+        return;
+    }
+    AddDashes(batch, trail, LengthNearest(split->Position()), along);
+}
+
+float WorldQuads::LengthNearest(Vec3 point) const {
+    float best = 0.0f;
+    float nearest = Distance(points.front().position, point);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec3 from = points[i].position;
+        const Vec3 step = points[i + 1].position - from;
+        const float squared = glm::dot(step, step);
+        const float t = squared > 0.0f ? Clamp01(glm::dot(point - from, step) / squared) : 0.0f;
+        const float distance = Distance(from + step * t, point);
+        if (distance < nearest) {
+            nearest = distance;
+            best = LerpUnclamped(lengths[i], lengths[i + 1], t);
+        }
+    }
+    return best;
+}
+
+void WorldQuads::AddDashes(QuadBatch& batch, const TrailRenderer& trail, float solid, float total) {
+    AddPiece(batch, 0.0f, solid);
+    const float dash = std::max(trail.dashLength, kMinDash);
+    const float period = dash + std::max(trail.gapLength, kMinDash);
+    for (float k = std::floor(solid / period); k * period < total; k += 1.0f)
+        AddPiece(batch, std::max(k * period, solid), std::min(k * period + dash, total));
+}
+
+void WorldQuads::AddPiece(QuadBatch& batch, float from, float to) {
+    if (!(to > from)) return;
+    piece.clear();
+    for (std::size_t i = 0; i + 1 < lengths.size(); ++i) {
+        if (lengths[i + 1] <= from) continue;
+        if (piece.empty()) PushPairAt(i, std::max(from, lengths[i]));
+        if (lengths[i + 1] >= to) {
+            PushPairAt(i, to);
+            break;
+        }
+        piece.push_back(strip[2 * (i + 1)]);
+        piece.push_back(strip[2 * (i + 1) + 1]);
+    }
+    batch.AddStrip(piece);
+}
+
+void WorldQuads::PushPairAt(std::size_t segment, float length) {
+    const float span = lengths[segment + 1] - lengths[segment];
+    const float t = span > 0.0f ? Clamp01((length - lengths[segment]) / span) : 0.0f;
+    for (std::size_t side = 0; side < 2; ++side) {
+        BatchVertex vertex = strip[2 * segment + side];
+        vertex.position = LerpUnclamped(vertex.position, strip[2 * (segment + 1) + side].position, t);
+        piece.push_back(vertex);
+    }
 }
 
 void WorldQuads::AddParticles(QuadBatch& batch, const ParticleSystem& particles, const Quat& cameraRotation,

@@ -1,0 +1,66 @@
+#include "app/scenes/IconKit.h"
+
+#include <array>
+#include <utility>
+
+#include "app/scenes/Palette.h"
+#include "app/scenes/SceneKit.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/GlyphPainter.h"
+
+namespace skyroutes::icon {
+
+namespace {
+constexpr std::array kAll{kPaid,    kFlight, kTakeoff, kLanding, kHangar, kStatistics, kSettings,
+                          kSoundOn, kSoundOff, kVibration, kPrivacy, kClose, kLeft, kRight,
+                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle};
+}  // namespace
+
+std::span<const Glyph> All() { return kAll; }
+
+float SizeOf(Role role) {
+    switch (role) {
+        case Role::Hud: return 64.0f;
+        case Role::Button: return 48.0f;
+        case Role::Row: return 40.0f;
+    }
+    return 48.0f;
+}
+
+bool RegisterFont() { return engine::FontLibrary::Register(kFont, kFontFile, kFontPattern); }
+
+void Paint(engine::PixelImage& image, Glyph glyph, float pixelSize, engine::Vec2 centre, engine::Color color) {
+    if (const auto face = engine::FontLibrary::Find(kFont))
+        engine::GlyphPainter::PaintIcon(image, *face, glyph.codePoint, pixelSize, centre, color);
+}
+
+}  // namespace skyroutes::icon
+
+namespace skyroutes::kit {
+
+engine::Icon& AddIcon(engine::Node& parent, std::string name, icon::Glyph glyph, icon::Role role, engine::Color color,
+                      engine::Vec2 offset, engine::Vec2 anchor) {
+    const float size = icon::SizeOf(role);
+    engine::Icon& picture = UiNode(parent, std::move(name), offset, {size, size}, anchor).AddComponent<engine::Icon>();
+    picture.font = icon::kFont;
+    picture.codePoint = glyph.codePoint;
+    picture.color = color;
+    picture.raycastTarget = false;
+    return picture;
+}
+
+engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::Color color) {
+    const float size = icon::SizeOf(icon::Role::Button);
+    if (engine::Node* label = control.Find("Label")) label->EnsureRect().anchoredPosition = {size * 0.5f, 0.0f};
+    return AddIcon(control, "Icon", glyph, icon::Role::Button, color, {size * 0.9f, 0.0f}, {0.0f, 0.5f});
+}
+
+engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor) {
+    engine::Node& badge = UiNode(parent, "Vip", offset, {130.0f, 50.0f}, anchor);
+    AddImage(badge, palette::kVip);
+    AddIcon(badge, "Star", icon::kVip, icon::Role::Row, palette::kText, {26.0f, 0.0f}, {0.0f, 0.5f});
+    AddText(UiNode(badge, "Label", {20.0f, 0.0f}, {80.0f, 50.0f}), "VIP", 36.0f);
+    return badge;
+}
+
+}  // namespace skyroutes::kit

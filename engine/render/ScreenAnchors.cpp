@@ -1,0 +1,162 @@
+// ScreenAnchors: placement over the target, the horizon, the overlap pass and the fades.
+#include "engine/render/ScreenAnchors.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/ScreenAnchor.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+namespace {
+constexpr float kMinLength = 1e-6f;
+constexpr float kMinApart = 1.0f;  // pixels; closer on screen than this, there is no side to tell
+
+float ScaleOf(const Node& node) {
+    const Canvas* canvas = Canvas::RootOf(node);
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+}  // namespace
+
+ScreenAnchors::ScreenAnchors() {
+    RenderWorld::Current().AddBeforeDraw([this] { Run(); });
+}
+
+ScreenAnchors& ScreenAnchors::Current() { return Application::Current().GetService<ScreenAnchors>(); }
+
+void ScreenAnchors::Add(ScreenAnchor& anchor) {
+    if (std::find(anchors.begin(), anchors.end(), &anchor) != anchors.end()) return;
+    anchor.enableOrder = ++enabled;
+    anchors.push_back(&anchor);
+}
+
+void ScreenAnchors::Remove(ScreenAnchor& anchor) { std::erase(anchors, &anchor); }
+
+void ScreenAnchors::Run() {
+    const double now = Time::preciseUnscaledTime;
+    const float seconds = static_cast<float>(now - lastRun);
+    lastRun = now;
+    const Camera* camera = Camera::Main();
+    const bool seen = camera && !CoveredByLaterCamera(*camera);
+    for (ScreenAnchor* anchor : anchors) {
+        anchor->inView = false;
+        if (seen) Place(*anchor, *camera);
+    }
+    ordered.assign(anchors.begin(), anchors.end());
+    std::sort(ordered.begin(), ordered.end(), [](const ScreenAnchor* a, const ScreenAnchor* b) {
+        return a->priority != b->priority ? a->priority > b->priority : a->enableOrder < b->enableOrder;
+    });
+    taken.clear();
+    for (ScreenAnchor* anchor : ordered) {
+        Settle(*anchor);
+        Fade(*anchor, seconds);
+    }
+}
+
+// A camera drawn later that clears the whole picture (a room shown over the world) hides what
+// the anchors' camera sees, and so the labels over it.
+bool ScreenAnchors::CoveredByLaterCamera(const Camera& camera) {
+    const std::span<Camera* const> cameras = RenderWorld::Current().Cameras();
+    return std::any_of(cameras.begin(), cameras.end(), [&](const Camera* other) {
+        return other != &camera && other->depth > camera.depth && other->clearFlags == CameraClear::SolidColor;
+    });
+}
+
+void ScreenAnchors::Place(ScreenAnchor& anchor, const Camera& camera) {
+    const Node* target = anchor.target.Get();
+    if (!target) return;
+    const Vec3 world = target->Position();
+    const Vec3 screen = camera.WorldToScreenPoint(world);
+    if (screen.z <= camera.nearClipPlane) return;
+    anchor.horizonShare = HorizonShare(anchor, world, camera.GetNode().Position());
+    anchor.inView = anchor.horizonShare > 0.0f;
+    Node& node = anchor.GetNode();
+    const Vec2 parentCorner = node.Parent() ? UiLayout::WorldRect(*node.Parent()).min : Vec2(0.0f);
+    RectData& rect = node.EnsureRect();
+    rect.anchorMin = rect.anchorMax = Vec2(0.0f);
+    const float scale = ScaleOf(node);
+    const Vec2 offset = Offset(anchor, camera, screen);
+    if (anchor.pivotFollowsOffset) PivotToward(node, offset);
+    const Vec2 pixels = Vec2(screen) + Clearance(anchor, offset, camera, world, screen);
+    rect.anchoredPosition = pixels / scale + offset - parentCorner;
+    if (anchor.flipsAtScreenEdge) FlipAtScreenEdge(anchor, screen.x / scale);
+}
+
+void ScreenAnchors::FlipAtScreenEdge(ScreenAnchor& anchor, float targetX) {
+    Node& node = anchor.GetNode();
+    const Canvas* canvas = Canvas::RootOf(node);
+    if (!canvas) return;
+    const UiRect screen = canvas->Rect();
+    const UiRect placed = UiLayout::WorldRect(node);
+    const float mirroredMin = 2.0f * targetX - placed.max.x;
+    const float mirroredMax = 2.0f * targetX - placed.min.x;
+    const bool off = placed.min.x < screen.min.x || placed.max.x > screen.max.x;
+    const bool mirroredFits = mirroredMin >= screen.min.x && mirroredMax <= screen.max.x;
+    if (off && mirroredFits) node.Rect()->anchoredPosition.x += mirroredMin - placed.min.x;
+}
+
+// The cosine between the way out of the sphere through the target and the way to the camera: 0 on
+// the horizon, negative past it. A point above the ground shows a little past the horizon, but a
+// label there would hang in the sky beside the globe's edge, so the horizon of the ground counts.
+float ScreenAnchors::HorizonShare(const ScreenAnchor& anchor, Vec3 world, Vec3 eye) {
+    if (!anchor.horizon) return 1.0f;
+    const Vec3 out = world - *anchor.horizon;
+    const Vec3 toEye = eye - world;
+    if (glm::length(out) < kMinLength || glm::length(toEye) < kMinLength) return 1.0f;
+    return Clamp01(glm::dot(glm::normalize(out), glm::normalize(toEye)) / kHorizonBand);
+}
+
+Vec2 ScreenAnchors::Offset(const ScreenAnchor& anchor, const Camera& camera, Vec3 screen) {
+    const Node* away = anchor.awayFrom.Get();
+    if (!away) return anchor.offset;
+    const Vec2 apart = Vec2(screen) - Vec2(camera.WorldToScreenPoint(away->Position()));
+    if (glm::length(apart) < kMinApart) return anchor.offset;
+    return glm::normalize(apart) * glm::length(anchor.offset);
+}
+
+// The point where the offset's direction leaves the rect's middle, mirrored: the edge facing back.
+void ScreenAnchors::PivotToward(Node& node, Vec2 offset) {
+    if (glm::length(offset) < kMinLength) return;
+    const Vec2 side = glm::normalize(offset);
+    node.EnsureRect().pivot = Vec2(0.5f) - side / (2.0f * std::max(std::abs(side.x), std::abs(side.y)));
+}
+
+Vec2 ScreenAnchors::Clearance(const ScreenAnchor& anchor, Vec2 offset, const Camera& camera, Vec3 world, Vec3 screen) {
+    if (anchor.clearance <= 0.0f || glm::length(offset) < kMinLength) return Vec2(0.0f);
+    const Vec3 edge = camera.WorldToScreenPoint(world + camera.GetNode().Up() * anchor.clearance);
+    return glm::normalize(offset) * glm::length(Vec2(edge) - Vec2(screen));
+}
+
+void ScreenAnchors::Settle(ScreenAnchor& anchor) {
+    anchor.wanted = false;
+    if (!anchor.inView) return;
+    const UiRect rect = ScreenRect(anchor);
+    const bool covered = std::any_of(taken.begin(), taken.end(), [&](const UiRect& t) { return t.Overlaps(rect); });
+    if (covered && anchor.givesWay) return;
+    anchor.wanted = true;
+    taken.push_back(rect);
+}
+
+void ScreenAnchors::Fade(ScreenAnchor& anchor, float seconds) {
+    const float goal = anchor.wanted ? 1.0f : 0.0f;
+    if (!anchor.placedOnce || anchor.fadeSeconds <= 0.0f)
+        anchor.shown = goal;
+    else
+        anchor.shown = MoveTowards(anchor.shown, goal, seconds / anchor.fadeSeconds);
+    anchor.placedOnce = true;
+    if (CanvasGroup* group = anchor.group.Get()) group->alpha = anchor.shown * anchor.horizonShare;
+}
+
+UiRect ScreenAnchors::ScreenRect(const ScreenAnchor& anchor) {
+    const Node& node = anchor.GetNode();
+    const UiRect rect = UiLayout::WorldRect(node);
+    const float scale = ScaleOf(node);
+    return {rect.min * scale, rect.max * scale};
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+// The real scene "Game": the cities' names beside their pins as the camera sees them, none for a
+// city on the far side, one pulse for the city unlocked in play, and a waiting VIP customer's star
+// and countdown on the city.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/Launcher.h"
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenAnchor.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "game/flights/AirPort.h"
+#include "game/frame/SceneNames.h"
+#include "game/frame/UIManager.h"
+#include "game/GameTestScene.h"
+
+using namespace skyroutes;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kStep = 0.01f;
+
+class GlobeOverlayScene : public test::GameTest {
+protected:
+    GlobeOverlayScene() {
+        Launcher::RegisterScenes(app);
+        app.Scenes().LoadScene(scenes::kGame);
+        app.Step(0.0f);
+    }
+
+    Node& Find(const std::string& path) { return *app.Scenes().Find(path); }
+    Node& City(const std::string& name, const std::string& part = "") {
+        return Find("Globe/Airports/" + name + (part.empty() ? "" : "/" + part));
+    }
+    // Where the camera sees the city's pin head; on the reference screen, canvas units are pixels.
+    Vec2 Pin(const std::string& name) {
+        return Vec2(engine::Camera::Main()->WorldToScreenPoint(City(name, "CityIcon/Pin/Head").Position()));
+    }
+    static float Visibility(Node& node) { return node.GetComponent<engine::ScreenAnchor>()->Visibility(); }
+    static engine::UiRect Rect(Node& node) { return engine::UiLayout::WorldRect(node); }
+};
+
+}  // namespace
+
+TEST_F(GlobeOverlayScene, ANameSitsRightOfItsPinAsWideAsItselfAndACityOnTheFarSideShowsNone) {
+    app.Advance(1.5, kStep);
+    int shown = 0;
+    for (const char* city : {"LONDON", "PARIS"}) {
+        Node& name = City(city, "Label/Name");
+        if (Visibility(name) < 1.0f) continue;  // given way to its neighbour
+        ++shown;
+        const engine::UiRect rect = Rect(name);
+        const Vec2 pin = Pin(city);
+        EXPECT_NEAR(rect.Center().y, pin.y, 1.0f) << city;
+        EXPECT_GT(rect.min.x, pin.x + 20.0f) << city << ": clear of the pin";
+        EXPECT_LT(rect.min.x, pin.x + 80.0f) << city << ": beside it";
+        EXPECT_FLOAT_EQ(rect.Width(), name.GetComponent<engine::Text>()->PreferredWidth()) << city;
+    }
+    EXPECT_GE(shown, 1);
+
+    Node& sydney = City("SYDNEY");
+    sydney.SetActive(true);
+    app.Advance(0.5, kStep);
+    EXPECT_FLOAT_EQ(Visibility(City("SYDNEY", "Label/Name")), 0.0f);
+}
+
+TEST_F(GlobeOverlayScene, OnlyTheCityUnlockedInPlayPulsesAndItsPinSettlesBack) {
+    Node& london = City("LONDON", "CityIcon/Pin");
+    Node& rome = City("ROME", "CityIcon/Pin");
+    float londonLargest = 0.0f, romeLargest = 0.0f;
+    const auto watch = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+            app.Step(kStep);
+            londonLargest = std::max(londonLargest, london.LocalScale().x);
+            romeLargest = std::max(romeLargest, rome.LocalScale().x);
+        }
+    };
+    watch(1.5);
+    UIManager::instance->gamePanel->levelbar->value = 1.0f;
+    watch(3.0);
+    EXPECT_GT(romeLargest, 1.5f) << "the new city's pin swells";
+    EXPECT_FLOAT_EQ(rome.LocalScale().x, 1.0f) << "and settles back";
+    EXPECT_FALSE(City("ROME", "CityIcon/Ripple").ActiveSelf()) << "its ripple is gone";
+    EXPECT_FLOAT_EQ(londonLargest, 1.0f) << "a city shown at launch does not pulse";
+}
+
+TEST_F(GlobeOverlayScene, AWaitingVipShowsItsStarOnThePinItsCountdownBelowAndTheNameBeside) {
+    app.Advance(1.5, kStep);
+    AirPort& paris = *City("PARIS").GetComponent<AirPort>();
+    paris.VIPActive();
+    paris.vip = true;
+    app.Advance(1.05, kStep);
+    Node& badge = City("PARIS", "VipCustomer/Badge");
+    Node& countdown = City("PARIS", "VipCustomer/Countdown");
+    ASSERT_TRUE(countdown.ActiveInHierarchy());
+    EXPECT_EQ(countdown.GetComponent<engine::Text>()->GetText(), "00:59");
+    EXPECT_FLOAT_EQ(Visibility(badge), 1.0f);
+    EXPECT_FLOAT_EQ(Visibility(countdown), 1.0f);
+    const Vec2 pin = Pin("PARIS");
+    EXPECT_NEAR(Rect(badge).Center().x, pin.x, 1.0f);
+    EXPECT_NEAR(Rect(badge).Center().y, pin.y, 1.0f);
+    EXPECT_NEAR(Rect(countdown).Center().x, pin.x, 1.0f);
+    EXPECT_LE(Rect(countdown).max.y, Rect(badge).min.y) << "the countdown under the badge";
+    EXPECT_FLOAT_EQ(Visibility(City("PARIS", "Label/Name")), 1.0f) << "the name beside the badge, clear of it";
+}
