@@ -36,8 +36,8 @@ class GlesRenderBackend : public PictureBackend {
 public:
     static constexpr int kMaxLights = 4;
     // The ambient light on a face turned straight up and on one turned straight down.
-    static constexpr float kAmbientSky = 0.42f;
-    static constexpr float kAmbientGround = 0.2f;
+    static constexpr float kAmbientSky = 0.52f;
+    static constexpr float kAmbientGround = 0.26f;
 
     // Needs a current OpenGL ES 3 context. Null, logged, when its shaders do not build there.
     static std::unique_ptr<GlesRenderBackend> Create();
