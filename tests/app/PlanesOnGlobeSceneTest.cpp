@@ -18,7 +18,6 @@
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/ui/Button.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/ItemPlane.h"
 #include "game/flights/Jet.h"
@@ -27,6 +26,7 @@
 #include "game/frame/StoreKeys.h"
 #include "game/world/LevelContainer.h"
 #include "game/GameTestScene.h"
+#include "SceneButtons.h"
 
 using namespace skyroutes;
 using engine::Node;
@@ -56,15 +56,9 @@ public:
     }
     // The tap alone, with no frame after it.
     void Press(const std::string& handler) {
-        std::vector<engine::Button*> all;
-        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
-        for (engine::Button* button : all)
-            for (const std::string& name : button->HandlerNames())
-                if (name == handler && button->IsActiveAndEnabled()) {
-                    ASSERT_TRUE(button->Click()) << handler;
-                    return;
-                }
-        FAIL() << "no active button bound to " << handler;
+        const auto bound = test::ActiveButtonsBound(scene(), handler);
+        ASSERT_FALSE(bound.empty()) << "no active button bound to " << handler;
+        ASSERT_TRUE(bound.front()->Click()) << handler;
     }
     void Click(const std::string& handler) {
         Press(handler);
