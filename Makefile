@@ -3,8 +3,10 @@ RELEASE_DIR := build/release
 TEST_DIR    := build/test
 WINDOW_DIR  := build/window
 TSAN_DIR    := build/tsan
-# The remote-configuration start-up is the code that crosses threads (its dependency check).
+# The code that crosses threads: the remote-configuration start-up (its dependency check), and the
+# driver's reader thread handing its lines to the main-thread queue.
 TSAN_FILTER := *RemoteConfig*:SdkObject.*
+TSAN_ENGINE_FILTER := DriverLinkThread.*:MainThread.*
 FUZZ_DIR    := build/fuzz
 FUZZ_TARGETS := StoreFuzz ConsentRecordFuzz RemoteConfigFuzz DriverFuzz
 # Seconds each fuzz target runs; the four run side by side.
@@ -36,21 +38,27 @@ window-build: deps
 # Without a display the window suite gets a virtual one; the sanitized suite stays display-free.
 WINDOW_RUN := $(if $(DISPLAY),,xvfb-run -a)
 
+# A build that lost its tests (a broken discovery, a suite left out) fails rather than passing empty.
 test: test-build window-build
-	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
-	$(WINDOW_RUN) ctest --test-dir $(WINDOW_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(TEST_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+	$(WINDOW_RUN) ctest --test-dir $(WINDOW_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) --no-print-directory tsan-run
 	$(MAKE) --no-print-directory fuzz-run
 
 # ThreadSanitizer cannot share a build with AddressSanitizer, so it has a folder of its own and
-# builds only the publisher tests.
+# builds only the publisher and engine tests.
 tsan: deps
 	@$(MAKE) --no-print-directory tsan-run
 
+# One suite's tests of a filter under ThreadSanitizer; a filter that selects none fails.
+tsan_suite = ./$(TSAN_DIR)/tests/$(1) --gtest_list_tests --gtest_filter='$(2)' | grep -q '^  ' && \
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(TSAN_DIR)/tests/$(1) --gtest_filter='$(2)'
+
 tsan-run:
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYROUTES_TSAN=ON -DSKYROUTES_BENCH=OFF
-	cmake --build $(TSAN_DIR) -j $(JOBS) --target publisher_tests
-	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(TSAN_DIR)/tests/publisher_tests --gtest_filter='$(TSAN_FILTER)'
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target publisher_tests engine_tests
+	$(call tsan_suite,publisher_tests,$(TSAN_FILTER))
+	$(call tsan_suite,engine_tests,$(TSAN_ENGINE_FILTER))
 
 # libFuzzer needs clang; the libraries are instrumented in a folder of their own.
 fuzz: deps

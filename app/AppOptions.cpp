@@ -51,6 +51,7 @@ std::string AppOptions::Usage() {
            "  --screenshot FILE     write a PNG of the frame after --after seconds, then exit\n"
            "  --after S             seconds of game time before the screenshot (default 0)\n"
            "  --country-host HOST   ask this host (name[:port]) for the user's country\n"
+           "  --services-config F   answer ads and remote configuration as the JSON file F says\n"
            "  --quit-after-frames N quit after N frames of the start scene (1 to 100000000)\n"
            "  --help                show this text\n";
 }
@@ -68,7 +69,7 @@ bool AppOptions::IsFlag(std::string_view option) {
 bool AppOptions::TakesValue(std::string_view option) {
     return option == "--data-dir" || option == "--seed" || option == "--clock-offset" || option == "--start-scene" ||
            option == "--size" || option == "--screenshot" || option == "--after" ||
-           option == "--country-host" || option == "--quit-after-frames";
+           option == "--country-host" || option == "--services-config" || option == "--quit-after-frames";
 }
 
 bool AppOptions::SetValue(std::string_view option, std::string_view value, std::string& error) {
@@ -97,6 +98,9 @@ bool AppOptions::SetValue(std::string_view option, std::string_view value, std::
         if (!ParseWhole(value, frames) || frames < 1 || frames > kMaxQuitAfterFrames)
             error = Bad(option, value, "a whole number of frames from 1 to " + std::to_string(kMaxQuitAfterFrames));
         quitAfterFrames = frames;
+    } else if (option == "--services-config") {
+        if (value.empty()) error = "--services-config needs a file";
+        servicesConfig = value;
     } else if (option == "--country-host") {
         if (value.empty()) error = "--country-host needs a host name";
         countryHost = value;

@@ -25,6 +25,7 @@ public:
 
     std::string startScene;               // empty: the placeholder scene
     std::string countryHost;              // empty: the IP-to-country host of the publisher settings
+    std::filesystem::path servicesConfig; // empty: the stand-in services answer as the settings say
     std::optional<PixelSize> screenSize;  // none: the window's or the headless screen's default
     std::filesystem::path screenshot;     // empty: no picture; else a PNG written `after` seconds in
     double screenshotAfterSeconds = 0.0;

@@ -37,6 +37,7 @@
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
 #include "publisher/PublisherKeys.h"
+#include "publisher/config/PeloraSDKSettings.h"
 #include "publisher/consent/RegionIdentifier.h"
 
 namespace skyroutes {
@@ -57,6 +58,7 @@ Launcher::~Launcher() = default;
 int Launcher::Run() {
     // A scripted or headless run never opens a real browser; the null backend records the URL.
     if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
+    if (!ReadServicesConfig()) return kExitBadStart;
     PrepareFiles();
     publisher::PublisherKeys::Set({keys::sessionNumber, keys::gdpr, keys::iabCmpPresent, keys::iabConsentString,
                                    keys::iabParsedPurposeConsents, keys::iabParsedVendorConsents, keys::iabSubjectToGdpr,
@@ -67,6 +69,10 @@ int Launcher::Run() {
     engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());
     icon::RegisterFont();
     engine::Application app;
+    if (servicesConfig) {
+        publisher::PeloraSDKSettings::SetOverrides(servicesConfig->settings);
+        app.GetService<publisher::SimulatedServicesConfig>() = *servicesConfig;
+    }
     RegisterTemplates();
     RegisterScenes(app);
     if (app.Scenes().BuildIndexOf(StartSceneName()) < 0) {
@@ -85,6 +91,15 @@ int Launcher::Run() {
     }
     if (!OpenWindow()) return kExitFailure;
     return RunWindowed(app);
+}
+
+bool Launcher::ReadServicesConfig() {
+    if (options.servicesConfig.empty()) return true;
+    std::string error;
+    servicesConfig = publisher::SimulatedServicesConfig::Read(options.servicesConfig, error);
+    if (servicesConfig) return true;
+    std::cerr << "skyroutes: --services-config " << error << "\n";
+    return false;
 }
 
 // The log file first, so that a store set aside at open is logged there too.

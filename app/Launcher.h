@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/AppOptions.h"
 #include "engine/core/Application.h"
 #include "engine/platform/WindowPlatform.h"
+#include "publisher/services/SimulatedServicesConfig.h"
 
 namespace skyroutes {
 
@@ -22,7 +24,7 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
     static constexpr int kExitFailure = 1;   // no window could open, or no picture could be written
-    static constexpr int kExitBadStart = 2;  // the start scene is unknown
+    static constexpr int kExitBadStart = 2;  // the start scene is unknown, or the services' configuration is bad
 
     explicit Launcher(AppOptions options);
     ~Launcher();
@@ -33,6 +35,8 @@ public:
     static void RegisterScenes(engine::Application& app);
 
 private:
+    // Reads --services-config; false, with the reason printed, when the file cannot be used.
+    bool ReadServicesConfig();
     void PrepareFiles() const;
     void SeedAndClock() const;
     void SizeScreen() const;
@@ -54,6 +58,7 @@ private:
     int WriteScreenshot() const;
 
     AppOptions options;
+    std::optional<publisher::SimulatedServicesConfig> servicesConfig;
     std::unique_ptr<engine::WindowPlatform::Window> window;
     std::unique_ptr<engine::WindowPlatform::OffscreenContext> offscreen;  // outlives the application drawing into it
 };

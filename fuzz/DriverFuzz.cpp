@@ -1,5 +1,6 @@
 // DriverFuzz: any bytes as the lines a driver client sends, against a small headless application
-// with buttons (one reloads the scene, one destroys itself), labels and the in-memory store. Every
+// with buttons (one reloads the scene, one destroys itself), labels, a paragraph whose links a
+// tap follows (one reloads the scene), an input field and the in-memory store. Every
 // reply must be one line holding a JSON object with "ok". The store is never given a file and
 // no screenshot provider is set, so no command writes a file; the data folder is a private temp
 // folder all the same. A quit only ends this input's application, never the process.
@@ -17,7 +18,10 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLink.h"
 
 namespace {
 
@@ -44,6 +48,15 @@ engine::Button& AddButton(engine::Node& parent, const std::string& name, const s
     return button;
 }
 
+// Follows the link under a tap: "again" reloads the scene from inside the tap.
+class LinkFollower : public engine::Component, public engine::PointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData& eventData) override {
+        const auto link = engine::TextLink::At(*GetComponent<engine::Text>(), eventData.position);
+        if (link && link->id == "again") engine::Application::Current().Scenes().LoadScene(kScene);
+    }
+};
+
 void BuildScene(engine::Scene& scene) {
     engine::Node& canvas = scene.CreateNode("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -54,6 +67,13 @@ void BuildScene(engine::Scene& scene) {
     reload.AddListener("Scene.Reload", [] { engine::Application::Current().Scenes().LoadScene(kScene); });
     engine::Button& gone = AddButton(canvas, "Gone", "Market.Close", "Close", {300.0f, 200.0f});
     gone.AddListener("Market.Close", [&gone] { engine::Destroy(&gone.GetNode()); });
+    engine::Node& note = Box(canvas, "Note", {600.0f, 200.0f});
+    note.AddComponent<engine::Text>().SetText(R"(<link="terms"><b>Terms</b></link> or <link=again>again</link>)");
+    note.AddComponent<LinkFollower>();
+    engine::Node& email = Box(canvas, "Email", {600.0f, 400.0f});
+    engine::InputField& field = email.AddComponent<engine::InputField>();
+    field.textComponent = email.CreateChild("Text").AddComponent<engine::Text>();
+    field.characterLimit = 12;
     engine::Node& hidden = Box(canvas, "Hidden", {600.0f, 0.0f});
     hidden.AddComponent<engine::Text>().SetText("hidden");
     hidden.SetActive(false);

@@ -26,6 +26,8 @@
 #include "game/frame/InputManager.h"
 #include "game/frame/NonDrawingGraphic.h"
 #include "game/frame/SettingsPanel.h"
+#include "publisher/config/PeloraSDK.h"
+#include "publisher/consent/CMP.h"
 
 namespace skyroutes {
 
@@ -152,8 +154,18 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     kit::AddIcon(barNode, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-332.0f, 0.0f});
 }
 
-// The gear at the top right; the sound and vibration buttons drop below it when it opens, clear of
-// the city bar's caption, and fold back under it. They come first so the gear draws over them.
+// A way from the settings widget to another screen: a named button that fades as a whole. Set a
+// little to the left, so that open it stays clear of the screen's edge.
+SettingsEntry AddSettingsEntry(Node& slot, const char* name, const char* label, float y) {
+    Node& node = kit::UiNode(slot, name, {-60.0f, y}, {300.0f, 120.0f}, kTop);
+    kit::AddImage(node, palette::kBarBack);
+    kit::AddLabel(node, label, 52.0f, palette::kText).raycastTarget = false;
+    return {node, node.AddComponent<engine::CanvasGroup>()};
+}
+
+// The gear at the top right; the sound and vibration buttons, then the ways to the privacy settings
+// and to the rating screen, drop below it when it opens, clear of the city bar's caption, and fold
+// back under it. They come first so the gear draws over them.
 void HudBuilder::BuildSettings(Node& slot) {
     constexpr float kGear = 120.0f;
     constexpr float kButton = 150.0f;  // 105 units across when open
@@ -170,6 +182,11 @@ void HudBuilder::BuildSettings(Node& slot) {
     panel.vibrationButton = panel.vibrationImg->GetNode();
     panel.soundSprites = {SettingsPictures::kSoundOn, SettingsPictures::kSoundOff};
     panel.vibrationSprites = {SettingsPictures::kVibrationOn, SettingsPictures::kVibrationOff};
+    const SettingsEntry privacy = AddSettingsEntry(slot, "PrivacyButton", "PRIVACY", -640.0f);
+    privacy.button->AddComponent<engine::Button>().AddListener("CMP.OpenSettingsScreen", [] { publisher::CMP::OpenSettingsScreen(); });
+    const SettingsEntry rateUs = AddSettingsEntry(slot, "RateUsButton", "RATE US", -790.0f);
+    rateUs.button->AddComponent<engine::Button>().AddListener("PeloraSDK.OpenRateUsScreen", [] { publisher::PeloraSDK::OpenRateUsScreen(); });
+    panel.moreEntries = {privacy, rateUs};
 
     Node& gear = kit::UiNode(slot, "SettingsButton", {0.0f, -kGear / 2.0f}, {kGear, kGear}, kTop);
     kit::AddImage(gear, palette::kBarBack, "circle");

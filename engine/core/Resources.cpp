@@ -20,6 +20,16 @@ Registry& registry() {
     return r;
 }
 
+// An asset path names a file under the asset root: an absolute path or a ".." would reach beyond
+// it, and asset paths can come from outside (a test run's settings).
+bool StaysUnderRoot(std::string_view path) {
+    const std::filesystem::path relative(path);
+    if (path.empty() || relative.is_absolute()) return false;
+    for (const std::filesystem::path& part : relative)
+        if (part == "..") return false;
+    return true;
+}
+
 Node* Build(const Template& source, Node* parent, const Vec3* position, const Quat* rotation) {
     if (!source) {
         Log::Error("Resources: cannot instantiate an empty template");
@@ -66,6 +76,10 @@ void Resources::SetAssetRoot(std::filesystem::path root) { registry().assetRoot 
 const std::filesystem::path& Resources::AssetRoot() { return registry().assetRoot; }
 
 std::optional<std::string> Resources::LoadTextAsset(std::string_view path) {
+    if (!StaysUnderRoot(path)) {
+        Log::Error("Resources: the asset path '" + std::string(path) + "' leaves the asset root, refused");
+        return std::nullopt;
+    }
     for (const char* extension : {".json", ".txt", ""}) {
         const auto file = registry().assetRoot / (std::string(path) + extension);
         std::ifstream in(file, std::ios::binary);

@@ -46,7 +46,8 @@ public:
 
     static void SetAssetRoot(std::filesystem::path root);
     static const std::filesystem::path& AssetRoot();
-    // The text of a shipped asset ("PeloraSDK/Settings" finds assets/PeloraSDK/Settings.json).
+    // The text of a shipped asset ("PeloraSDK/Settings" finds assets/PeloraSDK/Settings.json); a
+    // path that would leave the asset root (absolute, or with "..") is refused with a log line.
     static std::optional<std::string> LoadTextAsset(std::string_view path);
 };
 

@@ -1,5 +1,5 @@
-// DriverUiCommands: the driver's view of the scene and its input: buttons, click, texts, node,
-// pointer and key. Scene order is the active scene, then the scene of nodes kept across loads.
+// DriverUiCommands: the driver's view of the scene and its input: buttons, click, texts, tap,
+// link, type, node, pointer and key. Scene order is the active scene, then the scene of nodes kept across loads.
 #pragma once
 
 #include <string>
@@ -7,6 +7,9 @@
 
 #include "engine/driver/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLink.h"
 
 namespace engine {
 
@@ -18,6 +21,9 @@ private:
     static Driver::Reply Buttons(const DriverRequest& request);
     static Driver::Reply Click(const DriverRequest& request);
     static Driver::Reply Texts(const DriverRequest& request);
+    static Driver::Reply Tap(const DriverRequest& request);
+    static Driver::Reply Link(const DriverRequest& request);
+    static Driver::Reply Type(const DriverRequest& request);
     static Driver::Reply NodeInfo(const DriverRequest& request);
     static Driver::Reply Pointer(const DriverRequest& request);
     static Driver::Reply Key(const DriverRequest& request);
@@ -29,6 +35,15 @@ private:
     static std::vector<std::string> Labels(const Button& button);
     // The one button a click means; throws DriverError naming what did not match.
     static Button& ChooseButton(const DriverRequest& request);
+
+    struct LabelLink {
+        Text* label = nullptr;
+        TextLink link;
+    };
+    // The one link a request means, by "id", shown "text" and "index"; throws naming what did not match.
+    static LabelLink ChooseLink(const DriverRequest& request);
+    // The field named by "path" (focused as a tap on it would), else the focused one.
+    static InputField& FieldToTypeInto(const DriverRequest& request);
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// NullOpenUrlBackend: opens nothing and records the URLs, for tests and headless runs.
+// NullOpenUrlBackend: opens nothing, logs and records the URLs, for tests and headless runs.
 #pragma once
 
 #include <string>

@@ -195,7 +195,7 @@ void EventSystem::BeginDragIfPastThreshold(PointerEventData& data) {
     }
 }
 
-void EventSystem::Release(Pointer& pointer, const Touch& touch) {
+bool EventSystem::Release(Pointer& pointer, const Touch& touch) {
     PointerEventData& data = pointer.data;
     data.position = touch.position;
     data.delta = touch.deltaPosition;
@@ -203,14 +203,25 @@ void EventSystem::Release(Pointer& pointer, const Touch& touch) {
     data.pointerEnter = hit;
     Node* press = data.pointerPress.Get();
     Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
-    if (press && data.eligibleForClick && HandlerOf<PointerClickHandler>(hit) == press)
-        Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+    const bool clicked = press && data.eligibleForClick && HandlerOf<PointerClickHandler>(hit) == press;
+    if (clicked) Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
     if (data.dragging)
         Execute<EndDragHandler>(data.pointerDrag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
     data.pointerPress = nullptr;
     data.pointerDrag = nullptr;
     data.dragging = false;
     pointer.ended = true;
+    return clicked;
+}
+
+Node* EventSystem::Tap(Vec2 screenPixels) {
+    if (Pointer* earlier = Find(kTapFinger)) Cancel(*earlier);
+    Touch touch{kTapFinger, screenPixels, Vec2(0.0f), TouchPhase::Began};
+    Press(touch);
+    Pointer& pointer = pointers.back();
+    const Ref<Node> press = pointer.data.pointerPress;  // a click handler may destroy it
+    touch.phase = TouchPhase::Ended;
+    return Release(pointer, touch) ? press.Get() : nullptr;
 }
 
 void EventSystem::Cancel(Pointer& pointer) {

@@ -22,6 +22,7 @@ class Graphic;
 class EventSystem : public Service {
 public:
     static constexpr float kDragThreshold = 10.0f;  // screen pixels a finger moves before a drag starts
+    static constexpr int kTapFinger = -1;           // the finger of Tap, one no platform reports
 
     EventSystem();
     static EventSystem& Current() { return Application::Current().GetService<EventSystem>(); }
@@ -32,6 +33,10 @@ public:
     // Whether a tap at `screenPixels` would land on `target` or on something inside it, were
     // `ignored`'s tree not there.
     bool Reaches(const Node& target, Vec2 screenPixels, const Node* ignored = nullptr);
+    // A finger pressed and lifted at `screenPixels` at once, between frames (the automation
+    // interface's taps): down, up and click go where a real tap's would. The node that took the
+    // click, or null when the tap clicked nothing.
+    Node* Tap(Vec2 screenPixels);
     // Whether the finger's last position was over a UI raycast target; for finger 0 with no press
     // this is the hovering mouse. Game code asks it before treating a touch as its own.
     bool IsPointerOverUi(int finger = 0);
@@ -51,7 +56,8 @@ private:
     Pointer* Find(int finger);
     void Press(const Touch& touch);
     void Move(Pointer& pointer, const Touch& touch);
-    void Release(Pointer& pointer, const Touch& touch);
+    // True when the release clicked the node that took the press.
+    bool Release(Pointer& pointer, const Touch& touch);
     void Cancel(Pointer& pointer);
     void BeginDragIfPastThreshold(PointerEventData& data);
     Node* RaycastCanvas(Canvas& canvas, Vec2 screenPixels, const Node* ignored);

@@ -36,10 +36,10 @@ void InputField::OnDisable() {
     if (focused && EventSystem::Current().Selected() == &GetNode()) EventSystem::Current().SetSelected(nullptr);
 }
 
-void InputField::Update() {
-    if (!focused) return;
-    const std::string& typed = Input::InputString();
-    if (typed.empty()) return;
+void InputField::Update() { TypeText(Input::InputString()); }
+
+void InputField::TypeText(const std::string& typed) {
+    if (!focused || typed.empty()) return;
     std::string edited = text;
     const bool submitted = Type(edited, typed);
     SetText(std::move(edited));

@@ -28,6 +28,9 @@ public:
     void SetText(std::string value);
     bool IsFocused() const { return focused; }
     void Focus();
+    // Text typed into the field while it is focused, as the keyboard's reaches it each frame:
+    // characters up to the limit, backspace, and return, which ends the edit.
+    void TypeText(const std::string& typed);
 
     void Start() override { UpdateLabels(); }
     void Update() override;

@@ -56,13 +56,19 @@ float Text::PreferredWidth() const {
     return widest;
 }
 
-std::string Text::LinkAt(Vec2 canvasPoint) const {
+std::optional<std::size_t> Text::RunAt(Vec2 canvasPoint) const {
     const UiRect rect = UiLayout::WorldRect(GetNode());
     const Vec2 scale = UiLayout::CanvasScale(GetNode());
-    if (scale.x == 0.0f || scale.y == 0.0f) return {};
+    if (scale.x == 0.0f || scale.y == 0.0f) return std::nullopt;
     const TextLayout layout = Layout();
     const TextLayout::Glyph* glyph = layout.GlyphAt((canvasPoint - rect.min) / scale);
-    return glyph ? Runs()[glyph->run].link : std::string();
+    if (!glyph) return std::nullopt;
+    return glyph->run;
+}
+
+std::string Text::LinkAt(Vec2 canvasPoint) const {
+    const std::optional<std::size_t> run = RunAt(canvasPoint);
+    return run ? Runs()[*run].link : std::string();
 }
 
 std::string Text::LinkAtScreen(Vec2 screenPixels) const {

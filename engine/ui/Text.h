@@ -4,6 +4,8 @@
 // link lies under a tap.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ public:
     // default font metrics change, so asking every frame costs nothing.
     float PreferredWidth() const;
 
+    // The run whose character lies under a point in canvas units, or nothing.
+    std::optional<std::size_t> RunAt(Vec2 canvasPoint) const;
     // The id of the link under a point in canvas units (or screen pixels); empty when none.
     std::string LinkAt(Vec2 canvasPoint) const;
     std::string LinkAtScreen(Vec2 screenPixels) const;

@@ -1,4 +1,5 @@
 // EndPanel: the panel shown when a level ends, in its success or its failure look.
+// Spelt so on purpose (bindings, records and scripts use them): `emojies`.
 #pragma once
 
 #include <string>

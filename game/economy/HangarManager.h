@@ -2,6 +2,7 @@
 // plane at a time with its tier's body and shell, and buys the five part upgrades of that plane:
 // cost from the player's money, level and next cost stored, the plane's figures raised, the part
 // model swapped and the camera sent to the part.
+// Spelt so on purpose (bindings, records and scripts use them): `SwitchBodys`, `ResetFuels`, `ResetStaffs`.
 #pragma once
 
 #include <functional>

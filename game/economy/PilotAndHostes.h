@@ -1,5 +1,6 @@
 // PilotAndHostes: a staff figure in a hangar plane model; it settles into its idle pose when it
 // first shows and greets when a purchase adds it.
+// Spelt so on purpose (bindings, records and scripts use them): `PilotAndHostes`.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,5 +1,6 @@
 // UpgradeModel: a plane model in the hangar: its part models, its four body variants, its
 // see-through shell material and the tier it shows.
+// Spelt so on purpose (bindings, records and scripts use them): `bodys`, `Fuels`, `Staffs`.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 // the destination, creates the flight and its route line, receives the plane on arrival and grows
 // the city bar, carries the VIP customer who may wait here, and saves its own state every half
 // second so that a launch can rebuild parked planes and flights in progress.
+// Spelt so on purpose (bindings, records and scripts use them): `SelecetRestart`.
 #pragma once
 
 #include <string>

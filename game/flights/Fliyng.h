@@ -1,5 +1,6 @@
 // Fliyng: the small part of a flight object that tells the plane card how many whole seconds of the
 // flight are left.
+// Spelt so on purpose (bindings, records and scripts use them): `Fliyng`.
 #pragma once
 
 #include "engine/core/Component.h"

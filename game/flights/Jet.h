@@ -2,6 +2,7 @@
 // destination, counting down the flight time and the distance shown at the destination, and on
 // arrival handing the plane over and paying its card. Marked as a line drawer, the same component
 // draws the route line between the two airports.
+// Spelt so on purpose (bindings, records and scripts use them): `phyics`.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,5 +1,6 @@
 // DataManager: the one instance that holds the player's level, money and the sound and vibration
 // switches; it reads them when created and writes them back on every change.
+// Spelt so on purpose (bindings, records and scripts use them): `GetDatas`.
 #pragma once
 
 #include <string>

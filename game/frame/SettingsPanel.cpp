@@ -1,5 +1,8 @@
 #include "game/frame/SettingsPanel.h"
 
+#include <algorithm>
+
+#include "engine/core/AlphaTarget.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -30,7 +33,10 @@ void SettingsPanel::Start() {
 }
 
 bool SettingsPanel::CanFold() {
-    if (settingsIcon && settingsButton && soundButton && vibrationButton && soundImg && vibrationImg) return true;
+    const bool entriesWired =
+        std::all_of(moreEntries.begin(), moreEntries.end(), [](const SettingsEntry& e) { return e.button && e.group; });
+    if (settingsIcon && settingsButton && soundButton && vibrationButton && soundImg && vibrationImg && entriesWired)
+        return true;
     if (!reportedUnwired)
         engine::Log::Warning("SettingsPanel: [" + GetNode().Path() + "] lacks its buttons or pictures, it does not fold");
     reportedUnwired = true;
@@ -48,6 +54,12 @@ void SettingsPanel::Fold() {
     const engine::Color hidden = soundImg->color.WithAlpha(0.0f);
     soundImg->color = hidden;
     vibrationImg->color = hidden;
+    for (SettingsEntry& entry : moreEntries) {
+        entry.startPos = entry.button->EnsureRect().anchoredPosition;
+        entry.button->SetLocalScale(engine::Vec3(0.0f));
+        entry.button->EnsureRect().anchoredPosition = folded;
+        entry.group->alpha = 0.0f;
+    }
 }
 
 void SettingsPanel::ShowPictures() {
@@ -68,15 +80,13 @@ void SettingsPanel::OnPressSettingsButton() {
 void SettingsPanel::AppearSettings(float duration) {
     if (!CanFold()) return;
     Spin(-kSpinDegrees, duration);
-    Animate(soundStartPos, vibrationStartPos, kOpenScale, engine::Ease::OutBack, 1.0f, duration);
+    Animate(true, duration);
 }
 
 void SettingsPanel::DisappearSettings(float duration) {
     if (!CanFold()) return;
     Spin(kSpinDegrees, duration);
-    const Vec2 soundTo{0.0f, -0.5f * soundButton->EnsureRect().sizeDelta.y};
-    const Vec2 vibrationTo{0.0f, -0.5f * vibrationButton->EnsureRect().sizeDelta.y};
-    Animate(soundTo, vibrationTo, 0.0f, engine::Ease::InBack, 0.0f, duration);
+    Animate(false, duration);
 }
 
 // The spin before takes its place; the new one starts from the gear's angle now.
@@ -88,16 +98,24 @@ void SettingsPanel::Spin(float degrees, float duration) {
         .SetFrom(engine::Vec3(0.0f, 0.0f, from));
 }
 
-void SettingsPanel::Animate(Vec2 soundTo, Vec2 vibrationTo, float scale, engine::Ease ease, float alpha, float duration) {
+void SettingsPanel::Animate(bool unfold, float duration) {
     activeTween.Kill(true);
     const float half = duration / 2.0f;
-    engine::Sequence sequence = engine::Sequence::Create()
-        .Append(Tween::AnchorPos(*soundButton, soundTo, half))
-        .Join(Tween::Scale(*soundButton, scale, half).SetEase(ease))
-        .Join(Tween::Fade(*soundImg, alpha, duration))
-        .Join(Tween::AnchorPos(*vibrationButton, vibrationTo, half))
-        .Join(Tween::Scale(*vibrationButton, scale, half).SetEase(ease))
-        .Join(Tween::Fade(*vibrationImg, alpha, duration));
+    const float scale = unfold ? kOpenScale : 0.0f;
+    const engine::Ease ease = unfold ? engine::Ease::OutBack : engine::Ease::InBack;
+    const float alpha = unfold ? 1.0f : 0.0f;
+    engine::Sequence sequence = engine::Sequence::Create();
+    // Every button moves from the sequence's start; folding, it sinks to half its height below
+    // the gear's row.
+    const auto move = [&](engine::Node& button, Vec2 unfolded, engine::AlphaTarget& picture) {
+        const Vec2 to = unfold ? unfolded : Vec2{0.0f, -0.5f * button.EnsureRect().sizeDelta.y};
+        sequence.Insert(0.0f, Tween::AnchorPos(button, to, half))
+            .Insert(0.0f, Tween::Scale(button, scale, half).SetEase(ease))
+            .Insert(0.0f, Tween::Fade(picture, alpha, duration));
+    };
+    move(*soundButton, soundStartPos, *soundImg);
+    move(*vibrationButton, vibrationStartPos, *vibrationImg);
+    for (SettingsEntry& entry : moreEntries) move(*entry.button, entry.startPos, *entry.group);
     activeTween = sequence;
 }
 

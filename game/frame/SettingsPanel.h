@@ -1,6 +1,7 @@
 // SettingsPanel: the HUD's small settings widget. The settings button spins its gear and unfolds
-// the sound and vibration buttons from under it, or folds them back; each of those flips its
-// setting, stores it at once and shows its state. The widget starts folded with every load.
+// the sound and vibration buttons from under it, with any further entries (ways to other screens),
+// or folds them back; sound and vibration each flip their setting, store it at once and show its
+// state. The widget starts folded with every load.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -10,6 +11,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
+#include <vector>
+
+#include "game/frame/SettingsEntry.h"
 #include "game/frame/SettingsSprite.h"
 
 namespace skyroutes {
@@ -30,6 +34,7 @@ public:
     SettingsSprite vibrationSprites;
     engine::Vec2 soundStartPos{0.0f};      // unfolded position of the sound button
     engine::Vec2 vibrationStartPos{0.0f};  // unfolded position of the vibration button
+    std::vector<SettingsEntry> moreEntries;  // below the vibration button, in their order
     bool isOpen = false;
     engine::TweenHandle activeTween;       // the running unfold or fold
 
@@ -48,8 +53,8 @@ private:
     void ShowPictures();
     // Turns the gear to `degrees` about its axis, every degree of the way.
     void Spin(float degrees, float duration);
-    // Completes the running unfold or fold and starts a new one, both buttons at once.
-    void Animate(engine::Vec2 soundTo, engine::Vec2 vibrationTo, float scale, engine::Ease ease, float alpha, float duration);
+    // Completes the running unfold or fold and starts a new one, every button at once.
+    void Animate(bool unfold, float duration);
 
     bool reportedUnwired = false;
 };

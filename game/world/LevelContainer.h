@@ -2,6 +2,7 @@
 // one as the city bar fills, names the next city beside the bar, swaps the globe's look at fixed
 // city counts, and at start brings back parked planes and flights in progress in purchase order.
 // It also holds the lists and references the airports, flights, market and hangar share.
+// Spelt so on purpose (bindings, records and scripts use them): `Informations`.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 // SphereRotater: turns touches into the camera's orbit around the globe: one finger dragging turns
 // the orbit (slower when zoomed in), two fingers pinching change the field of view.
+// Spelt so on purpose (bindings, records and scripts use them): `SphereRotater`.
 #pragma once
 
 #include "engine/core/Component.h"

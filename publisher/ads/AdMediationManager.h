@@ -3,6 +3,7 @@
 // video loaded with exponential back-off on failures, creates the banner, answers the façade's
 // show requests, and reports every impression and its revenue to analytics, attribution and the
 // social SDK.
+// Spelt so on purpose (bindings, records and scripts use them): `RequestInterstitialLAd`, "Interstital".
 #pragma once
 
 #include <map>

@@ -2,6 +2,7 @@
 // ads through the static operations, which raise class-wide events the manager answers; the
 // class also holds the interstitial pacing (a cooldown timer counted down every frame) and the
 // ad counters of the current level.
+// Spelt so on purpose (bindings, records and scripts use them): `IsCanShowInterstital`, `IsInterstitialdAdReady`.
 #pragma once
 
 #include <cstdint>

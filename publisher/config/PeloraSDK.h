@@ -1,6 +1,7 @@
 // PeloraSDK: the publisher SDK's static façade: its version, the play time, custom and
 // progression analytics events, the level-data and consent reports to the attribution service,
 // and the rate-us screen.
+// Spelt so on purpose (bindings, records and scripts use them): `leveNumberStart`.
 #pragma once
 
 #include <chrono>

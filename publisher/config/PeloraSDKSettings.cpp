@@ -2,6 +2,7 @@
 // parsed asset is kept per application so every class that loads it sees the same record.
 #include "publisher/config/PeloraSDKSettings.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -92,12 +93,18 @@ const char* KindName(const bool&) { return "a boolean"; }
 const char* KindName(const double&) { return "a number"; }
 const char* KindName(const std::string&) { return "a string"; }
 
+template <class Model>
+bool IsEntry(const json& entry) {
+    Model model;
+    return entry.is_object() && entry.contains("valueName") && entry["valueName"].is_string() &&
+           entry.contains("defaultValue") && Matches(entry["defaultValue"], model.defaultValue);
+}
+
 // An entry of one custom list, or nothing (logged) when it is not {valueName, defaultValue}.
 template <class Model>
 std::optional<Model> ReadEntry(const json& entry, const std::string& where) {
     Model model;
-    if (!entry.is_object() || !entry.contains("valueName") || !entry["valueName"].is_string() ||
-        !entry.contains("defaultValue") || !Matches(entry["defaultValue"], model.defaultValue)) {
+    if (!IsEntry<Model>(entry)) {
         engine::Log::Error(kWhere + " " + where + " is not {valueName, defaultValue}, skipped");
         return std::nullopt;
     }
@@ -152,6 +159,50 @@ struct Reader {
     }
 };
 
+// --- checking overrides ------------------------------------------------------------------------
+
+template <class Model>
+std::string ListProblem(const json& custom, const char* name) {
+    if (!custom.contains(name) || custom[name].is_null()) return {};
+    const json& list = custom[name];
+    const std::string where = std::string("customRemoteConfig.") + name;
+    if (!list.is_array()) return where + " must be a list";
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!IsEntry<Model>(list[i])) return where + "[" + std::to_string(i) + "] must be {valueName, defaultValue}";
+    return {};
+}
+
+std::string CustomProblem(const json& custom) {
+    if (custom.is_null()) return {};
+    if (!custom.is_object()) return "customRemoteConfig must be an object or null";
+    for (const auto& [key, value] : custom.items())
+        if (key != "stringValues" && key != "booleanValues" && key != "numberValues")
+            return "customRemoteConfig has no list '" + key + "'";
+    for (const std::string& problem : {ListProblem<StringValueModel>(custom, "stringValues"),
+                                       ListProblem<BooleanValueModel>(custom, "booleanValues"),
+                                       ListProblem<NumberValueModel>(custom, "numberValues")})
+        if (!problem.empty()) return problem;
+    return {};
+}
+
+// Names every field it visits and the first one whose override has the wrong kind.
+struct Checker {
+    const json& overrides;
+    std::set<std::string>& fields;
+    std::string& problem;
+
+    template <class T>
+    void operator()(const char* name, const T& field) const {
+        fields.insert(name);
+        if (problem.empty() && overrides.contains(name) && !Matches(overrides[name], field))
+            problem = std::string(name) + " must be " + KindName(field);
+    }
+    void operator()(const char* name, const std::optional<CustomRemoteConfigModel>&) const {
+        fields.insert(name);
+        if (problem.empty() && overrides.contains(name)) problem = CustomProblem(overrides[name]);
+    }
+};
+
 // --- writing ---------------------------------------------------------------------------------
 
 struct Writer {
@@ -175,7 +226,7 @@ struct Writer {
 
 // --- the per-application copy ----------------------------------------------------------------
 
-std::shared_ptr<const PeloraSDKSettings> ReadAsset() {
+std::shared_ptr<const PeloraSDKSettings> ReadAsset(const json& overrides) {
     const auto text = engine::Resources::LoadTextAsset(PeloraSDKSettings::SETTING_RESOURCES_PATH);
     if (!text) {
         engine::Log::Error(kWhere + " missing, every publisher service is off");
@@ -186,18 +237,24 @@ std::shared_ptr<const PeloraSDKSettings> ReadAsset() {
         engine::Log::Error(kWhere + " is not a JSON object, every publisher service is off");
         return nullptr;
     }
+    parsed.update(overrides);
     return std::make_shared<const PeloraSDKSettings>(PeloraSDKSettings::FromJson(parsed));
 }
 
 class SettingsCache : public engine::Service {
 public:
     const std::shared_ptr<const PeloraSDKSettings>& Get() {
-        if (!read) settings = ReadAsset();
+        if (!read) settings = ReadAsset(overrides);
         read = true;
         return settings;
     }
+    void SetOverrides(json fields) {
+        overrides = std::move(fields);
+        read = false;
+    }
 
 private:
+    json overrides = json::object();
     bool read = false;
     std::shared_ptr<const PeloraSDKSettings> settings;
 };
@@ -205,7 +262,7 @@ private:
 }  // namespace
 
 std::shared_ptr<const PeloraSDKSettings> PeloraSDKSettings::Load() {
-    if (!engine::Application::HasCurrent()) return ReadAsset();
+    if (!engine::Application::HasCurrent()) return ReadAsset(json::object());
     return engine::Application::Current().GetService<SettingsCache>().Get();
 }
 
@@ -213,6 +270,22 @@ std::shared_ptr<const PeloraSDKSettings> PeloraSDKSettings::LoadOrOff() {
     static const auto allOff = std::make_shared<const PeloraSDKSettings>();
     auto settings = Load();
     return settings ? settings : allOff;
+}
+
+void PeloraSDKSettings::SetOverrides(nlohmann::json fields) {
+    engine::Application::Current().GetService<SettingsCache>().SetOverrides(std::move(fields));
+}
+
+std::string PeloraSDKSettings::OverridesProblem(const nlohmann::json& fields) {
+    if (!fields.is_object()) return "must be an object of settings fields";
+    std::set<std::string> known;
+    std::string problem;
+    const PeloraSDKSettings blank;
+    VisitFields(blank, Checker{fields, known, problem});
+    if (!problem.empty()) return problem;
+    for (const auto& [key, value] : fields.items())
+        if (!known.contains(key)) return "has no field '" + key + "'";
+    return {};
 }
 
 PeloraSDKSettings PeloraSDKSettings::FromJson(const nlohmann::json& source) {

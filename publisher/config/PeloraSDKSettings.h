@@ -99,6 +99,13 @@ struct PeloraSDKSettings {
     // The asset, or a record with every service off when there is none.
     static std::shared_ptr<const PeloraSDKSettings> LoadOrOff();
 
+    // Fields that replace the asset's in this application's record (a test run's); they apply from
+    // the next Load on. Check them with OverridesProblem first.
+    static void SetOverrides(nlohmann::json fields);
+    // Empty when every field names one of the record's with a value of its kind, else the first
+    // problem, such as "isIntGraceTime must be a boolean".
+    static std::string OverridesProblem(const nlohmann::json& fields);
+
     // Reads a settings object; fields that are missing or of the wrong type are logged by name
     // (never by value, some are secrets) and keep their off/empty value.
     static PeloraSDKSettings FromJson(const nlohmann::json& json);

@@ -1,6 +1,7 @@
 // GDPRView: the paged consent screens. Pages slide in and out sideways; the accept buttons turn
 // every switch on and complete the consent, the confirm buttons complete it with the choices as
 // they stand; text links open web pages, other pages or the learn-more page.
+// Spelt so on purpose (bindings, records and scripts use them): `Choises` and `Toogles` in names.
 #pragma once
 
 #include <cstdint>

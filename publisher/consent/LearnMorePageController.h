@@ -1,6 +1,7 @@
 // LearnMorePageController: the learn-more page of the consent screens. It shows the description
 // of one purpose or feature, with the publisher's legitimate-interest switch for it where there is
 // one, and goes back to the page it was opened from.
+// Spelt so on purpose (bindings, records and scripts use them): `toogleController`.
 #pragma once
 
 #include <string>

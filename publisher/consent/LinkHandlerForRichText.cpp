@@ -1,7 +1,7 @@
 // LinkHandlerForRichText: a tap beside every link does nothing.
 #include "publisher/consent/LinkHandlerForRichText.h"
 
-#include "publisher/consent/RichTextLink.h"
+#include "engine/ui/TextLink.h"
 
 namespace publisher {
 
@@ -11,7 +11,7 @@ void LinkHandlerForRichText::Awake() {
 
 void LinkHandlerForRichText::OnPointerClick(engine::PointerEventData& eventData) {
     if (!_tpmTextBox) return;
-    if (const auto link = RichTextLink::At(*_tpmTextBox, eventData.position)) OnClickedOnLinkEvent.Invoke(link->text, link->id);
+    if (const auto link = engine::TextLink::At(*_tpmTextBox, eventData.position)) OnClickedOnLinkEvent.Invoke(link->text, link->id);
 }
 
 }  // namespace publisher

@@ -1,6 +1,7 @@
 // TextExpander: a description that opens to show more: the expand button turns, the longer text
 // appears beneath it, with a legitimate-interest switch and a partner block where the template
 // asks for them; pressing again closes it and removes what was added.
+// Spelt so on purpose (bindings, records and scripts use them): `Toogle` in names.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // ToogleController: an animated consent switch. Each time its page is shown it reads its state
 // from the record; a tap flips it, slides the knob and writes the change back (the "all" switches
 // pass theirs on to every switch of their list).
+// Spelt so on purpose (bindings, records and scripts use them): `Toogle` in names.
 #pragma once
 
 #include <string>

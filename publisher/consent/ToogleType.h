@@ -2,6 +2,7 @@
 // (members 3 to 23, in the partners' fixed order), the framework's purposes and the vendor's own
 // legitimate interest. The purpose members and VendorLegitimateInterest are spelt exactly as the
 // record's legitimate-interest names, which are matched against ToogleTypeName.
+// Spelt so on purpose (bindings, records and scripts use them): `Toogle`, `Dedault`, `Perfomance`.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // VendorLegitimateInterests: the legitimate interests of one vendor, by its name.
+// Spelt so on purpose (bindings, records and scripts use them): the interest names' "Perfomance".
 #pragma once
 
 #include <string>

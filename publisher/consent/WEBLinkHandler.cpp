@@ -2,7 +2,7 @@
 #include "publisher/consent/WEBLinkHandler.h"
 
 #include "engine/platform/OpenUrl.h"
-#include "publisher/consent/RichTextLink.h"
+#include "engine/ui/TextLink.h"
 
 namespace publisher {
 
@@ -12,7 +12,7 @@ void WEBLinkHandler::Awake() {
 
 void WEBLinkHandler::OnPointerClick(engine::PointerEventData& eventData) {
     if (!text) return;
-    if (const auto link = RichTextLink::At(*text, eventData.position)) engine::OpenUrl::Open(link->id);
+    if (const auto link = engine::TextLink::At(*text, eventData.position)) engine::OpenUrl::Open(link->id);
 }
 
 }  // namespace publisher

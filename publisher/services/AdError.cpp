@@ -19,4 +19,10 @@ std::string_view AdErrorCodeName(AdErrorCode code) {
     return "Unspecified";
 }
 
+std::optional<AdErrorCode> AdErrorCodeNamed(std::string_view name) {
+    for (int i = 0; i <= static_cast<int>(AdErrorCode::InvalidAdUnitId); ++i)
+        if (AdErrorCodeName(static_cast<AdErrorCode>(i)) == name) return static_cast<AdErrorCode>(i);
+    return std::nullopt;
+}
+
 }  // namespace publisher

@@ -24,6 +24,8 @@ enum class AdErrorCode {
 };
 
 std::string_view AdErrorCodeName(AdErrorCode code);
+// The code of that name, or nothing when none is called so.
+std::optional<AdErrorCode> AdErrorCodeNamed(std::string_view name);
 
 struct AdError {
     AdErrorCode code = AdErrorCode::Unspecified;

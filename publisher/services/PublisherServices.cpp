@@ -1,4 +1,4 @@
-// PublisherServices: the stand-ins, made from the settings record, and the two frame hooks that
+// PublisherServices: the stand-ins, made from the settings record and a test run's configuration, and the two frame hooks that
 // move them: the HTTP client's transfers (remote configuration) and the scheduler.
 #include "publisher/services/PublisherServices.h"
 
@@ -17,10 +17,11 @@ namespace publisher {
 
 PublisherServices::PublisherServices() {
     const auto settings = PeloraSDKSettings::LoadOrOff();
-    mediation = std::make_unique<SimulatedAdMediation>(scheduler, *settings);
+    const SimulatedServicesConfig& test = SimulatedServicesConfig::Current();
+    mediation = std::make_unique<SimulatedAdMediation>(scheduler, *settings, test);
     bidding = std::make_unique<SimulatedAdBidding>(scheduler);
     analytics = std::make_unique<SimulatedAnalytics>();
-    remoteConfig = std::make_unique<SimulatedRemoteConfig>(scheduler, settings);
+    remoteConfig = std::make_unique<SimulatedRemoteConfig>(scheduler, settings, test);
     messaging = std::make_unique<SimulatedMessaging>(scheduler);
     attribution = std::make_unique<SimulatedAttribution>();
     progressionAnalytics = std::make_unique<SimulatedProgressionAnalytics>();

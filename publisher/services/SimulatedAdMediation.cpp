@@ -36,11 +36,18 @@ void Record(const char* call, AdKind kind, const std::string& adUnitId, nlohmann
 
 }  // namespace
 
-SimulatedAdMediation::SimulatedAdMediation(ServiceScheduler& scheduler, const PeloraSDKSettings& settings)
+SimulatedAdMediation::SimulatedAdMediation(ServiceScheduler& scheduler, const PeloraSDKSettings& settings,
+                                           const SimulatedServicesConfig& test)
     : scheduler(scheduler),
-      fillRate(Sanitised(settings.simulatedAdFillRate, 0, 1)),
       latencySeconds(Sanitised(settings.simulatedAdLatencySeconds, 0, 60)),
-      rewardedSeconds(Sanitised(settings.simulatedRewardedSeconds, 0, 600)) {}
+      rewardedSeconds(Sanitised(settings.simulatedRewardedSeconds, 0, 600)) {
+    for (int kind = 0; kind < 3; ++kind) {
+        const SimulatedServicesConfig::AdFormat& format = test.ads[static_cast<std::size_t>(kind)];
+        fillRates[kind] = Sanitised(format.fill.value_or(settings.simulatedAdFillRate), 0, 1);
+        FailNextLoads(static_cast<AdKind>(kind), format.failLoads, format.loadError);
+        FailNextDisplays(static_cast<AdKind>(kind), format.failDisplays, format.displayError);
+    }
+}
 
 // --- set-up -------------------------------------------------------------------------------------
 
@@ -75,7 +82,10 @@ void SimulatedAdMediation::FailNextLoads(AdKind kind, int count, AdErrorCode cod
     forced[static_cast<int>(kind)].loadCode = code;
 }
 
-void SimulatedAdMediation::FailNextDisplay(AdKind kind, AdErrorCode code) { forced[static_cast<int>(kind)].displayFailure = code; }
+void SimulatedAdMediation::FailNextDisplays(AdKind kind, int count, AdErrorCode code) {
+    forced[static_cast<int>(kind)].displayFailures = std::max(0, count);
+    forced[static_cast<int>(kind)].displayCode = code;
+}
 
 void SimulatedAdMediation::SetExtra(AdKind kind, const std::string& adUnitId, const std::string& key, nlohmann::json value) {
     Record("SetLocalExtraParameter", kind, adUnitId, {{"key", key}, {"value", value}});
@@ -104,8 +114,15 @@ std::optional<AdErrorCode> SimulatedAdMediation::LoadFailure(AdKind kind) {
         --f.loadFailures;
         return f.loadCode;
     }
-    if (std::uniform_real_distribution<double>(0, 1)(random) < fillRate) return std::nullopt;
+    if (std::uniform_real_distribution<double>(0, 1)(random) < fillRates[static_cast<int>(kind)]) return std::nullopt;
     return AdErrorCode::NoFill;
+}
+
+std::optional<AdErrorCode> SimulatedAdMediation::DisplayFailure(AdKind kind) {
+    Forced& f = forced[static_cast<int>(kind)];
+    if (f.displayFailures <= 0) return std::nullopt;
+    --f.displayFailures;
+    return f.displayCode;
 }
 
 void SimulatedAdMediation::FinishLoad(AdKind kind, const std::string& adUnitId) {
@@ -170,7 +187,7 @@ void SimulatedAdMediation::Show(AdKind kind, const std::string& adUnitId) {
     if (showing) return FailDisplay(kind, adUnitId, AdErrorCode::FullscreenAdAlreadyShowing, "another ad is on screen");
     if (!IsReady(kind, adUnitId)) return FailDisplay(kind, adUnitId, AdErrorCode::FullscreenAdNotReady, "no ad is loaded");
     Slot& slot = SlotsOf(kind)[adUnitId];
-    if (auto code = std::exchange(forced[static_cast<int>(kind)].displayFailure, std::nullopt)) {
+    if (auto code = DisplayFailure(kind)) {
         slot.state = SlotState::Idle;  // the ad is used up by the failed attempt
         return FailDisplay(kind, adUnitId, *code, "the ad could not be shown");
     }

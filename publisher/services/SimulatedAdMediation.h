@@ -2,7 +2,8 @@
 // answers after the settings' latency and fills with the settings' fill rate; a shown interstitial
 // or rewarded video is a full-screen panel that the player closes (the rewarded one pays once its
 // timer has run out), and the banner is a strip at the bottom of the screen. Tests can make loads
-// and displays fail.
+// and displays fail, and a test run's configuration sets each format's fill rate and its first
+// failures.
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "publisher/services/AdMediationService.h"
 #include "publisher/services/ServiceScheduler.h"
 #include "publisher/services/SimulatedAdViews.h"
+#include "publisher/services/SimulatedServicesConfig.h"
 
 namespace publisher {
 
@@ -26,7 +28,7 @@ public:
     static constexpr double kInitSeconds = 0.1;
     static constexpr double kBannerRetrySeconds = 30;
 
-    SimulatedAdMediation(ServiceScheduler& scheduler, const PeloraSDKSettings& settings);
+    SimulatedAdMediation(ServiceScheduler& scheduler, const PeloraSDKSettings& settings, const SimulatedServicesConfig& test);
 
     void SetHasUserConsent(bool consent) override;
     void SetIsAgeRestrictedUser(bool restricted) override;
@@ -65,9 +67,10 @@ public:
     void ClickShownAd();
     void ClickBanner(const std::string& adUnitId);
 
-    // For tests: the next `count` loads of a kind fail with `code`; the next display of a kind fails.
+    // For tests: the next `count` loads or displays of a kind fail with `code`.
     void FailNextLoads(AdKind kind, int count, AdErrorCode code = AdErrorCode::NoFill);
-    void FailNextDisplay(AdKind kind, AdErrorCode code = AdErrorCode::AdDisplayFailed);
+    void FailNextDisplays(AdKind kind, int count, AdErrorCode code = AdErrorCode::AdDisplayFailed);
+    void FailNextDisplay(AdKind kind, AdErrorCode code = AdErrorCode::AdDisplayFailed) { FailNextDisplays(kind, 1, code); }
     void SetTablet(bool isTablet) { tablet = isTablet; }
 
 private:
@@ -91,7 +94,8 @@ private:
     struct Forced {
         int loadFailures = 0;
         AdErrorCode loadCode = AdErrorCode::NoFill;
-        std::optional<AdErrorCode> displayFailure;
+        int displayFailures = 0;
+        AdErrorCode displayCode = AdErrorCode::AdDisplayFailed;
     };
 
     void Load(AdKind kind, const std::string& adUnitId);
@@ -101,8 +105,9 @@ private:
 
     void StartLoad(AdKind kind, const std::string& adUnitId);
     void FinishLoad(AdKind kind, const std::string& adUnitId);
-    // The reason this load fails, or nothing when it fills.
+    // The reason this load or display fails, or nothing when it fills or shows.
     std::optional<AdErrorCode> LoadFailure(AdKind kind);
+    std::optional<AdErrorCode> DisplayFailure(AdKind kind);
     void FailLoad(AdKind kind, const std::string& adUnitId, AdErrorCode code, const std::string& message);
     void FailDisplay(AdKind kind, const std::string& adUnitId, AdErrorCode code, const std::string& message);
     void ReportImpression(AdKind kind, const std::string& adUnitId);
@@ -116,7 +121,7 @@ private:
     const std::map<std::string, Slot>& SlotsOf(AdKind kind) const { return slots[static_cast<int>(kind)]; }
 
     ServiceScheduler& scheduler;
-    double fillRate;
+    double fillRates[3];  // per kind
     double latencySeconds;
     double rewardedSeconds;
     std::mt19937 random{20240601u};

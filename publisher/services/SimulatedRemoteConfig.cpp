@@ -45,6 +45,12 @@ const char* OutcomeName(int outcome) {
 
 }  // namespace
 
+SimulatedRemoteConfig::SimulatedRemoteConfig(ServiceScheduler& scheduler, std::shared_ptr<const PeloraSDKSettings> settings,
+                                             const SimulatedServicesConfig& test)
+    : scheduler(scheduler), settings(std::move(settings)), configuredOutcome(test.fetchOutcome) {
+    if (test.remoteValues) configuredValues = ValuesOf(*test.remoteValues);
+}
+
 void SimulatedRemoteConfig::SetDefaults(const RemoteConfigDefaults& list) {
     nlohmann::json recorded = nlohmann::json::array();
     Values texts;
@@ -102,6 +108,9 @@ std::optional<FetchTask> SimulatedRemoteConfig::AnswerWithoutFetching(double cac
 }
 
 void SimulatedRemoteConfig::StartFetch() {
+    using FetchOutcome = SimulatedServicesConfig::FetchOutcome;
+    const FetchOutcome outcome = configuredOutcome.value_or(FetchOutcome::Success);
+    if (outcome != FetchOutcome::Success || configuredValues) return AnswerAsConfigured(outcome);
     if (!settings->remoteConfigUrl.empty()) return FetchFromUrl(settings->remoteConfigUrl);
     if (!settings->remoteConfigAsset.empty()) return FetchFromAsset(settings->remoteConfigAsset);
     Finish(Outcome::Failed, "no remote configuration URL or asset is set");
@@ -112,9 +121,22 @@ void SimulatedRemoteConfig::FetchFromUrl(const std::string& url) {
     scheduler.EveryTick([this] { return WatchRequest(); });
 }
 
+void SimulatedRemoteConfig::AnswerAsConfigured(SimulatedServicesConfig::FetchOutcome outcome) {
+    answerTask = scheduler.After(0, [this, outcome] {
+        answerTask = 0;
+        switch (outcome) {
+            case SimulatedServicesConfig::FetchOutcome::Success: return Finish(Outcome::Fetched, "", *configuredValues);
+            case SimulatedServicesConfig::FetchOutcome::Failure:
+                return Finish(Outcome::Failed, "the test configuration fails every fetch");
+            case SimulatedServicesConfig::FetchOutcome::Throttled: return Finish(Outcome::Throttled, "throttled");
+            case SimulatedServicesConfig::FetchOutcome::Cancelled: return Finish(Outcome::Cancelled, "cancelled");
+        }
+    });
+}
+
 void SimulatedRemoteConfig::FetchFromAsset(const std::string& path) {
-    assetTask = scheduler.After(0, [this, path] {
-        assetTask = 0;
+    answerTask = scheduler.After(0, [this, path] {
+        answerTask = 0;
         const auto text = engine::Resources::LoadTextAsset(path);
         if (!text) return Finish(Outcome::Failed, "no asset at " + path);
         std::string problem;
@@ -149,8 +171,8 @@ void SimulatedRemoteConfig::CancelFetch() {
         request->Cancel();  // heard by WatchRequest at the next tick
         return;
     }
-    if (assetTask) scheduler.Cancel(assetTask);
-    assetTask = 0;
+    if (answerTask) scheduler.Cancel(answerTask);
+    answerTask = 0;
     Finish(Outcome::Cancelled, "cancelled");
 }
 
@@ -246,8 +268,12 @@ std::optional<SimulatedRemoteConfig::Values> SimulatedRemoteConfig::ParseValues(
         problem = "not a JSON object";
         return std::nullopt;
     }
+    return ValuesOf(parsed);
+}
+
+SimulatedRemoteConfig::Values SimulatedRemoteConfig::ValuesOf(const nlohmann::json& object) {
     Values values;
-    for (const auto& [key, value] : parsed.items()) {
+    for (const auto& [key, value] : object.items()) {
         if (value.is_string()) values[key] = value.get<std::string>();
         else if (value.is_null()) values[key] = "";
         else values[key] = value.dump();

@@ -1,6 +1,7 @@
 // SimulatedRemoteConfig: the in-process remote-configuration service. Values come from the URL
 // in the settings (an HTTP GET answering a JSON object of key to value) or else from a shipped
-// asset. Like the real kind it keeps defaults, fetched and active values apart, answers from its
+// asset; a test run's configuration may fix the outcome of every fetch and the values it answers
+// instead. Like the real kind it keeps defaults, fetched and active values apart, answers from its
 // cache while a fetch is young enough, stays throttled for a while after the server says 429,
 // and reports cancelled fetches (the transfer cut off) as cancelled.
 #pragma once
@@ -12,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/HttpRequest.h"
 #include "publisher/config/PeloraSDKSettings.h"
 #include "publisher/services/RemoteConfigService.h"
 #include "publisher/services/ServiceScheduler.h"
+#include "publisher/services/SimulatedServicesConfig.h"
 
 namespace publisher {
 
@@ -25,8 +29,8 @@ public:
     // Deeper answers are refused whole; real values are one level of texts.
     static constexpr int kMaxNesting = 64;
 
-    SimulatedRemoteConfig(ServiceScheduler& scheduler, std::shared_ptr<const PeloraSDKSettings> settings)
-        : scheduler(scheduler), settings(std::move(settings)) {}
+    SimulatedRemoteConfig(ServiceScheduler& scheduler, std::shared_ptr<const PeloraSDKSettings> settings,
+                          const SimulatedServicesConfig& test);
     ~SimulatedRemoteConfig() override;
 
     void SetDefaults(const RemoteConfigDefaults& defaults) override;
@@ -46,6 +50,8 @@ private:
     // nothing when the server has to be asked.
     std::optional<FetchTask> AnswerWithoutFetching(double cacheExpirationSeconds);
     void StartFetch();
+    // The answer the test configuration fixes, at the next tick as an asset's comes.
+    void AnswerAsConfigured(SimulatedServicesConfig::FetchOutcome outcome);
     void FetchFromUrl(const std::string& url);
     void FetchFromAsset(const std::string& path);
     bool WatchRequest();
@@ -53,9 +59,13 @@ private:
     void Answer(FetchTask task);
     // The values of an answer; nothing, with `problem` saying why, when it is not an object of them.
     static std::optional<Values> ParseValues(const std::string& body, std::string& problem);
+    // An object's values as texts: strings as they are, null as empty, anything else as written.
+    static Values ValuesOf(const nlohmann::json& object);
 
     ServiceScheduler& scheduler;
     std::shared_ptr<const PeloraSDKSettings> settings;
+    std::optional<SimulatedServicesConfig::FetchOutcome> configuredOutcome;
+    std::optional<Values> configuredValues;
 
     mutable std::mutex mutex;  // defaults arrive from a worker thread
     Values defaults;
@@ -67,7 +77,7 @@ private:
     std::vector<OnFetched> waiting;  // callers of the fetch under way
     ConfigInfo infoBeforeFetch;
     std::shared_ptr<engine::HttpRequest> request;
-    ServiceScheduler::TaskId assetTask = 0;
+    ServiceScheduler::TaskId answerTask = 0;  // an asset's or the configuration's answer, due at the next tick
 };
 
 }  // namespace publisher

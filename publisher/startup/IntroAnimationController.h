@@ -1,6 +1,7 @@
 // IntroAnimationController: the start-up intro. Cards rise from below the screen one after the
 // other into a stack, then the logo (and the studio logo, when the settings ask for it) rises a
 // little and fades in. It runs each time the intro object becomes active, at 120 frames a second.
+// Spelt so on purpose (bindings, records and scripts use them): `logoAppearenceDuration`.
 #pragma once
 
 #include <vector>

@@ -20,6 +20,7 @@
 #include "game/flights/HalfFlights.h"
 #include "game/flights/ItemPlane.h"
 #include "game/flights/PlaneController.h"
+#include "game/flights/TimeAway.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
@@ -257,6 +258,32 @@ TEST_F(FlightsScene, ATripResumedFromAnAirportWhereAnotherPlaneParkedFliesOnFrom
     EXPECT_FLOAT_EQ(keys::maxtimeAirport(3).Read(), 60.0f);
     EXPECT_GT(keys::savefaketime(3).Read(), 30.0f);
     EXPECT_LE(keys::savefaketime(3).Read(), 40.0f);
+}
+
+// When the card first sees the resumed flight it moves its bar on by the time away in one step,
+// then goes on a frame at a time: after the relaunch's frames the bar stands between the two.
+TEST_F(FlightsScene, AResumedCardsBarCatchesUpWithTheTimeAwayAtOnce) {
+    keys::sp(1).Write(5);  // a slow plane, whose trip outlasts the time away
+    BuyAndSend();
+    app.Advance(3.0, 0.02f);  // past a time save
+    ASSERT_EQ(record().EndHalf.size(), 1u);
+    const int to = record().EndHalf[0];
+    const float barAtClose = keys::slider(1).Read();
+    const float left = keys::savefaketime(to).Read();
+    ASSERT_GT(left, 20.0f);
+    engine::Clock::AddOffset(left / 2.0f);
+
+    constexpr double kRelaunchSeconds = 1.5;
+    Relaunch();
+    const float away = TimeAway::Passed();
+    ASSERT_GE(away, left / 2.0f - 1.0f);  // whole seconds, as the time save writes them
+    const float flight = LevelContainer::instance->AirportAt(to - 1)->MaxTimeAtOtherAirport;
+    ASSERT_GT(flight, 0.0f);
+    ASSERT_EQ(Cards().size(), 1u);
+    const float bar = Cards()[0]->sliderValue;
+    EXPECT_GE(bar, barAtClose + away / flight - 1e-4f);
+    EXPECT_LE(bar, barAtClose + (away + static_cast<float>(kRelaunchSeconds)) / flight + 1e-4f);
+    EXPECT_FLOAT_EQ(keys::slider(1).Read(), bar);
 }
 
 TEST_F(FlightsScene, ATripThatRanOutWhileAwayLandsJustAfterItsRestartAndLeavesTheRecord) {

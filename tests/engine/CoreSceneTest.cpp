@@ -1,5 +1,11 @@
-// Scene loading, objects kept across loads, and templates instantiated by path.
+// Scene loading, objects kept across loads, templates instantiated by path and text assets read by path.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -107,6 +113,34 @@ TEST_F(CoreScene, TemplatesAreBuiltWholeBeforeTheirAwakeRuns) {
     Log::SetEchoToStderr(false);
     EXPECT_EQ(Instantiate("cards/Missing"), nullptr);
     Log::SetEchoToStderr(true);
+}
+
+}  // namespace
+
+namespace {
+
+// A text asset is a file under the asset root; a path that would leave it finds nothing there,
+// even where a file of that name exists.
+TEST(TextAssets, AreReadFromUnderTheAssetRootAndAPathLeavingItIsRefused) {
+    const std::filesystem::path saved = Resources::AssetRoot();
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / ("skyroutes-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(base / "root" / "config");
+    std::ofstream(base / "root" / "config" / "Values.json") << R"({"a": 1})";
+    std::ofstream(base / "outside.json") << "secret";
+    Resources::SetAssetRoot(base / "root");
+    Log::SetEchoToStderr(false);
+    Log::ClearRecent();
+
+    EXPECT_EQ(Resources::LoadTextAsset("config/Values"), R"({"a": 1})");
+    const std::vector<std::string> leaving = {"../outside", "config/../../outside", (base / "outside").string(), ""};
+    for (const std::string& path : leaving) {
+        EXPECT_FALSE(Resources::LoadTextAsset(path).has_value()) << path;
+        EXPECT_TRUE(Log::Contains("Resources: the asset path '" + path + "' leaves the asset root, refused")) << path;
+    }
+
+    Log::SetEchoToStderr(true);
+    Resources::SetAssetRoot(saved);
+    std::filesystem::remove_all(base);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "SyncCalls.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -72,14 +74,67 @@ TEST_F(JsonFileTest, EachKindOfBadFileGivesItsOwnErrorNamingTheFile) {
     }
 }
 
+// Root reads any file, so a root process (as CI runs) gives up root for the read: its effective
+// user becomes nobody, whom the file's permissions refuse, and root comes back after.
+class WithoutRoot {
+public:
+    static constexpr uid_t kNobody = 65534;
+    WithoutRoot() : wasRoot(geteuid() == 0) {
+        if (wasRoot) dropped = seteuid(kNobody) == 0;
+    }
+    ~WithoutRoot() {
+        if (dropped) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    // False when root could not be given up; the read would then prove nothing.
+    bool Unprivileged() const { return !wasRoot || dropped; }
+
+private:
+    bool wasRoot;
+    bool dropped = false;
+};
+
 TEST_F(JsonFileTest, FileWithoutReadPermissionIsUnreadableNotMissing) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
     std::filesystem::path path = Put("locked.json", "{}");
     chmod(path.c_str(), 0);
+    chmod(root.c_str(), 0711);  // the folder lets anyone reach the file, whose own mode refuses them
     std::string error;
-
-    EXPECT_FALSE(JsonFile::ReadText(path, &error).has_value());
+    {
+        const WithoutRoot user;
+        ASSERT_TRUE(user.Unprivileged()) << "root could not give up its privileges for the read";
+        EXPECT_FALSE(JsonFile::ReadText(path, &error).has_value());
+    }
     EXPECT_NE(error.find("] cannot be read: Permission denied"), std::string::npos) << error;
+}
+
+// The new text reaches the disk before it takes the old one's name, and the rename reaches the
+// disk after it: a crash at any moment leaves the old text or the new, never a torn or empty file.
+TEST_F(JsonFileTest, AWriteSyncsTheNewTextBeforeItsRenameAndTheFolderAfterIt) {
+    const std::filesystem::path path = root / "record.json";
+    ASSERT_TRUE(JsonFile::WriteText(path, "old"));
+    std::vector<test::SyncCall> calls;
+    {
+        const test::SyncCalls watched;
+        ASSERT_TRUE(JsonFile::WriteText(path, "new text"));
+        calls = watched.Taken();
+    }
+    const auto isSync = [](const test::SyncCall& c) { return c.call == "fsync" || c.call == "fdatasync"; };
+    const auto renamed = std::find_if(calls.begin(), calls.end(), [&](const test::SyncCall& c) {
+        return c.call == "rename" && std::filesystem::weakly_canonical(c.to) == std::filesystem::weakly_canonical(path);
+    });
+    ASSERT_NE(renamed, calls.end());
+    EXPECT_TRUE(renamed->ok);
+    const std::filesystem::path temp = std::filesystem::weakly_canonical(renamed->path);
+    EXPECT_TRUE(std::any_of(calls.begin(), renamed, [&](const test::SyncCall& c) {
+        return isSync(c) && c.ok && std::filesystem::path(c.path) == temp;
+    })) << "no sync of " << temp << " before its rename";
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(root);
+    EXPECT_TRUE(std::any_of(renamed + 1, calls.end(), [&](const test::SyncCall& c) {
+        return isSync(c) && std::filesystem::path(c.path) == folder;
+    })) << "no sync of the folder after the rename";
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const test::SyncCall& c) { return c.call == "rename"; }), 1);
+    EXPECT_EQ(Bytes(path), "new text");
 }
 
 TEST_F(JsonFileTest, NullTextIsAJsonNullValueNotAFailure) {

@@ -16,7 +16,10 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <vector>
 
+#include "StoreConnections.h"
+#include "SyncCalls.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -105,6 +108,35 @@ TEST(Store, SavedValuesSurviveAKillRightAfterSave) {
     EXPECT_TRUE(fs::exists(file.string() + "-wal"));
 
     EXPECT_EQ(OnDisk(file), (Values{{"airline", "Skyroutes"}, {"coins", 1234}, {"speed", 0.1f}}));
+}
+
+// The store's own connection answers WAL and FULL, and a commit syncs the write-ahead log before
+// Save returns: a lower durability (NORMAL syncs only at checkpoints) would lose saved values to a
+// power cut.
+TEST(Store, ItsConnectionCommitsInWalModeWithFullSyncsAndSaveSyncsTheLog) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    sqlite3* db = nullptr;
+    {
+        const test::StoreConnections opened;
+        ASSERT_TRUE(store.Open(file));
+        db = opened.Last();
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(test::StoreConnections::Pragma(db, "journal_mode"), "wal");
+        EXPECT_EQ(test::StoreConnections::Pragma(db, "synchronous"), "2");  // FULL
+    }
+    std::vector<test::SyncCall> calls;
+    {
+        const test::SyncCalls watched;
+        store.SetInt("money", 700);
+        ASSERT_TRUE(store.Save());
+        calls = watched.Taken();
+    }
+    const fs::path log = fs::weakly_canonical(file).string() + "-wal";
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const test::SyncCall& c) {
+        return (c.call == "fsync" || c.call == "fdatasync") && c.ok && fs::path(c.path) == log;
+    })) << "no sync of " << log << " during Save";
 }
 
 TEST(Store, UnflushedWriteSurvivesANormalClose) {

@@ -2,10 +2,12 @@
 // the highest level, the speed they give, plane switching, the plane's name, tiers and closing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Animator.h"
@@ -165,6 +167,37 @@ TEST_F(HangarTest, TheSecondWingPurchaseSwapsTheWingModelAndEachRaisesTheNextCos
     EXPECT_EQ(GameManager::instance->money, 910 - cost);
     EXPECT_EQ(keys::wingLevel(1).Read(), 6);
     EXPECT_EQ(keys::wingMoney(1).Read(), record().wingMoney);
+}
+
+// A purchase charges the part's cost and raises it by a whole number drawn from the part's own
+// window, both ends included: with the generator seeded before each purchase, the raise is exactly
+// that seed's draw from the window, so a window one too wide or too narrow shows.
+TEST_F(HangarTest, EachPurchaseChargesTheCostAndRaisesItByTheSeedsDrawFromThePartsWindow) {
+    HangarManager& h = Open(1, 1000000);
+    h.OpenHangar();
+    const struct {
+        void (HangarManager::*buy)();
+        int ScriptableUpgrade::*cost;
+        int lowest, highest;  // the raise's window
+    } parts[] = {
+        {&HangarManager::BuyWings, &ScriptableUpgrade::wingMoney, 100, 144},
+        {&HangarManager::BuyEngine, &ScriptableUpgrade::engineMoney, 100, 144},
+        {&HangarManager::BuyChairs, &ScriptableUpgrade::chairMoney, 100, 139},
+        {&HangarManager::BuyFuel, &ScriptableUpgrade::fuelMoney, 100, 134},
+        {&HangarManager::BuyStaff, &ScriptableUpgrade::staffMoney, 100, 134},
+    };
+    for (const auto& part : parts) {
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            engine::Random::SetSeed(seed);
+            const int raise = engine::Random::Range(part.lowest, part.highest + 1);
+            engine::Random::SetSeed(seed);
+            const int cost = record().*part.cost;
+            const int money = GameManager::instance->money;
+            (h.*part.buy)();
+            EXPECT_EQ(GameManager::instance->money, money - cost) << "seed " << seed;
+            EXPECT_EQ(record().*part.cost, cost + raise) << "seed " << seed << ", window " << part.lowest << " to " << part.highest;
+        }
+    }
 }
 
 TEST_F(HangarTest, TheLastEngineLevelShowsMaxAndRefusesFurtherPurchases) {

@@ -63,6 +63,36 @@ TEST_F(MarketTest, TopTierPricesRiseByAQuarterAndChargeTheWholePart) {
     EXPECT_FLOAT_EQ(keys::priceFour.Read(), 7812.5f * 1.25f);
 }
 
+// Each tier's stored price is its own: every tier is bought at the price stored under its key and
+// only that key is raised, so a price read from or written to another tier's key shows.
+TEST_F(MarketTest, EveryTierIsChargedThePriceStoredUnderItsOwnKeyAndRaisesOnlyThatKey) {
+    const struct {
+        void (PlaneMarket::*buy)();
+        const engine::StoreKey<float>* key;
+        float stored;
+        float raised;
+    } tiers[] = {
+        {&PlaneMarket::LevelOne, &keys::priceOne, 1100.0f, 2100.0f},
+        {&PlaneMarket::LevelTwo, &keys::priceTwo, 2700.0f, 3700.0f},
+        {&PlaneMarket::LevelThree, &keys::priceThree, 3900.0f, 4900.0f},
+        {&PlaneMarket::LevelFour, &keys::priceFour, 6000.0f, 7500.0f},
+    };
+    for (const auto& tier : tiers) tier.key->Write(tier.stored);
+    PlaneMarket& market = Open(6, 5, 100000);
+    market.LevelOne();  // the world's first plane: tier 1 keeps its price once
+    int money = 100000 - 1100;
+    ASSERT_EQ(GameManager::instance->money, money);
+    for (const auto& tier : tiers) {
+        (market.*tier.buy)();
+        money -= static_cast<int>(tier.stored);
+        EXPECT_EQ(GameManager::instance->money, money) << tier.key->name;
+        for (const auto& other : tiers)
+            EXPECT_FLOAT_EQ(other.key->Read(), &other <= &tier ? other.raised : other.stored)
+                << other.key->name << " after buying by " << tier.key->name;
+    }
+    EXPECT_EQ(world().Planes.size(), 5u);
+}
+
 TEST_F(MarketTest, NoPlaneIsBoughtOnceTheWorldHoldsOneFewerThanItsOpenCities) {
     PlaneMarket& market = Open(4, 1, 100000);
     market.LevelTwo();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/store/Store.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/frame/SettingsPanel.h"
 #include "game/frame/StoreKeys.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr Vec2 kGearAt{0.0f, -60.0f};
 constexpr Vec2 kSoundAt{0.0f, -340.0f};
 constexpr Vec2 kVibrationAt{0.0f, -480.0f};
+constexpr Vec2 kEntriesAt[] = {{-60.0f, -640.0f}, {-60.0f, -790.0f}};
+constexpr float kEntryHeight = 120.0f;
 constexpr float kButtonHeight = 150.0f;
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -71,6 +74,10 @@ protected:
             widget.vibrationButton = UiNode(slot, "VibrationButton", kVibrationAt, kButtonHeight);
             widget.soundImg = widget.soundButton->AddComponent<engine::Image>();
             widget.vibrationImg = widget.vibrationButton->AddComponent<engine::Image>();
+            for (const Vec2 at : kEntriesAt) {
+                Node& entry = UiNode(slot, "Entry", at, kEntryHeight);
+                widget.moreEntries.push_back({entry, entry.AddComponent<engine::CanvasGroup>()});
+            }
             widget.soundSprites = {"sound-on", "sound-off"};
             widget.vibrationSprites = {"vibration-on", "vibration-off"};
             panel = widget;
@@ -101,6 +108,10 @@ protected:
             EXPECT_EQ(button->LocalScale(), engine::Vec3(0.0f)) << button->Name();
             EXPECT_EQ(button->GetComponent<engine::Image>()->color.a, 0.0f) << button->Name();
         }
+        for (const SettingsEntry& entry : panel->moreEntries) {
+            EXPECT_EQ(entry.button->LocalScale(), engine::Vec3(0.0f));
+            EXPECT_EQ(entry.group->alpha, 0.0f);
+        }
     }
 
     engine::Ref<SettingsPanel> panel;
@@ -121,6 +132,31 @@ TEST_F(SettingsPanelTest, ItStartsFoldedOnTheGearAndOpensToItsPlacesWithOneFullT
         EXPECT_FLOAT_EQ(button->LocalScale().x, SettingsPanel::kOpenScale) << button->Name();
         EXPECT_FLOAT_EQ(button->GetComponent<engine::Image>()->color.a, 1.0f) << button->Name();
     }
+}
+
+// The ways to other screens sit on the gear with the two buttons, unfold to their own places
+// beside them and fold back with them.
+TEST_F(SettingsPanelTest, FurtherEntriesFoldUnfoldAndFoldAgainWithTheSoundAndVibrationButtons) {
+    SettingsPanel& widget = Build();
+    ExpectFolded();
+    for (const SettingsEntry& entry : widget.moreEntries) EXPECT_EQ(entry.button->Rect()->anchoredPosition, kGearAt);
+
+    widget.OnPressSettingsButton();
+    app.Advance(0.5, kFrame);
+    ASSERT_EQ(widget.moreEntries.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SettingsEntry& entry = widget.moreEntries[i];
+        EXPECT_EQ(entry.button->Rect()->anchoredPosition, kEntriesAt[i]) << i;
+        EXPECT_FLOAT_EQ(entry.button->LocalScale().x, SettingsPanel::kOpenScale) << i;
+        EXPECT_FLOAT_EQ(entry.group->alpha, 1.0f) << i;
+    }
+    EXPECT_EQ(widget.soundButton->Rect()->anchoredPosition, kSoundAt);
+
+    widget.OnPressSettingsButton();
+    app.Advance(0.5, kFrame);
+    ExpectFolded();
+    for (const SettingsEntry& entry : widget.moreEntries)
+        EXPECT_EQ(entry.button->Rect()->anchoredPosition, Vec2(0.0f, -kEntryHeight / 2.0f));
 }
 
 TEST_F(SettingsPanelTest, PressedTwiceQuicklyTheGearHeadsForMinus360ThenTurnsOnTo360AndTheButtonsEndFolded) {

@@ -74,7 +74,9 @@ TEST_F(SoundManagerTest, ASecondManagerDestroysItselfAndTheKeptOneSurvivesAReloa
     app.Scenes().LoadScene("Game");
     app.Advance(0.05, 0.01f);
     SoundManager* kept = SoundManager::instance.Get();
-    AudioM* firstMusic = AudioM::instance.Get();
+    // A handle, not an address: the allocator may give the next holder the first one's memory.
+    const engine::Ref<AudioM> firstMusic = AudioM::instance;
+    ASSERT_TRUE(firstMusic);
     app.Scenes().LoadScene("Game");
     app.Advance(0.05, 0.01f);
     ASSERT_EQ(SoundManager::instance.Get(), kept);
@@ -84,7 +86,8 @@ TEST_F(SoundManagerTest, ASecondManagerDestroysItselfAndTheKeptOneSurvivesAReloa
     kept->Play("coins");
     EXPECT_TRUE(Source(2).IsPlaying());
     // The music holder is made anew with the scene and starts its music again.
-    EXPECT_NE(AudioM::instance.Get(), firstMusic);
+    EXPECT_FALSE(firstMusic);
+    ASSERT_TRUE(AudioM::instance);
     EXPECT_TRUE(Music().IsPlaying());
 }
 

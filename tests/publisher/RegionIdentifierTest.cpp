@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 
 #include "ConsentTest.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr const char* kFetched = "Fetched IP's country";
 constexpr const char* kFallback = "Couldn't fetch the country IP, using system region";
+// The 27 member states of the European Union and the United Kingdom.
+const std::set<std::string> kAsked = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+                                      "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB"};
 
 class RegionCheck : public ConsentTest {
 protected:
@@ -113,13 +118,29 @@ TEST_F(RegionCheck, ACountryWhoseNameIsWrittenDifferentlyIsNotAsked) {
 TEST_F(RegionCheck, TheTableNamesTheTwentySevenMemberStatesAndTheUnitedKingdomAsTheCountryListDoes) {
     for (const auto& [name, callingCode] : CheckGDPRCountry::countryCodesMapping) {
         bool listed = false;
-        for (const char* code : {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
-                                 "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB"})
-            listed = listed || CountryNames::Named(code).englishName == name;
+        for (const std::string& code : kAsked) listed = listed || CountryNames::Named(code).englishName == name;
         EXPECT_TRUE(listed) << name << " (+" << callingCode << ")";
     }
     EXPECT_FALSE(CheckGDPRCountry::NeedsConsent("Switzerland"));
     EXPECT_FALSE(CheckGDPRCountry::NeedsConsent("germany"));
+}
+
+// Both ways round: every one of the 28 countries asks, and every other country of the list (their
+// neighbours among them) does not, so a country of the table swapped for another shows.
+TEST_F(RegionCheck, ExactlyTheTwentyEightCountriesOfTheCountryListAreAsked) {
+    const std::optional<nlohmann::json> list = engine::JsonFile::ReadJson(CountryNames::kDefaultSource);
+    ASSERT_TRUE(list && list->contains("3166-1"));
+    std::set<std::string> asked;
+    int countries = 0;
+    for (const nlohmann::json& country : (*list)["3166-1"]) {
+        const std::string code = country.value("alpha_2", "");
+        RegionIdentifier::region = CountryNames::Named(code);
+        ++countries;
+        EXPECT_EQ(CheckGDPRCountry::CheckCountryForGDPR(), kAsked.contains(code)) << code << " " << RegionIdentifier::region.englishName;
+        if (CheckGDPRCountry::CheckCountryForGDPR()) asked.insert(code);
+    }
+    EXPECT_EQ(asked, kAsked);
+    EXPECT_GT(countries, 200);
 }
 
 TEST_F(RegionCheck, AMissingCountryListIsLoggedOnceAndNamesNothing) {
