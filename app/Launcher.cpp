@@ -13,6 +13,7 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/IconKit.h"
 #include "app/scenes/LoadingScene.h"
+#include "app/scenes/NoticeScene.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/StartScene.h"
 #include "app/templates/Templates.h"
@@ -23,6 +24,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/driver/DriverLink.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/JsonFile.h"
 #include "engine/platform/AudioSystem.h"
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
@@ -56,10 +58,16 @@ Launcher::Launcher(AppOptions options) : options(std::move(options)) {}
 Launcher::~Launcher() = default;
 
 int Launcher::Run() {
+    // A file size limit then fails the write, as a full disk does, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A scripted or headless run never opens a real browser; the null backend records the URL.
     if (options.headless || options.driver) engine::OpenUrl::SetBackend(std::make_unique<engine::NullOpenUrlBackend>());
     if (!ReadServicesConfig()) return kExitBadStart;
-    PrepareFiles();
+    switch (PrepareFiles()) {
+        case FolderUse::Unusable: return kExitBadStart;
+        case FolderUse::InUse: return TellAlreadyRunning();
+        case FolderUse::Ready: break;
+    }
     publisher::PublisherKeys::Set({keys::sessionNumber, keys::gdpr, keys::iabCmpPresent, keys::iabConsentString,
                                    keys::iabParsedPurposeConsents, keys::iabParsedVendorConsents, keys::iabSubjectToGdpr,
                                    keys::useNonStandardStacks});
@@ -102,12 +110,37 @@ bool Launcher::ReadServicesConfig() {
     return false;
 }
 
-// The log file first, so that a store set aside at open is logged there too.
-void Launcher::PrepareFiles() const {
+// The log file before the store, so that a store set aside at open is logged there too.
+Launcher::FolderUse Launcher::PrepareFiles() {
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
-    engine::Log::SetFile(engine::DataFolder::Join("skyroutes.log"));
-    if (!engine::Store::Main().Open(engine::DataFolder::Join("prefs.sqlite")))
-        engine::Log::Error("Launcher: no store file could be used, values live in memory only");
+    std::string problem;
+    if (!engine::DataFolder::Usable(problem)) {
+        std::cerr << "skyroutes: --data-dir " << problem << "\n";
+        return FolderUse::Unusable;
+    }
+    const std::filesystem::path& folder = engine::DataFolder::Path();
+    engine::Log::SetFile(folder / "skyroutes.log");
+    instanceLock.emplace(folder);
+    if (instanceLock->GetState() == engine::InstanceLock::State::HeldElsewhere) return FolderUse::InUse;
+    if (instanceLock->GetState() == engine::InstanceLock::State::Unavailable)
+        engine::Log::Warning("Launcher: the data folder [" + folder.string() + "] cannot be locked (" +
+                             instanceLock->Reason() + "), a second copy of the game in it would go unnoticed");
+    engine::JsonFile::RemoveLeftovers(folder);
+    // The store says itself when its file cannot be used or written.
+    engine::Store::Main().Open(folder / "prefs.sqlite");
+    return FolderUse::Ready;
+}
+
+// Headless, the line is all; a window shows it until it is closed, for a few seconds, or as driven.
+int Launcher::TellAlreadyRunning() {
+    notice = "the game is already running in the data folder [" + engine::DataFolder::Path().string() + "]";
+    engine::Log::Error("Launcher: " + notice);
+    if (options.headless) return kExitAlreadyRunning;
+    engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());
+    engine::Application app;
+    app.Scenes().Register(NoticeScene::kName, [line = notice](engine::Scene& scene) { NoticeScene::Build(scene, line); });
+    if (OpenWindow()) RunWindowed(app);
+    return kExitAlreadyRunning;
 }
 
 // Headless runs have no window to ask, so the UI lays out and cameras project against this size.
@@ -136,6 +169,7 @@ void Launcher::RegisterScenes(engine::Application& app) {
 }
 
 std::string Launcher::StartSceneName() const {
+    if (!notice.empty()) return NoticeScene::kName;
     return options.startScene.empty() ? scenes::kStart : options.startScene;
 }
 
@@ -194,7 +228,8 @@ int Launcher::RunWindowed(engine::Application& app) {
         return 0;
     }
     if (options.screenshot.empty()) {
-        loop->RunOnWallClock({});
+        if (notice.empty()) loop->RunOnWallClock({});
+        else loop->RunOnWallClock([] { return engine::Time::preciseUnscaledTime >= kNoticeSeconds; });
         return 0;
     }
     loop->RunOnWallClock([this] { return engine::Time::preciseUnscaledTime >= options.screenshotAfterSeconds; });

@@ -12,6 +12,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/Application.h"
+#include "engine/io/InstanceLock.h"
 #include "engine/platform/WindowPlatform.h"
 #include "publisher/services/SimulatedServicesConfig.h"
 
@@ -23,8 +24,12 @@ public:
     static constexpr double kHeadlessSeconds = 3.0;
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    static constexpr int kExitFailure = 1;   // no window could open, or no picture could be written
-    static constexpr int kExitBadStart = 2;  // the start scene is unknown, or the services' configuration is bad
+    static constexpr int kExitFailure = 1;  // no window could open, or no picture could be written
+    // The start scene is unknown, the services' configuration is bad, or the chosen data folder unusable.
+    static constexpr int kExitBadStart = 2;
+    static constexpr int kExitAlreadyRunning = 3;  // another copy of the game runs in the data folder
+    // How long a window that only says why it does not start stays open, unless closed or driven.
+    static constexpr double kNoticeSeconds = 8.0;
 
     explicit Launcher(AppOptions options);
     ~Launcher();
@@ -35,9 +40,16 @@ public:
     static void RegisterScenes(engine::Application& app);
 
 private:
+    // What the data folder allows this run.
+    enum class FolderUse { Ready, Unusable, InUse };
+
     // Reads --services-config; false, with the reason printed, when the file cannot be used.
     bool ReadServicesConfig();
-    void PrepareFiles() const;
+    // The folder, its lock, the log file, leftovers of interrupted writes and the store, in that
+    // order: nothing is written to a folder another copy runs in but the line that says so.
+    FolderUse PrepareFiles();
+    // Says that another copy runs in the data folder, in the log and, with a window, on screen.
+    int TellAlreadyRunning();
     void SeedAndClock() const;
     void SizeScreen() const;
     std::string StartSceneName() const;
@@ -59,6 +71,8 @@ private:
 
     AppOptions options;
     std::optional<publisher::SimulatedServicesConfig> servicesConfig;
+    std::optional<engine::InstanceLock> instanceLock;  // held until the process ends
+    std::string notice;  // set: this run only shows it
     std::unique_ptr<engine::WindowPlatform::Window> window;
     std::unique_ptr<engine::WindowPlatform::OffscreenContext> offscreen;  // outlives the application drawing into it
 };

@@ -3,7 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "FuzzFolder.h"
 #include "engine/core/Log.h"
@@ -43,8 +45,15 @@ void ReadEverything(const engine::Store& store) {
     for (const auto& [key, value] : store.Dump()) static_cast<void>(engine::StoreValueTypeName(value));
 }
 
+// The bits as stored: a typed read gives the default in place of a NaN, which the file must keep all the same.
+bool StoredBits(const std::string& key, std::uint32_t bits) {
+    const std::optional<engine::StoreValue> value = engine::Store::Main().Get(key);
+    const float* stored = value ? std::get_if<float>(&*value) : nullptr;
+    return stored && std::bit_cast<std::uint32_t>(*stored) == bits;
+}
+
 bool ReadsBack(const Written& w) {
-    return keys::money.Read() == w.money && std::bit_cast<std::uint32_t>(keys::barval.Read()) == w.barvalBits &&
+    return keys::money.Read() == w.money && StoredBits(keys::barval.name, w.barvalBits) &&
            keys::timeSave.Read() == w.timeSave && !keys::hangar.Has();
 }
 

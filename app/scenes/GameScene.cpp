@@ -4,6 +4,7 @@
 #include "app/scenes/GlobeBuilder.h"
 #include "app/scenes/HangarBuilder.h"
 #include "app/scenes/HudBuilder.h"
+#include "app/scenes/SaveWarningBuilder.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/SoundBuilder.h"
 #include "app/scenes/TutorialBuilder.h"
@@ -48,6 +49,7 @@ HudNodes GameScene::BuildHud(engine::Scene& scene) {
     engine::Node& canvas = scene.CreateNode("Canvas");
     canvas.AddComponent<engine::Canvas>();
     HudNodes hud = HudBuilder::Build(canvas);
+    SaveWarningBuilder::Build(canvas);
     ui.gamePanel = hud.gamePanel;
     ui.endPanel = hud.endPanel;
     ui.tutorialPanel = hud.tutorialPanel;

@@ -13,6 +13,24 @@ const char* LevelName(LogLevel level) {
     }
     return "Info";
 }
+
+void AppendEscaped(std::string& out, unsigned char c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    switch (c) {
+        case '\\': out += "\\\\"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        default: break;
+    }
+    if (c >= 0x20 && c < 0x7f) {
+        out += static_cast<char>(c);
+        return;
+    }
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0xf];
+}
 }  // namespace
 
 Log::State& Log::state() {
@@ -72,6 +90,15 @@ void Log::ClearRecent() {
     std::lock_guard lock(s.mutex);
     s.recent.clear();
     s.taken = 0;
+}
+
+std::string Log::Excerpt(std::string_view text, std::size_t maxBytes) {
+    const std::string_view shown = text.substr(0, maxBytes);
+    std::string out;
+    out.reserve(shown.size() + 24);
+    for (const char c : shown) AppendEscaped(out, static_cast<unsigned char>(c));
+    if (shown.size() < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 bool Log::Contains(std::string_view fragment) {

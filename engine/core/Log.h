@@ -34,6 +34,11 @@ public:
     static void ClearRecent();
     static bool Contains(std::string_view fragment);
 
+    // Outside text made fit for one log line: at most `maxBytes` of it, with line breaks, control
+    // and non-ASCII bytes and backslashes escaped, and the whole size named when it was cut.
+    static std::string Excerpt(std::string_view text, std::size_t maxBytes = kExcerptBytes);
+    static constexpr std::size_t kExcerptBytes = 160;
+
 private:
     static constexpr std::size_t kMaxKept = 4096;
     struct State {

@@ -41,14 +41,23 @@ std::filesystem::path DataFolder::Default() {
     return DefaultFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), TempBase());
 }
 
+// A chosen folder is not replaced: the game's data would be kept where the player did not ask.
 void DataFolder::Create(State& s) {
+    s.problem.clear();
     std::error_code ec;
     std::filesystem::create_directories(s.path, ec);
     if (!ec && std::filesystem::is_directory(s.path, ec)) return;
+    const bool isFile = std::filesystem::exists(s.path, ec) && !std::filesystem::is_directory(s.path, ec);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string here.
+    std::string problem(1, '[');
+    problem += s.path.string();
+    problem += isFile ? "] is not a folder" : "] cannot be created (" + ec.message() + ")";
+    if (s.chosen) {
+        s.problem = std::move(problem);
+        return;
+    }
     std::filesystem::path fallback = TempBase() / kFolderName;
-    Log::Warning("DataFolder: [" + s.path.string() + "] cannot be created (" +
-                 (ec ? ec.message() : std::string("not a folder")) + "), using [" +
-                 fallback.string() + "]");
+    Log::Warning("DataFolder: " + problem + ", using [" + fallback.string() + "]");
     s.path = fallback;
     std::filesystem::create_directories(s.path, ec);
 }
@@ -68,9 +77,18 @@ void DataFolder::Set(std::filesystem::path path) {
     std::lock_guard lock(s.mutex);
     // Made absolute now so that a later change of the working folder does not move it.
     std::error_code ec;
+    s.chosen = !path.empty();
     s.path = path.empty() ? path : std::filesystem::absolute(path, ec);
     if (ec) s.path = std::move(path);
     s.created = false;
+}
+
+bool DataFolder::Usable(std::string& problem) {
+    Path();
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    problem = s.problem;
+    return problem.empty();
 }
 
 std::filesystem::path DataFolder::Join(std::string_view name) { return Path() / name; }

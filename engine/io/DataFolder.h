@@ -3,17 +3,21 @@
 
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 class DataFolder {
 public:
-    // The folder, created on the first ask after start or after Set.
+    // The folder, created on the first ask after start or after Set. The default folder falls back
+    // to one under the temp folder when it cannot be made; a chosen one stays as chosen.
     static const std::filesystem::path& Path();
     // Chooses the folder (the --data-dir option); an empty path goes back to the default.
     // Meant for start-up and tests: it races with a Path() on another thread.
     static void Set(std::filesystem::path path);
+    // Whether Path() is a folder, made if need be; if not, `problem` says why in one line.
+    static bool Usable(std::string& problem);
     static std::filesystem::path Join(std::string_view name);
 
     // $XDG_DATA_HOME/skyroutes, else $HOME/.local/share/skyroutes, else under the temp folder;
@@ -25,7 +29,9 @@ private:
     struct State {
         std::mutex mutex;
         std::filesystem::path path;
+        bool chosen = false;
         bool created = false;
+        std::string problem;  // why the chosen folder cannot be used
     };
     static State& state();
     static std::filesystem::path Default();

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/RegularFile.h"
 
 namespace engine {
 
@@ -45,16 +47,6 @@ std::string Quoted(const std::filesystem::path& path) {
 }
 std::string LastError() { return std::strerror(errno); }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // Reads to the end, giving up once more than `limit` bytes arrived (the file grew meanwhile).
 bool ReadAll(int fd, std::size_t limit, std::string& out) {
     char buffer[64 * 1024];
@@ -68,13 +60,28 @@ bool ReadAll(int fd, std::size_t limit, std::string& out) {
     return true;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ".<name>.tmp-<pid>-<n>", as CreateTempBeside names them.
+bool IsTempName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return false;
+    const std::string_view numbers = name.substr(mark + kTempMark.size());
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) && AllDigits(numbers.substr(dash + 1));
+}
+
 // A name no other writer uses: the process id tells processes apart, the counter threads.
 int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 16; ++attempt) {
         std::string name(1, '.');
         name += target.filename().string();
-        name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        name += std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         tempPath = target.parent_path() / name;
         int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -153,7 +160,7 @@ bool JsonFile::WriteText(const std::filesystem::path& path, std::string_view tex
         Report(Quoted(path) + " cannot be written: " + LastError(), error);
         return false;
     }
-    bool written = WriteAll(fd.Get(), text) && ::fsync(fd.Get()) == 0;
+    bool written = RegularFile::WriteAll(fd.Get(), text) && ::fsync(fd.Get()) == 0;
     written = fd.Close() && written;
     written = written && ::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!written) {
@@ -163,6 +170,16 @@ bool JsonFile::WriteText(const std::filesystem::path& path, std::string_view tex
     }
     SyncFolder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
     return true;
+}
+
+void JsonFile::RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTempName(name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        if (std::filesystem::remove(entry.path(), ec))
+            Log::Warning("JsonFile: [" + Log::Excerpt(name) + "] left by an interrupted write, removed");
+    }
 }
 
 std::optional<nlohmann::json> JsonFile::ReadJson(const std::filesystem::path& path, std::string* error) {

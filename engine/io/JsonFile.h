@@ -30,6 +30,10 @@ public:
     static bool WriteJson(const std::filesystem::path& path, const nlohmann::json& json,
                           int indent = 2, std::string* error = nullptr);
 
+    // Removes the temp files that writes interrupted before their rename left in `folder`
+    // (".<name>.tmp-<pid>-<n>"), each with a log line. Only for a folder no one writes to meanwhile.
+    static void RemoveLeftovers(const std::filesystem::path& folder);
+
 private:
     static void Report(std::string message, std::string* error);
 };

@@ -62,7 +62,8 @@ public:
         std::string error;
         const auto text = JsonFile::ReadText(savePath(), &error);
         if (!text) throw std::runtime_error("SavingSystem: cannot read " + savePath().string() + ": " + error);
-        Log::Info("Loaded: " + *text);
+        // The file is outside input read at every launch: its opening, escaped, says what it holds.
+        Log::Info("Loaded: " + Log::Excerpt(*text));
         const Json json = Parse(*text);
         if (json.is_null()) return T();
         // Built from the file alone: collections are replaced, never merged with constructor defaults.

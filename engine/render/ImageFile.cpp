@@ -2,9 +2,10 @@
 #include "engine/render/ImageFile.h"
 
 #include <cstring>
-#include <system_error>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/RegularFile.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -34,14 +35,16 @@ bool ImageFile::SavePng(const std::filesystem::path& file, const PixelImage& ima
         error = "the picture is empty";
         return false;
     }
-    std::error_code ignored;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
     const int stride = image.width * PixelImage::kChannels;
-    if (!stbi_write_png(file.c_str(), image.width, image.height, PixelImage::kChannels, image.pixels.data(), stride)) {
-        error = "could not write " + file.string();
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, PixelImage::kChannels, image.pixels.data(), stride)) {
+        error = "the picture could not be encoded";
         return false;
     }
-    return true;
+    return RegularFile::Write(file, png, error);
 }
 
 }  // namespace engine

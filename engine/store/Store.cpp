@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -38,9 +41,20 @@ constexpr const char* kForeignCode =
 std::string Tag(const std::filesystem::path& file) { return "Store: [" + file.filename().string() + "] "; }
 
 template <class T>
-const T* Find(const std::unordered_map<std::string, StoreValue>& values, const std::string& key) {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+constexpr std::size_t kIndexOf = std::is_same_v<T, int> ? kInt : std::is_same_v<T, float> ? kFloat : kString;
+constexpr const char* kTypeWithArticle[] = {"an int", "a float", "a string"};
+
+std::string Shown(int value) { return std::to_string(value); }
+std::string Shown(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+std::string Shown(const std::string& value) {
+    std::string shown(1, '"');
+    shown += Log::Excerpt(value);
+    shown += '"';
+    return shown;
 }
 
 std::optional<std::string> ReadText(sqlite3_stmt* row, int column) {
@@ -88,6 +102,28 @@ bool Exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, ec);
 }
 
+bool HasLoggedCommits(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file.string() + "-wal", ec);
+    return !ec && size > 0;
+}
+
+// The file as an SQLite URI that says it never changes, its path's special characters escaped.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+            continue;
+        }
+        uri += '%';
+        uri += kHex[c >> 4];
+        uri += kHex[c & 0xf];
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 std::string_view StoreValueTypeName(const StoreValue& value) {
@@ -121,22 +157,30 @@ bool Store::Open(const std::filesystem::path& file) {
         Log::Error(Tag(file) + "cannot create its folder (" + ec.message() + "), keeping values in memory only");
         return false;
     }
+    if (std::filesystem::is_directory(file, ec)) {
+        Log::Error(Tag(file) + "is a folder, keeping values in memory only");
+        return false;
+    }
     ValueMap rows;
     ValueMap salvaged;
     Attempt attempt = Attach(file, rows);
     if (attempt.outcome == Outcome::Damaged) {
         salvaged = Salvage(std::move(rows));
         Detach();
-        if (!SetAside(file, attempt.reason)) return false;
+        if (!SetAside(file, attempt.reason)) {
+            path.clear();
+            return false;
+        }
         rows.clear();
         attempt = Attach(file, rows);
     }
     if (attempt.outcome != Outcome::Ok) {
-        Log::Error(Tag(file) + "cannot be opened (" + attempt.reason + "), keeping values in memory only");
         Detach();
+        WaitForWrites(attempt.reason);
         return false;
     }
     values = std::move(rows);
+    fileRead = true;
     Recover(salvaged);
     ApplyPending();
     if (!salvaged.empty()) Save();
@@ -144,24 +188,115 @@ bool Store::Open(const std::filesystem::path& file) {
 }
 
 void Store::Close() {
-    if (db == nullptr) return;
+    if (path.empty()) return;
+    sinceAttach = kAutoSaveSeconds;  // one last try for a store waiting for its file
     Save();
     Detach();
+    path.clear();
+    failing = false;
+    failedAttempts = 0;
 }
 
-int Store::GetInt(const std::string& key, int def) const {
-    const int* value = Find<int>(values, key);
-    return value ? *value : def;
+// The saved game is played from the file as it can be read; every change waits in memory, and the
+// timed saves try the file again until it takes them (space freed, permissions back).
+void Store::WaitForWrites(const std::string& reason) {
+    ValueMap rows;
+    const Attempt read = ReadOnly(path, rows);
+    const bool noFile = !Exists(path);
+    fileRead = read.outcome == Outcome::Ok || noFile;
+    if (read.outcome == Outcome::Ok) values = std::move(rows);
+    ApplyPending();
+    failing = true;
+    failedAttempts = 1;
+    sinceAttach = 0.0f;
+    std::string what = Tag(path) + "cannot be written (" + reason + ")";
+    if (read.outcome == Outcome::Ok) what += ": playing what it holds,";
+    else if (!noFile) what += " nor read (" + read.reason + "): it is left as it is,";
+    Log::Error(what + " changes are kept in memory and saved once it can be written");
 }
 
-float Store::GetFloat(const std::string& key, float def) const {
-    const float* value = Find<float>(values, key);
-    return value ? *value : def;
+// SQLite reads a file in WAL mode only beside a shared-memory index it may have to make; without
+// room or leave for that, it can read the file as unchanging, which skips the write-ahead log, so
+// only while the log holds nothing.
+Store::Attempt Store::ReadOnly(const std::filesystem::path& file, ValueMap& rows) {
+    if (!Exists(file)) return {Outcome::Failed, "no file"};
+    Attempt attempt = AttachReadOnly(file.string(), SQLITE_OPEN_READONLY, rows);
+    if (attempt.outcome == Outcome::Ok || HasLoggedCommits(file)) return attempt;
+    rows.clear();
+    return AttachReadOnly(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows);
 }
 
-std::string Store::GetString(const std::string& key, std::string def) const {
-    const std::string* value = Find<std::string>(values, key);
-    return value ? *value : def;
+Store::Attempt Store::AttachReadOnly(const std::string& name, int flags, ValueMap& rows) {
+    const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    Attempt attempt = code == SQLITE_OK ? Verify(Access::ReadOnly) : Fail(code);
+    if (attempt.outcome == Outcome::Ok) attempt = LoadRows(rows);
+    Detach();
+    return attempt;
+}
+
+// At most once an interval: each try opens the file and checks it whole.
+bool Store::Reattach() {
+    if (sinceAttach < kAutoSaveSeconds) return false;
+    sinceAttach = 0.0f;
+    ValueMap rows;
+    const Attempt attempt = Attach(path, rows);
+    // Rows this run could not read are a saved game it never played: not written over.
+    if (attempt.outcome == Outcome::Ok && (fileRead || rows.empty())) {
+        fileRead = true;
+        return true;
+    }
+    Detach();
+    ++failedAttempts;
+    return false;
+}
+
+void Store::NoteFailure(const std::string& what) {
+    ++failedAttempts;
+    if (failing) return;
+    failing = true;
+    Log::Error(Tag(path) + what + ", changes kept and saved once the file can be written");
+}
+
+void Store::NoteSaved() {
+    if (!failing) return;
+    Log::Info(Tag(path) + "saved again after " + std::to_string(failedAttempts) + " failed attempts");
+    failing = false;
+    failedAttempts = 0;
+}
+
+int Store::GetInt(const std::string& key, int def) const { return Typed<int>(key, def); }
+
+float Store::GetFloat(const std::string& key, float def) const { return Typed<float>(key, def); }
+
+std::string Store::GetString(const std::string& key, std::string def) const { return Typed<std::string>(key, std::move(def)); }
+
+template <class T>
+T Store::Typed(const std::string& key, T def) const {
+    const auto it = values.find(key);
+    if (it == values.end()) return def;
+    const T* value = std::get_if<T>(&it->second);
+    if (!value) {
+        ReportUnusable(key, std::string(kTypeWithArticle[it->second.index()]) + ", not " +
+                                kTypeWithArticle[kIndexOf<T>], def);
+        return def;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(*value)) {
+            ReportUnusable(key, Shown(*value) + ", not a number to count with", def);
+            return def;
+        }
+    }
+    return *value;
+}
+
+template <class T>
+void Store::ReportUnusable(const std::string& key, const std::string& held, const T& def) const {
+    if (!reportedKeys.insert(key).second) return;
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string here.
+    std::string line = "Store: [";
+    line += Log::Excerpt(key);
+    line += "] holds " + held + ": read as " + Shown(def);
+    Log::Warning(line);
 }
 
 std::optional<StoreValue> Store::Get(const std::string& key) const {
@@ -246,23 +381,27 @@ void Store::ApplyPending() {
 }
 
 bool Store::Save() {
-    if (db == nullptr || !HasPendingChanges()) return true;
-    // A failed save waits a whole interval before Tick retries, so a broken disk cannot flood the log.
+    if (path.empty() || !HasPendingChanges()) return true;
+    // A failed save waits a whole interval before Tick retries it.
     pendingSeconds = 0.0f;
+    if (db == nullptr && !Reattach()) return false;
     if (!Commit()) {
-        Log::Error(Tag(path) + "save failed (" + sqlite3_errmsg(db) + "), changes kept for the next save");
+        const std::string reason = sqlite3_errmsg(db);
         if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
+        NoteFailure("save failed (" + reason + ")");
         return false;
     }
     ClearPending();
     deleteAllPending = false;
+    NoteSaved();
     return true;
 }
 
 void Store::Tick(float unscaledSeconds) {
-    if (db == nullptr || !HasPendingChanges()) return;
+    if (path.empty() || !HasPendingChanges()) return;
     if (!(unscaledSeconds > 0.0f)) return;
     pendingSeconds += unscaledSeconds;
+    if (db == nullptr) sinceAttach += unscaledSeconds;
     if (pendingSeconds < kAutoSaveSeconds) return;
     Save();
 }
@@ -298,7 +437,7 @@ Store::Attempt Store::Attach(const std::filesystem::path& file, ValueMap& rows) 
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Fail(code);
     if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Failed, "the file is read-only"};
-    Attempt attempt = Verify();
+    Attempt attempt = Verify(Access::ReadWrite);
     if (attempt.outcome == Outcome::Ok) attempt = Configure();
     if (attempt.outcome == Outcome::Ok) attempt = LoadRows(rows);
     return attempt;
@@ -306,7 +445,7 @@ Store::Attempt Store::Attach(const std::filesystem::path& file, ValueMap& rows) 
 
 // Everything that can find a file damaged runs before the first write to it (the journal switch
 // rewrites the header), so a damaged file is set aside exactly as it was found.
-Store::Attempt Store::Verify() {
+Store::Attempt Store::Verify(Access access) {
     // The full check: an index that has lost rows passes a quick check, and then every write of a
     // key it misses adds a second row for that key instead of replacing the first.
     std::string check;
@@ -314,7 +453,8 @@ Store::Attempt Store::Verify() {
     if (check != "ok") return {Outcome::Damaged, "damaged (" + check + ")"};
     // Known only once the header is read: a format version above ours makes the file read-only, and
     // every save would fail.
-    if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Damaged, "of a newer file format, readable only"};
+    if (access == Access::ReadWrite && sqlite3_db_readonly(db, "main") == 1)
+        return {Outcome::Damaged, "of a newer file format, readable only"};
     std::string foreign;
     if (const int code = QueryText(kForeignCode, foreign); code != SQLITE_OK) return Fail(code);
     if (!foreign.empty()) return {Outcome::Damaged, "unexpected table layout (" + foreign + " is not the store's)"};
@@ -400,7 +540,6 @@ void Store::Detach() {
     erase.reset();
     if (sqlite3_close(db) != SQLITE_OK) Log::Error(Tag(path) + "close failed (" + sqlite3_errmsg(db) + ")");
     db = nullptr;
-    path.clear();
 }
 
 // The log and index files belong to the damaged file: left behind they would be replayed into the

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -52,12 +53,18 @@ public:
 
     // Attaches the store to this file (created with its folder when missing) and loads every row.
     // Writes made before are kept and committed to the file. A damaged file is set aside under a
-    // new name and a fresh one starts; false only when no file could be used at all.
+    // new name and a fresh one starts. A file that cannot be written (a read-only folder, a full
+    // disk) is read as it can be and waited for: changes stay in memory and the timed saves try it
+    // again. True when the file is attached for writing.
     bool Open(const std::filesystem::path& file);
     // Saves and detaches; the values stay readable in memory.
     void Close();
     bool IsOpen() const { return db != nullptr; }
+    // The file cannot take the changes now: the last save, or the try to open it for writing, failed.
+    bool SavesFailing() const { return failing; }
 
+    // A value of another type, or a float that is not finite (no arithmetic can use it), reads as
+    // `def`; the first such read of a key logs it.
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0.0f) const;
     std::string GetString(const std::string& key, std::string def = "") const;
@@ -89,10 +96,16 @@ private:
     using ValueMap = std::unordered_map<std::string, StoreValue>;
     using PendingMap = std::unordered_map<std::string, std::optional<StoreValue>>;
     enum class Outcome { Ok, Damaged, Failed };
+    enum class Access { ReadWrite, ReadOnly };
     struct Attempt {
         Outcome outcome = Outcome::Ok;
         std::string reason;
     };
+
+    template <class T>
+    T Typed(const std::string& key, T def) const;
+    template <class T>
+    void ReportUnusable(const std::string& key, const std::string& held, const T& def) const;
 
     void Set(const std::string& key, StoreValue value);
     void Set(const std::string& key, StoreValue value, Slot& slot);
@@ -103,7 +116,13 @@ private:
     void ApplyPending();
 
     Attempt Attach(const std::filesystem::path& file, ValueMap& rows);
-    Attempt Verify();
+    void WaitForWrites(const std::string& reason);
+    Attempt ReadOnly(const std::filesystem::path& file, ValueMap& rows);
+    Attempt AttachReadOnly(const std::string& name, int flags, ValueMap& rows);
+    bool Reattach();
+    void NoteFailure(const std::string& what);
+    void NoteSaved();
+    Attempt Verify(Access access);
     Attempt Configure();
     Attempt LoadRows(ValueMap& rows);
     Attempt Fail(int code) const;
@@ -121,6 +140,8 @@ private:
     int QueryText(const char* sql, std::string& answer);
 
     ValueMap values;
+    // Keys whose unusable value has been logged, so that a key read every frame logs once.
+    mutable std::unordered_set<std::string> reportedKeys;
     // Changes not yet in the file: a value to write, or nullopt for a delete.
     PendingMap pending;
     // Entries of committed changes, kept for the next ones: a running game writes the same keys
@@ -131,7 +152,11 @@ private:
     float pendingSeconds = 0.0f;
 
     sqlite3* db = nullptr;
-    std::filesystem::path path;
+    std::filesystem::path path;  // the file, also while it cannot be written and the store waits for it
+    bool fileRead = false;       // the values hold the file's rows (or there was no file)
+    bool failing = false;
+    int failedAttempts = 0;
+    float sinceAttach = 0.0f;    // seconds since a store waiting for its file last tried it
     Statement upsert{nullptr, nullptr};
     Statement erase{nullptr, nullptr};
 };

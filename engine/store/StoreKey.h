@@ -3,8 +3,10 @@
 // KeyFamily<T> builds keys as prefix + number ("price" and 12 give "price12").
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 #include "engine/store/Store.h"
 
@@ -45,6 +47,11 @@ struct StoreKey {
         else store.SetString(name, value, slot);
     }
     bool Has() const { return Store::Main().Has(name); }
+    // The key holds a value, but not a T: reads give the default in its place.
+    bool HoldsAnotherType() const {
+        const std::optional<StoreValue> value = Store::Main().Get(name);
+        return value && !std::holds_alternative<T>(*value);
+    }
     void Delete() const { Store::Main().Delete(name); }
 };
 

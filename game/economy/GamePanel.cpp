@@ -41,7 +41,8 @@ void GamePanel::Start() {
 void GamePanel::Update() {
     GameManager* game = GameManager::instance.Get();
     if (!game) return;
-    ShowMoney(static_cast<float>(game->money));
+    // Shown as the whole number it is: a float on the way loses the last digits of large sums.
+    if (engine::Text* label = moneyText()) label->SetText(shownMoney.Of(game->money));
     if (engine::Input::GetKeyDown("M")) game->AddMoney(kDebugKeyMoney);
     const LevelContainer* world = LevelContainer::instance.Get();
     if (!world || !totaltext) return;

@@ -8,6 +8,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/FormattedInt.h"
+#include "engine/math/Numbers.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
@@ -65,6 +67,7 @@ private:
     engine::Routine BlinkUpgradeCursor();
 
     float counterValue = 0.0f;  // the value tween's current value
+    engine::FormattedInt shownMoney{engine::FormatInt};
 };
 
 }  // namespace skyroutes

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Numbers.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -132,6 +133,14 @@ ItemPlane* CardOf(const Ref<Node>& worldPlane) {
     if (!worldPlane) return nullptr;
     auto* controller = worldPlane->GetComponent<PlaneController>();
     return controller ? controller->Card() : nullptr;
+}
+
+// A card stays bound to the airport its plane left, which has no flight bound to it; the model
+// hangs unseen in the destination's parking slot until the landing.
+bool InTheAir(const ItemPlane& card) {
+    const PlaneController* pc = card.pc.Get();
+    const AirPort* holder = pc ? pc->GetNode().GetComponentInParent<AirPort>() : nullptr;
+    return holder && holder->inFly && holder->current.Get() == &pc->GetNode();
 }
 
 void MediumHaptic() {
@@ -331,7 +340,7 @@ void HangarManager::PlaneName() {
     if (!lc || currentPlane < 1 || static_cast<std::size_t>(currentPlane) > lc->Planes.size()) return;
     ItemPlane* card = CardOf(lc->Planes[currentPlane - 1]);
     if (!card || !card->air) return;
-    if (card->air->inFly) SetText(PlaneNameText, kInFlight);
+    if (InTheAir(*card)) SetText(PlaneNameText, kInFlight);
     else if (card->air->cityName) SetText(PlaneNameText, card->air->cityName->GetText());
 }
 
@@ -357,7 +366,8 @@ void HangarManager::Buy(const HangarPartRule& part) {
     FadeShell(part);
     if (GuidedTutorial::UpgradeRunning()) GuidedTutorial::instance->UpgradeClickPanel();
     gm->AddMoney(-cost);
-    cost += engine::Random::Range(part.raiseMin, part.raiseMax + 1);
+    // A cost near the limit stops there rather than wrapping to a negative one the player is paid.
+    cost = engine::SaturatingAdd(cost, engine::Random::Range(part.raiseMin, part.raiseMax + 1));
     level += 1;
     (*part.moneyKey)(currentPlane).Write(cost);
     (*part.levelKey)(currentPlane).Write(level);

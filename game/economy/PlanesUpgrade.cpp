@@ -34,7 +34,7 @@ void PlanesUpgrade::PlaneIncome() {
 
 void PlanesUpgrade::PlaneDistance() {
     if (!Raise(distance, keys::planeDis, keys::di, &ItemPlane::distanceCount, kDistanceStep)) return;
-    if (IP->pc) IP->pc->maxDistance += ItemPlane::kRangePerLevel;
+    if (IP->pc) IP->pc->maxDistance = engine::SaturatingAdd(IP->pc->maxDistance, ItemPlane::kRangePerLevel);
 }
 
 bool PlanesUpgrade::Raise(float& accumulator, const engine::KeyFamily<float>& accumulatorKey,

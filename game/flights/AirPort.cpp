@@ -44,8 +44,10 @@ void AirPort::Awake() {
     planeSpeed = keys::savespd(airportsNumber).Read();
     fakeTime = keys::savefaketime(airportsNumber).Read();
     MaxTimeAtOtherAirport = keys::maxtimeAirport(airportsNumber).Read();
-    buyOrder = keys::order(airportsNumber).Read();
-    planeType = buyOrder != 0 ? keys::PlaneTier(planeTypeSave).Read() : 0;
+    const engine::StoreKey<int> order = keys::order(airportsNumber);
+    buyOrder = order.Read();
+    unnumberedPlane = order.HoldsAnotherType();
+    planeType = buyOrder != 0 || unnumberedPlane ? keys::PlaneTier(planeTypeSave).Read() : 0;
     storedTier = planeType;
 }
 
@@ -106,9 +108,11 @@ void AirPort::PriceEveryLeg(const LegRule& rule, float scaleNear) {
         AirPort* other = node ? node->GetComponent<AirPort>() : nullptr;
         if (!other || other->inFly) continue;
         const float d = MeasureLeg(*other, scaleNear, rule);
-        price = static_cast<float>(LegPrice(d, income, extra, rule));
-        if (other->moneyText) other->moneyText->SetText(engine::FormatInt(static_cast<int>(price)));
-        other->airportPrice = static_cast<int>(price);
+        // The whole price is kept: as a float and back, one at the limit would wrap to the lowest.
+        const int legPrice = LegPrice(d, income, extra, rule);
+        price = static_cast<float>(legPrice);
+        if (other->moneyText) other->moneyText->SetText(engine::FormatInt(legPrice));
+        other->airportPrice = legPrice;
     }
 }
 
@@ -287,6 +291,14 @@ void AirPort::RestartLeavePlane(AirPort& _cp, AirPort& _tp, PlaneController& _pc
         s.empty = false;
     }
     d.plane = d.current;
+}
+
+void AirPort::Renumber(int number, const std::string& why) {
+    const std::string stored = unnumberedPlane ? "purchase number" : "purchase number " + std::to_string(buyOrder);
+    engine::Log::Warning("AirPort: [" + keys::order(airportsNumber).name + "] " + stored + " " + why + ", renumbered " +
+                         std::to_string(number));
+    buyOrder = number;
+    unnumberedPlane = false;
 }
 
 // The tier as the launch found it: a trip rebuilt at this airport before its parked plane may have

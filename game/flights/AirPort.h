@@ -81,6 +81,7 @@ public:
     float fakeTime = 0.0f;
     engine::Ref<ItemPlane> IP;
     int buyOrder = 0;  // purchase number of the parked plane; 0 = none
+    bool unnumberedPlane = false;  // a plane is stored here under a purchase number that is no whole number
     float MaxTimeAtOtherAirport = 0.0f;
     engine::Ref<engine::Node> VIPCustomer;
     int viptime = kVipSeconds;
@@ -110,6 +111,9 @@ public:
     void CreatePlane(AirPort& air, AirPort& otherAir);
     void CreateLine(AirPort& _air, AirPort& otherAir);
     void RotateAirportIcon();
+    // The world's repair at launch gives the plane parked here this purchase number; `why` says
+    // what was wrong with the stored one, for the log line that names its key.
+    void Renumber(int number, const std::string& why);
     // Rebuilds the plane parked here at launch; the world calls it in purchase order.
     virtual void ResourcesSpawn();
     void VIPActive();

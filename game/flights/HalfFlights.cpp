@@ -129,10 +129,32 @@ void HalfFlights::RemoveTrip(int startAirport, int endAirport) {
     }
 }
 
-bool HalfFlights::IsLoaded(int id) const {
-    const auto i = static_cast<std::size_t>(id);
-    return id >= 0 && i < StartHalf2.size() && i < EndHalf2.size() && i < PlaneTypeHalf2.size() && i < PlaneOrder2.size();
+void HalfFlights::DropLoadedTrip(int a, const std::string& why) {
+    if (!IsLoaded(a)) return;
+    const auto at = static_cast<std::size_t>(a);
+    engine::Log::Warning("HalfFlights: [" + keys::orderList(a).name + "] plane " + std::to_string(PlaneOrder2[at]) + " " +
+                         why + ", its trip is dropped");
+    for (std::vector<int>* list : {&StartHalf, &EndHalf, &PlaneTypeHalf, &PlaneOrder, &StartHalf2, &EndHalf2,
+                                   &PlaneTypeHalf2, &PlaneOrder2})
+        if (at < list->size()) list->erase(list->begin() + a);
+    SaveIntList();
 }
+
+void HalfFlights::RenumberLoadedTrip(int a, int number, const std::string& why) {
+    if (!IsLoaded(a)) return;
+    const auto at = static_cast<std::size_t>(a);
+    engine::Log::Warning("HalfFlights: [" + keys::orderList(a).name + "] purchase number " +
+                         std::to_string(PlaneOrder2[at]) + " " + why + ", renumbered " + std::to_string(number));
+    PlaneOrder2[at] = number;
+    if (at < PlaneOrder.size()) PlaneOrder[at] = number;
+    SaveIntList();
+}
+
+std::size_t HalfFlights::LoadedTrips() const {
+    return std::min({StartHalf2.size(), EndHalf2.size(), PlaneTypeHalf2.size(), PlaneOrder2.size()});
+}
+
+bool HalfFlights::IsLoaded(int id) const { return id >= 0 && static_cast<std::size_t>(id) < LoadedTrips(); }
 
 AirPort* HalfFlights::AirportNumbered(int number) const {
     AirPort* airport = lc ? lc->AirportAt(number - 1) : nullptr;

@@ -3,6 +3,7 @@
 // copies as loaded at launch are what the resumed trips are rebuilt from.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,9 +45,12 @@ public:
 
     // FlightsInProgress
     const std::vector<int>& LoadedPlaneOrder() const override { return PlaneOrder2; }
+    std::size_t LoadedTrips() const override;
     void StartingHalfFlight(int id) override;
     void AppendTrip(int planeType, int startAirport, int endAirport, int planeOrder) override;
     void RemoveTrip(int startAirport, int endAirport) override;
+    void DropLoadedTrip(int a, const std::string& why) override;
+    void RenumberLoadedTrip(int a, int number, const std::string& why) override;
 
 private:
     // True when `id` names an entry of the loaded lists.

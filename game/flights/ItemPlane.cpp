@@ -45,7 +45,7 @@ engine::Routine ItemPlane::StartSequence() {
         Show(Starting, false);
         Show(Money, true);
     }
-    if (pc) pc->maxDistance += distanceCount * kRangePerLevel;
+    if (pc) pc->maxDistance = engine::SaturatingAdd(pc->maxDistance, engine::SaturatingMul(distanceCount, kRangePerLevel));
     IP = true;
     co_await engine::WaitForSeconds(kSliderDelay);
     sliderValue = keys::slider(saveNumber).Read();

@@ -17,6 +17,7 @@
 #include "game/frame/UIManager.h"
 #include "game/world/CameraManager.h"
 #include "game/world/FlightsInProgress.h"
+#include "game/world/PurchaseNumbers.h"
 
 namespace skyroutes {
 
@@ -102,6 +103,8 @@ void LevelContainer::OrderMix() {
     for (const engine::Ref<Node>& node : Airports)
         if (node)
             if (AirPort* airport = node->GetComponent<AirPort>()) AirP.emplace_back(airport);
+    // The rebuild goes by purchase number, so each plane must have one of its own from 1 up.
+    const int fleet = PurchaseNumbers::Repair(AirP, FlightsInProgress::instance);
     // Airports with a parked plane first, then by purchase number.
     std::stable_sort(AirP.begin(), AirP.end(), [](const engine::Ref<AirPort>& a, const engine::Ref<AirPort>& b) {
         const bool aEmpty = a->buyOrder == 0;
@@ -109,13 +112,13 @@ void LevelContainer::OrderMix() {
         if (aEmpty != bEmpty) return bEmpty;
         return a->buyOrder < b->buyOrder;
     });
-    StartCoroutine(Respawn(), "Respawn");
+    StartCoroutine(Respawn(fleet), "Respawn");
 }
 
 // Planes come back in the order they were bought: each flight in progress 0.42 s after the one
 // before, parked planes at once after the flights of the same purchase number.
-engine::Routine LevelContainer::Respawn() {
-    const int count = static_cast<int>(AirP.size());
+engine::Routine LevelContainer::Respawn(int fleet) {
+    const int count = std::max(static_cast<int>(AirP.size()), fleet);
     for (int p = 1; p <= count; ++p) {
         for (std::size_t a = 0; FlightsInProgress::instance && a < FlightsInProgress::instance->LoadedPlaneOrder().size(); ++a) {
             if (FlightsInProgress::instance->LoadedPlaneOrder()[a] != p) continue;

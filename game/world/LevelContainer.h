@@ -98,7 +98,8 @@ private:
     engine::Node* Look(int index) const;
 
     engine::Routine Cover();
-    engine::Routine Respawn();
+    // Through purchase numbers 1 to `fleet` at least.
+    engine::Routine Respawn(int fleet);
     engine::Routine Unlock();
 };
 

@@ -14,7 +14,9 @@
 #include "game/flights/HalfFlights.h"
 #include "game/flights/ItemPlane.h"
 #include "game/flights/PlaneController.h"
+#include "game/economy/GamePanel.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/UIManager.h"
 #include "game/world/LevelContainer.h"
 
 namespace skyroutes::test {
@@ -71,6 +73,92 @@ TEST_P(StoredTier, OutsideTheTiersBringsThePlaneBackAtTheNearestTierAndKeepsEver
 
 INSTANTIATE_TEST_SUITE_P(BadInput, StoredTier,
                          ::testing::Values(TierCase{9, 4}, TierCase{-1, 1}, TierCase{0, 1}, TierCase{INT_MIN, 1}));
+
+struct NumberCase {
+    const char* name;
+    StoreValue stored;
+};
+
+class DamagedPurchaseNumber : public FleetTest, public ::testing::WithParamInterface<NumberCase> {};
+
+// A plane of tier 2 stands at airport 1 under a damaged purchase number; plane 2 at airport 3.
+TEST_P(DamagedPurchaseNumber, IsRenumberedWithOneLogLineAndNoPlaneVanishes) {
+    WriteStore({{{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"order1", GetParam().stored}, {"planetype1", 2},
+                 {"order3", 2}, {"planetype3", 1}, {"takemoney2", 300}}});
+    Launch();
+    ASSERT_EQ(LevelContainer::instance->Planes.size(), 2u) << LogText();
+    ASSERT_NE(ParkedAt(1), nullptr) << LogText();
+    ASSERT_NE(ParkedAt(3), nullptr);
+    EXPECT_EQ(ParkedAt(1)->planeLevel, 2);
+    EXPECT_EQ(ParkedAt(1)->savemoney, 1);
+    EXPECT_EQ(ParkedAt(3)->savemoney, 2);
+    EXPECT_EQ(ParkedAt(3)->Card()->takeMoney, 300);
+    EXPECT_EQ(LogLines("AirPort: [order1] "), 1) << LogText();
+    EXPECT_EQ(LogLines("AirPort: [order3] "), 0);
+    EXPECT_EQ(UIManager::instance->gamePanel->totaltext->GetText(), "2 / 3");
+    Run(3.0);
+    const auto disk = OnDisk();
+    EXPECT_EQ(disk.at("order1"), StoreValue(1));
+    EXPECT_EQ(disk.at("planetype1"), StoreValue(2));
+    EXPECT_EQ(disk.at("order3"), StoreValue(2));
+    EXPECT_EQ(disk.at("takemoney2"), StoreValue(300));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, DamagedPurchaseNumber,
+    ::testing::Values(NumberCase{"PastTheFleet", 99}, NumberCase{"Negative", -1}, NumberCase{"Lowest", INT_MIN},
+                      NumberCase{"Text", std::string("1")}, NumberCase{"Float", 1.0f},
+                      NumberCase{"NotANumber", std::numeric_limits<float>::quiet_NaN()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FleetTest, TwoPlanesUnderOneNumberBothComeBackEachUnderItsOwn) {
+    WriteStore({{{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"order1", 1}, {"planetype1", 1}, {"order2", 1},
+                 {"planetype2", 3}}});
+    Launch();
+    ASSERT_EQ(LevelContainer::instance->Planes.size(), 2u) << LogText();
+    ASSERT_NE(ParkedAt(1), nullptr);
+    ASSERT_NE(ParkedAt(2), nullptr);
+    EXPECT_EQ(ParkedAt(1)->savemoney, 1);
+    EXPECT_EQ(ParkedAt(2)->savemoney, 2);
+    EXPECT_EQ(ParkedAt(2)->planeLevel, 3);
+    EXPECT_EQ(LogLines("AirPort: [order2] "), 1) << LogText();
+    Run(3.0);
+    EXPECT_EQ(OnDisk().at("order2"), StoreValue(2));
+}
+
+// The departure's state and the record reach the disk in one commit, so only a damaged store holds
+// a plane both parked and under way: it stays parked, and the trip that would double it is dropped.
+TEST_F(FleetTest, APlaneBothParkedAndUnderWayComesBackOnceParkedAndItsTripIsDropped) {
+    StoredRows rows = Trip(2, 3, 1, 1);
+    rows.insert(rows.end(), {{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"order1", 1}, {"planetype1", 1}});
+    WriteStore({rows});
+    Launch();
+    ASSERT_EQ(LevelContainer::instance->Planes.size(), 1u) << LogText();
+    ASSERT_NE(ParkedAt(1), nullptr);
+    EXPECT_EQ(ParkedAt(1)->savemoney, 1);
+    EXPECT_FALSE(Airport(3).inFly);
+    EXPECT_TRUE(HalfFlights::instance->PlaneOrder.empty());
+    EXPECT_EQ(UIManager::instance->gamePanel->totaltext->GetText(), "1 / 3");
+    EXPECT_EQ(LogLines("HalfFlights: [OrderList_0] "), 1) << LogText();
+    Run(3.0);
+    const auto disk = OnDisk();
+    EXPECT_EQ(disk.at("OrderList_Count"), StoreValue(0));
+    EXPECT_EQ(disk.at("order1"), StoreValue(1));
+}
+
+TEST_F(FleetTest, ATripUnderANumberPastTheFleetFliesOnRenumbered) {
+    StoredRows rows = Trip(1, 2, 1, INT_MAX);
+    rows.insert(rows.end(), {{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"order3", 1}, {"planetype3", 1}});
+    WriteStore({rows});
+    Launch();
+    ASSERT_EQ(LevelContainer::instance->Planes.size(), 2u) << LogText();
+    EXPECT_TRUE(Airport(2).inFly);
+    ASSERT_NE(ParkedAt(3), nullptr);
+    EXPECT_EQ(ParkedAt(3)->savemoney, 1);
+    EXPECT_EQ(HalfFlights::instance->PlaneOrder, std::vector<int>{2});
+    EXPECT_EQ(LogLines("HalfFlights: [OrderList_0] "), 1) << LogText();
+    EXPECT_EQ(OnDisk().at("OrderList_0"), StoreValue(2));
+}
 
 struct TripCase {
     int start;
@@ -220,6 +308,49 @@ TEST_P(StoredFigure, ThatIsNegativeIsTakenAtItsStartSoATripTakesTimeAndPays) {
 INSTANTIATE_TEST_SUITE_P(BadInput, StoredFigure,
                          ::testing::Values(FigureCase{"sp1", -50}, FigureCase{"in1", -1000}, FigureCase{"di1", -99},
                                            FigureCase{"sp1", INT_MIN}));
+
+class FigureAtTheLimit : public FleetTest, public ::testing::WithParamInterface<const char*> {};
+
+// An income or range at the 32-bit limit prices and reaches every leg at the limit, never wrapped
+// round to a negative price or range.
+TEST_P(FigureAtTheLimit, PricesTheTripAtTheLimitAndItPaysNoLessThanNothing) {
+    WriteStore({{{"Tuto", 1}, {"money", 1000}, {"airport", 3}, {"order1", 1}, {"planetype1", 1}, {GetParam(), INT_MAX}}});
+    Launch();
+    Click("ItemPlane.StartLocations");
+    for (int number = 2; number <= 4; ++number) EXPECT_GE(Airport(number).airportPrice, 0) << "airport " << number;
+    Click("ItemButton.StartGo");
+    ASSERT_EQ(HalfFlights::instance->PlaneOrder.size(), 1u) << LogText();
+    const int destination = HalfFlights::instance->EndHalf[0];
+    const int price = Airport(destination).airportPrice;
+    EXPECT_GT(price, 0);
+    if (std::string(GetParam()) == "in1") {
+        EXPECT_EQ(price, INT_MAX);
+    }
+    EXPECT_EQ(OnDisk().at("price" + std::to_string(destination)), StoreValue(price));
+    for (int i = 0; i < 600 && !HalfFlights::instance->PlaneOrder.empty(); ++i) Run(0.5);
+    ASSERT_TRUE(HalfFlights::instance->PlaneOrder.empty());
+    EXPECT_EQ(ParkedAt(destination)->Card()->takeMoney, price);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, FigureAtTheLimit, ::testing::Values("in1", "di1"));
+
+// The next cost is raised from a stored cost: near the limit it stops there, so the purchase after
+// it is refused instead of paying the player some two billion.
+TEST_F(FleetTest, AHangarCostNearTheLimitStaysThereAndNoPurchaseAddsMoney) {
+    WriteStore({{{"Tuto", 1}, {"money", INT_MAX}, {"airport", 3}, {"order1", 1}, {"planetype1", 1},
+                 {"wingMoney1", INT_MAX - 10}}});
+    Launch();
+    Click("HangarManager.OpenHangar");
+    Click("HangarManager.BuyWings");
+    EXPECT_EQ(GameManager::instance->money, 10) << LogText();
+    HangarManager::instance->BuyWings();  // the button is no longer interactable: asked directly
+    Run(0.2);
+    EXPECT_EQ(GameManager::instance->money, 10);
+    const auto disk = OnDisk();
+    EXPECT_EQ(disk.at("money"), StoreValue(10));
+    EXPECT_EQ(disk.at("wingMoney1"), StoreValue(INT_MAX));
+    EXPECT_EQ(disk.at("wingLevel1"), StoreValue(5));
+}
 
 class StoredUpgradeTotal : public FleetTest, public ::testing::WithParamInterface<float> {};
 

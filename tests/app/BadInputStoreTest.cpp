@@ -6,6 +6,11 @@
 #include <random>
 
 #include "BadInputTest.h"
+#include "app/scenes/Palette.h"
+#include "app/scenes/SaveWarningBuilder.h"
+#include "engine/RefusedWrites.h"
+#include "engine/ui/Text.h"
+#include "game/frame/SaveWarning.h"
 #include "app/content/WorldCities.h"
 #include "game/frame/DataManager.h"
 #include "game/economy/GamePanel.h"
@@ -115,6 +120,63 @@ TEST_F(BadInputTest, ValuesOfTheWrongTypeReadAsTheirDefaultsAndAreLeftAsTheyWere
     const auto disk = OnDisk();
     EXPECT_EQ(disk.at("money"), StoreValue(4321));
     for (const auto& [key, value] : wrong) EXPECT_EQ(disk.at(key), value) << key;
+    for (const char* key : {"airport", "sound", "level", "price-one-key", "TargetList_Count", "hangarGM", "timeSave", "barval"})
+        EXPECT_EQ(LogLines("Store: [" + std::string(key) + "] holds "), 1) << key << "\n" << LogText();
+}
+
+// The notice that progress cannot be saved, or null when the scene has none.
+engine::Text* SaveNotice(engine::Application& app) {
+    std::vector<engine::Text*> texts;
+    for (const auto& root : app.Scenes().ActiveScene().Roots()) root->GetComponentsInChildren(texts, true);
+    for (engine::Text* text : texts)
+        if (text->GetText() == SaveWarningBuilder::kText) return text;
+    return nullptr;
+}
+
+template <class Blocker>
+class UnwritableFolder : public BadInputTest {};
+
+using Blockers = ::testing::Types<engine::test::ReadOnlyFolder, engine::test::FullDisk>;
+TYPED_TEST_SUITE(UnwritableFolder, Blockers);
+
+// The saved game is played, not a new one; the player is told once that it cannot be saved; and
+// what is played meanwhile lands on disk as soon as the folder takes it again.
+TYPED_TEST(UnwritableFolder, PlaysTheSavedGameSaysOnceItCannotBeSavedAndSavesItOnceItCan) {
+    BadInputTest::WriteStore({{{"money", 4321}, {"Tuto", 1}, {"airport", 3}, {"order1", 1}, {"planetype1", 2}}});
+    const std::string saved = BadInputTest::ReadBytes(BadInputTest::StoreFile());
+    {
+        TypeParam blocker(BadInputTest::Dir());
+        ASSERT_TRUE(blocker.Refuses());
+        this->Launch();
+        EXPECT_EQ(GameManager::instance->money, 4321) << BadInputTest::LogText();
+        EXPECT_EQ(LevelContainer::instance->levelCount, 3);
+        EXPECT_EQ(LevelContainer::instance->Planes.size(), 1u);
+        engine::Text* notice = SaveNotice(this->app);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->GetNode().ActiveInHierarchy());
+        EXPECT_EQ(notice->color, palette::kAlert);
+        this->Run(SaveWarning::kShownSeconds);
+        EXPECT_FALSE(notice->GetNode().ActiveInHierarchy());
+        GameManager::instance->AddMoney(100);
+        this->Run(5.0);
+        EXPECT_FALSE(notice->GetNode().ActiveInHierarchy()) << "told once, not at every save that fails";
+        EXPECT_EQ(BadInputTest::ReadBytes(BadInputTest::StoreFile()), saved);
+    }
+    this->Run(3.0);
+    const auto disk = BadInputTest::OnDisk();
+    EXPECT_EQ(disk.at("money"), StoreValue(4421));
+    EXPECT_EQ(disk.at("order1"), StoreValue(1));
+    EXPECT_EQ(disk.at("planetype1"), StoreValue(2));
+    EXPECT_EQ(disk.at("airport"), StoreValue(3));
+}
+
+TEST_F(BadInputTest, AFolderThatTakesTheSavesShowsNoSaveNotice) {
+    WriteStore({{{"money", 10}, {"Tuto", 1}}});
+    Launch();
+    Run(2.0);
+    engine::Text* notice = SaveNotice(app);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->GetNode().ActiveInHierarchy());
 }
 
 struct CityIndexCase {
@@ -160,6 +222,7 @@ TEST_P(StoredPlayerNumbers, AreTakenAsStoredAndEarningsSaturate) {
     Launch();
     EXPECT_EQ(GameManager::instance->money, c.money);
     EXPECT_EQ(GameManager::instance->level, c.level);
+    EXPECT_EQ(UIManager::instance->gamePanel->moneyText()->GetText(), std::to_string(c.money));
     GameManager::instance->AddMoney(c.added);
     Run(3.0);
     const auto disk = OnDisk();
@@ -171,7 +234,8 @@ TEST_P(StoredPlayerNumbers, AreTakenAsStoredAndEarningsSaturate) {
 INSTANTIATE_TEST_SUITE_P(BadInput, StoredPlayerNumbers,
                          ::testing::Values(PlayerNumbersCase{-100, -3, 50, -50},
                                            PlayerNumbersCase{INT_MAX, INT_MAX, 10000, INT_MAX},
-                                           PlayerNumbersCase{INT_MIN, INT_MIN, -500, INT_MIN}));
+                                           PlayerNumbersCase{INT_MIN, INT_MIN, -500, INT_MIN},
+                                           PlayerNumbersCase{2147483437, 7, 300, INT_MAX}));
 
 class StoredCityBar : public BadInputTest, public ::testing::WithParamInterface<float> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -142,6 +144,12 @@ public:
     }
     void Run(double seconds) { app.Advance(seconds, kFrame); }
     std::string SceneName() { return app.Scenes().ActiveScene().Name(); }
+    // How many log lines hold `fragment`.
+    static long LogLines(std::string_view fragment) {
+        const std::vector<std::string> lines = engine::Log::Recent();
+        return std::count_if(lines.begin(), lines.end(),
+                             [fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    }
     static std::string LogText() {
         std::string text;
         for (const std::string& line : engine::Log::Recent()) text += line + "\n";

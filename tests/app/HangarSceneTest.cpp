@@ -92,6 +92,25 @@ TEST_F(HangarScene, AnUpgradeBoughtInTheHangarSurvivesARelaunch) {
     EXPECT_EQ(hangar().Record()->wingLevel, 5);
 }
 
+// The card stays bound to the airport the plane left, which has no flight bound to it: the hangar
+// must still see that the plane is in the air.
+TEST_F(HangarScene, APlaneInTheAirIsNamedInFlightAndOnceLandedByTheCityItLandedAt) {
+    Click("ProgressRunning.AddPlane");
+    Click("PlaneMarket.LevelOne");
+    app.Advance(0.5, 0.01f);
+    const std::string home = Card()->air->cityName->GetText();
+    Click("ItemPlane.StartLocations");
+    Click("ItemButton.StartGo");
+    Click("HangarManager.OpenHangar");
+    ASSERT_EQ(hangar().HangarActive, 1);
+    EXPECT_EQ(hangar().PlaneNameText->GetText(), "IN FLIGHT");
+    Click("HangarManager.CloseHangar");
+    for (int i = 0; i < 600 && Card()->air->cityName->GetText() == home; ++i) app.Advance(0.5, 0.02f);
+    ASSERT_NE(Card()->air->cityName->GetText(), home) << "the trip never landed";
+    Click("HangarManager.OpenHangar");
+    EXPECT_EQ(hangar().PlaneNameText->GetText(), Card()->air->cityName->GetText());
+}
+
 TEST_F(HangarScene, ARestartWithTheHangarOpenReopensIt) {
     Click("ProgressRunning.AddPlane");
     Click("PlaneMarket.LevelOne");

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -83,13 +84,41 @@ TEST_F(DataFolderTest, RelativeChoiceDoesNotMoveWithTheWorkingFolder) {
     EXPECT_EQ(DataFolder::Path(), root / "relative-data");
 }
 
-TEST_F(DataFolderTest, FolderThatCannotBeCreatedFallsBackToTempAndIsLogged) {
+TEST_F(DataFolderTest, ADefaultFolderThatCannotBeCreatedFallsBackToTempAndIsLogged) {
     std::ofstream(root / "a-file") << "x";
-    DataFolder::Set(root / "a-file" / "data");
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+    setenv("XDG_DATA_HOME", (root / "a-file").c_str(), 1);
+    DataFolder::Set({});
 
-    EXPECT_EQ(DataFolder::Path(), std::filesystem::temp_directory_path() / "skyroutes");
-    EXPECT_TRUE(std::filesystem::is_directory(DataFolder::Path()));
-    EXPECT_TRUE(Log::Contains("DataFolder: [" + (root / "a-file" / "data").string() + "] cannot be created"));
+    const std::filesystem::path path = DataFolder::Path();
+    std::string problem;
+    const bool usable = DataFolder::Usable(problem);
+
+    saved ? setenv("XDG_DATA_HOME", saved->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(path, std::filesystem::temp_directory_path() / "skyroutes");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(usable) << problem;
+    EXPECT_TRUE(Log::Contains("DataFolder: [" + (root / "a-file" / "skyroutes").string() + "] cannot be created"));
+}
+
+// A folder the player chose is theirs: one that cannot be used is said so, and nothing is kept
+// anywhere else in its place.
+TEST_F(DataFolderTest, AChosenFolderThatIsAFileOrCannotBeMadeIsUnusableAndNotReplaced) {
+    std::ofstream(root / "a-file") << "x";
+    struct Case {
+        std::filesystem::path chosen;
+        std::string problem;
+    };
+    for (const Case& c : {Case{root / "a-file", "is not a folder"}, Case{root / "a-file" / "data", "cannot be created"}}) {
+        DataFolder::Set(c.chosen);
+        std::string problem;
+        EXPECT_FALSE(DataFolder::Usable(problem)) << c.chosen;
+        EXPECT_NE(problem.find("[" + c.chosen.string() + "] " + c.problem), std::string::npos) << problem;
+        EXPECT_EQ(DataFolder::Path(), c.chosen);
+    }
+    std::ifstream in(root / "a-file");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x");
 }
 
 }  // namespace

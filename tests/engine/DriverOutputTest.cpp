@@ -1,5 +1,6 @@
 // The driver's output commands and the service-call record behind "services".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/ServiceCalls.h"
+#include "engine/render/ImageFile.h"
 
 using namespace engine;
 
@@ -91,5 +93,81 @@ TEST_F(DriverOutput, ScreenshotAsksTheProviderAndPassesOnItsRefusal) {
     EXPECT_EQ(asked, "shot.png");
     EXPECT_EQ(Send(R"({"cmd":"screenshot","file":"shot.bmp"})")["error"], "screenshot: no GL context");
 }
+
+struct ShotTarget {
+    const char* name;
+    // Makes what the file name finds in `folder` (nothing, a file, a link...) and returns the name.
+    fs::path (*prepare)(const fs::path& folder, const fs::path& elsewhere);
+    bool written;
+};
+
+class Screenshot : public DriverOutput, public ::testing::WithParamInterface<ShotTarget> {};
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A driver's file name may point anywhere: the picture goes only into a folder that exists, and only
+// as a regular file there, never through a link, over a folder or into a device.
+TEST_P(Screenshot, IsWrittenOnlyAsARegularFileInAnExistingFolder) {
+    const fs::path shots = folder / "shots";
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(shots);
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "kept.txt") << "kept";
+    Driver::Current().SetScreenshotProvider([](const fs::path& file, std::string& error) {
+        return ImageFile::SavePng(file, PixelImage(2, 2), error);
+    });
+    const fs::path file = GetParam().prepare(shots, elsewhere);
+    const Driver::Reply reply = Send(nlohmann::json({{"cmd", "screenshot"}, {"file", file.string()}}).dump());
+    EXPECT_EQ(reply["ok"], GetParam().written) << reply.dump();
+    if (GetParam().written) {
+        EXPECT_EQ(Bytes(file).substr(1, 3), "PNG");
+    }
+    EXPECT_EQ(Bytes(elsewhere / "kept.txt"), "kept");
+    EXPECT_FALSE(fs::exists(elsewhere / "made.png"));
+    EXPECT_FALSE(fs::exists(shots / "missing"));
+    EXPECT_TRUE(fs::is_directory(shots / "folder") || !fs::exists(shots / "folder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DriverOutput, Screenshot,
+    ::testing::Values(
+        ShotTarget{"NewFile", [](const fs::path& shots, const fs::path&) { return shots / "a.png"; }, true},
+        ShotTarget{"OldFile",
+                   [](const fs::path& shots, const fs::path&) {
+                       std::ofstream(shots / "a.png") << "an older picture, longer than the new one will be" << std::string(4096, 'x');
+                       return shots / "a.png";
+                   },
+                   true},
+        ShotTarget{"LinkToAFile",
+                   [](const fs::path& shots, const fs::path& elsewhere) {
+                       fs::create_symlink(elsewhere / "kept.txt", shots / "a.png");
+                       return shots / "a.png";
+                   },
+                   false},
+        ShotTarget{"LinkToNothingYet",
+                   [](const fs::path& shots, const fs::path& elsewhere) {
+                       fs::create_symlink(elsewhere / "made.png", shots / "a.png");
+                       return shots / "a.png";
+                   },
+                   false},
+        ShotTarget{"Folder",
+                   [](const fs::path& shots, const fs::path&) {
+                       fs::create_directories(shots / "folder");
+                       return shots / "folder";
+                   },
+                   false},
+        ShotTarget{"Fifo",
+                   [](const fs::path& shots, const fs::path&) {
+                       ::mkfifo((shots / "pipe").c_str(), 0600);
+                       return shots / "pipe";
+                   },
+                   false},
+        ShotTarget{"Device", [](const fs::path&, const fs::path&) { return fs::path("/dev/null"); }, false},
+        ShotTarget{"MissingFolder", [](const fs::path& shots, const fs::path&) { return shots / "missing" / "a.png"; },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

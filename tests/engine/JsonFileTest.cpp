@@ -203,6 +203,32 @@ TEST_F(JsonFileTest, FailedReplacementKeepsTheTargetAndCleansUp) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"taken"});
 }
 
+// A write killed between its temp file and the rename leaves the temp file; the next start clears
+// those, and nothing else in the folder.
+TEST_F(JsonFileTest, LeftoversOfInterruptedWritesAreRemovedWithOneLogLineEachAndNothingElseIs) {
+    const std::vector<std::string> leftovers = {".Pelora.CMP.TCData.tmp-4242-0", ".state.json.tmp-1-17"};
+    const std::vector<std::string> kept = {"Pelora.CMP.TCData", ".hidden", "state.json.tmp-1-2", ".state.json.tmp-",
+                                           ".state.json.tmp-x-1", ".state.json.tmp-1-2.bak", ".tmp-1-2"};
+    for (const std::string& name : leftovers) Put(name, "half a rec");
+    for (const std::string& name : kept) Put(name, "keep");
+    std::filesystem::create_directories(root / ".folder.tmp-3-4");
+    std::filesystem::create_symlink(root / "Pelora.CMP.TCData", root / ".link.tmp-5-6");
+    Log::SetEchoToStderr(false);
+    Log::ClearRecent();
+
+    JsonFile::RemoveLeftovers(root);
+
+    Log::SetEchoToStderr(true);
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(root / name)) << name;
+        EXPECT_TRUE(Log::Contains("JsonFile: [" + name + "] left by an interrupted write, removed")) << name;
+    }
+    for (const std::string& name : kept) EXPECT_EQ(Bytes(root / name), "keep") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(root / ".folder.tmp-3-4"));
+    EXPECT_TRUE(std::filesystem::is_symlink(root / ".link.tmp-5-6"));
+    EXPECT_EQ(Log::Recent().size(), leftovers.size());
+}
+
 TEST_F(JsonFileTest, ConcurrentWritersNeverLetAReaderSeeAMixedFile) {
     const std::string a(4096, 'a');
     const std::string b(8192, 'b');

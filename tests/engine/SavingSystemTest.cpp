@@ -73,6 +73,23 @@ TEST_F(SavingSystemFile, SavesIndentedJsonWithoutAByteOrderMarkAndReadsItBack) {
     EXPECT_TRUE(engine::Log::Contains("Loaded: {"));
 }
 
+// A record of any size is read at every launch: the log gets a line of its opening, not all of it.
+TEST_F(SavingSystemFile, ALargeFileIsLoggedAsAShortEscapedExcerptThatNamesItsSize) {
+    Progress p;
+    p.name = std::string(10u << 20, 'x');
+    Saver::SaveJsonData(p);
+    const auto size = std::filesystem::file_size(Saver::savePath());
+    engine::Log::ClearRecent();
+    EXPECT_EQ(Saver::LoadJsonData().name.size(), p.name.size());
+    const std::vector<std::string> lines = engine::Log::Recent();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
+    EXPECT_TRUE(line.starts_with("Info: Loaded: {\\n  \"items\": [")) << line.substr(0, 80);
+    EXPECT_LT(line.size(), 300u);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_TRUE(line.ends_with("... (" + std::to_string(size) + " bytes)")) << line;
+}
+
 TEST_F(SavingSystemFile, NoFileLogsAndGivesAFreshObject) {
     const Progress p = Saver::LoadJsonData();
     EXPECT_EQ(p.name, "fresh");

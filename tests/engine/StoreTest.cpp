@@ -14,12 +14,17 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "StoreConnections.h"
 #include "SyncCalls.h"
+#include "engine/RefusedWrites.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -359,6 +364,63 @@ TEST(Store, TypeMismatchReadsAsTheDefaultAlsoAfterReopening) {
     }
 }
 
+// Lines of the log that name this key.
+long LinesNaming(const std::string& key) {
+    const std::vector<std::string> lines = Log::Recent();
+    return std::count_if(lines.begin(), lines.end(),
+                         [&key](const std::string& line) { return line.find("[" + key + "]") != std::string::npos; });
+}
+
+struct UnusableCase {
+    const char* key;
+    StoreValue stored;
+    StoreValue read;  // what the typed read gives with the default below
+    const char* said;
+};
+
+class UnusableValue : public ::testing::TestWithParam<UnusableCase> {};
+
+// The default stands in silently no more: a damaged store shows in the log, once per key however
+// often the game reads it.
+TEST_P(UnusableValue, ReadsAsTheDefaultWithOneLogLineForItsKey) {
+    const UnusableCase& c = GetParam();
+    Store store;
+    std::visit([&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) store.SetInt(c.key, v);
+        else if constexpr (std::is_same_v<T, float>) store.SetFloat(c.key, v);
+        else store.SetString(c.key, v);
+    }, c.stored);
+    store.SetInt("fine", 5);
+    QuietLog quiet;
+    for (int i = 0; i < 3; ++i) {
+        StoreValue read;
+        if (std::holds_alternative<int>(c.read)) read = store.GetInt(c.key, 7);
+        else if (std::holds_alternative<float>(c.read)) read = store.GetFloat(c.key, 7.5f);
+        else read = store.GetString(c.key, "seven");
+        EXPECT_TRUE(SameBits(read, c.read));
+        EXPECT_EQ(store.GetInt("fine", 7), 5);
+    }
+    EXPECT_EQ(LinesNaming(c.key), 1) << Log::Recent().size();
+    EXPECT_TRUE(Log::Contains(c.said)) << (Log::Recent().empty() ? "" : Log::Recent().back());
+    EXPECT_EQ(LinesNaming("fine"), 0);
+    EXPECT_TRUE(SameBits(*store.Get(c.key), c.stored));  // kept as it is for whoever looks at the file
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, UnusableValue,
+    ::testing::Values(UnusableCase{"money", "1000", 7, "[money] holds a string, not an int: read as 7"},
+                      UnusableCase{"level", 2.0f, 7, "[level] holds a float, not an int: read as 7"},
+                      UnusableCase{"speed", 55, 7.5f, "[speed] holds an int, not a float: read as 7.5"},
+                      UnusableCase{"time", 1.0f, "seven", "[time] holds a float, not a string: read as \"seven\""},
+                      UnusableCase{"barval", std::numeric_limits<float>::quiet_NaN(), 7.5f,
+                                   "[barval] holds nan, not a number to count with: read as 7.5"},
+                      UnusableCase{"price", std::numeric_limits<float>::infinity(), 7.5f,
+                                   "[price] holds inf, not a number to count with: read as 7.5"},
+                      UnusableCase{"fall", -std::numeric_limits<float>::infinity(), 7.5f,
+                                   "[fall] holds -inf, not a number to count with: read as 7.5"}),
+    [](const auto& info) { return std::string(info.param.key); });
+
 TEST(Store, ValuesAndUnusualKeysRoundTripBitExact) {
     const std::vector<std::pair<std::string, StoreValue>> entries = {
         {"plain", 1},
@@ -548,6 +610,82 @@ TEST(Store, FailedSaveKeepsItsChangesForTheNextSave) {
 
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(OnDisk(file), (Values{{"coins", 7}}));
+}
+
+std::string LastLine() {
+    const std::vector<std::string> lines = Log::Recent();
+    return lines.empty() ? std::string() : lines.back();
+}
+
+// A saved game, then the folder read-only or the disk full before the next start: the saved values
+// are read and played, changes wait in memory, and they land once the file can be written again.
+template <class Blocker>
+void PlaysTheSavedValuesAndSavesThemOnceItCan(const fs::path& dir) {
+    const fs::path file = dir / "prefs.sqlite";
+    {
+        Store earlier;
+        ASSERT_TRUE(earlier.Open(file));
+        earlier.SetInt("money", 4321);
+        earlier.SetString("timeSave", "yesterday");
+    }
+    const std::string bytes = ReadFile(file);
+    QuietLog quiet;
+    Store store;
+    auto blocker = std::make_unique<Blocker>(dir);
+    ASSERT_TRUE(blocker->Refuses()) << "files can still be written";
+    EXPECT_FALSE(store.Open(file));
+    EXPECT_EQ(store.GetInt("money"), 4321) << LastLine();
+    EXPECT_EQ(store.GetString("timeSave"), "yesterday");
+    EXPECT_TRUE(store.SavesFailing());
+    store.SetInt("money", 5000);
+    EXPECT_FALSE(store.Save());
+    for (int i = 0; i < 5; ++i) store.Tick(1.0f);
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(store.SavesFailing());
+    EXPECT_EQ(ReadFile(file), bytes);
+    const std::vector<std::string> lines = Log::Recent();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Error: "); }), 1)
+        << "one line, not one per retry";
+
+    blocker.reset();
+    store.Tick(Store::kAutoSaveSeconds);
+    EXPECT_FALSE(store.HasPendingChanges()) << LastLine();
+    EXPECT_FALSE(store.SavesFailing());
+    EXPECT_EQ(OnDisk(file), (Values{{"money", 5000}, {"timeSave", "yesterday"}}));
+}
+
+TEST(Store, InAFolderThatCannotBeWrittenPlaysTheSavedValuesAndSavesThemOnceItCan) {
+    TempDir dir;
+    PlaysTheSavedValuesAndSavesThemOnceItCan<test::ReadOnlyFolder>(dir.path);
+}
+
+TEST(Store, OnAFullDiskPlaysTheSavedValuesAndSavesThemOnceThereIsRoom) {
+    TempDir dir;
+    PlaysTheSavedValuesAndSavesThemOnceItCan<test::FullDisk>(dir.path);
+}
+
+// The disk fills while the game runs: what was saved stays, what comes after waits for room.
+TEST(Store, ADiskThatFillsWhileRunningKeepsTheChangesUntilThereIsRoom) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("money", 10);
+    ASSERT_TRUE(store.Save());
+    QuietLog quiet;
+    auto full = std::make_unique<test::FullDisk>(dir.path);
+    store.SetString("bulk", std::string(64 * 1024, 'x'));
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.SavesFailing());
+    store.Tick(Store::kAutoSaveSeconds);
+    EXPECT_TRUE(store.HasPendingChanges());
+    full.reset();
+    store.Tick(Store::kAutoSaveSeconds);
+    EXPECT_FALSE(store.HasPendingChanges()) << LastLine();
+    EXPECT_FALSE(store.SavesFailing());
+    EXPECT_TRUE(Log::Contains("saved again"));
+    EXPECT_EQ(OnDisk(file).at("money"), StoreValue(10));
+    EXPECT_EQ(OnDisk(file).size(), 2u);
 }
 
 }  // namespace

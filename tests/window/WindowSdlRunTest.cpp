@@ -90,6 +90,38 @@ TEST(WindowSdlRun, ADrivenWindowAdvancesOnlyWhenToldAndCapturesItsLastFrameAtAny
     EXPECT_EQ(before->pixels, later->pixels);
 }
 
+// The player who starts the game twice sees why the second window does not play, in the alert
+// colour, and the first copy's session goes on untouched.
+TEST(WindowSdlRun, ASecondCopyInAWindowShowsWhyItDoesNotStartAndExitsNonZero) {
+    TempFolder folder;
+    e2e::DriverProcess first({"--driver", "--headless", "--data-dir", folder.path.string()}, folder.path / "first.txt");
+    ASSERT_EQ(first.Send(R"({"cmd":"advance","seconds":0.5})")["ok"], true);
+    std::vector<std::string> args = WindowArgs(folder);
+    args.push_back("--driver");
+    e2e::DriverProcess second(args, folder.Stderr());
+    const std::string line = "the game is already running in the data folder [" + folder.path.string() + "]";
+    const json texts = second.Send(R"({"cmd":"texts"})")["texts"];
+    ASSERT_EQ(texts.size(), 1u) << texts;
+    EXPECT_EQ(texts[0]["text"], line);
+    const e2e::fs::path picture = folder.path / "notice.png";
+    ASSERT_EQ(second.Send(json({{"cmd", "screenshot"}, {"file", picture.string()}}).dump())["ok"], true);
+    EXPECT_EQ(second.Send(R"({"cmd":"quit"})"), json({{"ok", true}}));
+    EXPECT_EQ(second.Wait(), 3) << folder.StderrText();
+
+    const std::optional<engine::PixelImage> image = engine::ImageFile::Load(picture);
+    ASSERT_TRUE(image);
+    int alert = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->Pixel(x, y);
+            alert += std::abs(p[0] - 0xE5) < 24 && std::abs(p[1] - 0x48) < 24 && std::abs(p[2] - 0x4D) < 24;
+        }
+    EXPECT_GT(alert, 50) << "no text in the alert colour";
+    EXPECT_EQ(first.Send(R"({"cmd":"scene"})")["ok"], true);
+    EXPECT_EQ(first.Send(R"({"cmd":"quit"})"), json({{"ok", true}}));
+    EXPECT_EQ(first.Wait(), 0);
+}
+
 TEST(WindowSdlRun, WithoutADisplayItSaysHowToRunAndExitsNonZero) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
