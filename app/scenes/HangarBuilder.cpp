@@ -21,10 +21,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
+#include "game/economy/MoneyLabel.h"
 #include "game/economy/PilotAndHostes.h"
 #include "game/economy/PlanesUpgrade.h"
 #include "game/economy/ScriptableUpgrade.h"
 #include "game/economy/UpgradeModel.h"
+#include "game/flights/ItemPlane.h"
 
 namespace skyroutes {
 
@@ -118,6 +120,9 @@ struct HangarMeshes {
 
 namespace {
 
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+
 engine::Text& AddLabel(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* text, float fontSize) {
     return kit::AddLabel(kit::UiNode(parent, name, offset, size), text, fontSize);
 }
@@ -127,6 +132,21 @@ engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size
     kit::AddImage(node, palette::kAirline);
     kit::AddLabel(node, label, 40.0f);
     return node.AddComponent<engine::Button>();
+}
+
+// A line of a row, left-aligned from `left` units right of the row's centre.
+engine::Text& AddRowText(Node& row, const char* name, float left, float y, float width, std::string text, float fontSize,
+                         engine::Color color) {
+    engine::Text& label = kit::AddLabel(kit::UiNode(row, name, {left + width / 2.0f, y}, {width, 56.0f}), std::move(text),
+                                        fontSize, color);
+    label.alignment = engine::TextAnchor::MiddleLeft;
+    label.minFontSize = kit::kSmallestText;
+    return label;
+}
+
+// What one upgrade of a part adds to the plane.
+std::string Gain(const char* figure, int step, const char* unit = "") {
+    return std::string(figure) + " +" + std::to_string(step) + unit;
 }
 
 }  // namespace
@@ -313,6 +333,7 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     hangar._hangarPanel = ui;
     panel.upgradePanel = ui;
     panel.upgradeContent = kit::UiNode(ui, "Content", {0.0f, 0.0f}, {900.0f, 400.0f});
+    BuildMoney(ui);
     hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
     hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
@@ -325,41 +346,74 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     kit::Bind(back, "HangarManager.CloseHangar", hangar, &HangarManager::CloseHangar);
     kit::Bind(back, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);
     panel.worldbutton = back.GetNode();
+    BuildRows(hangar, ui, panel);
+    ui.SetActive(false);
+}
+
+// The game panel and its counter are hidden while the hangar is open: the hangar shows the money
+// in the same place.
+void HangarBuilder::BuildMoney(Node& ui) {
+    Node& money = kit::UiNode(ui, "Money", {205.0f, -90.0f}, {350.0f, 100.0f}, kTopLeft);
+    kit::AddIcon(money, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {45.0f, 0.0f}, kLeft);
+    Node& amount = kit::UiNode(money, "Amount", {35.0f, 0.0f}, {250.0f, 90.0f});
+    kit::AddImage(amount, palette::kNight);
+    money.AddComponent<MoneyLabel>().text = kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 48.0f);
+}
+
+// The five parts on an opaque sheet at the foot of the screen, the room above them. A row: the
+// part and its level, what an upgrade adds, and the buy button with its price; a price out of
+// reach dims the button and says so beside it.
+void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel) {
     struct Row {
         const char* name;
         const char* caption;
+        std::string gain;
         const char* handler;
         void (HangarManager::*buy)();
         Ref<engine::Button> HangarManager::*button;
         Ref<engine::Text> HangarManager::*power;
         Ref<engine::Text> HangarManager::*money;
     };
+    const int speed = static_cast<int>(PlanesUpgrade::kSpeedStep);
+    const int income = static_cast<int>(PlanesUpgrade::kIncomeStep);
     const Row rows[] = {
-        {"Wings", "WINGS", "HangarManager.BuyWings", &HangarManager::BuyWings, &HangarManager::wingBuy,
-         &HangarManager::wingPower, &HangarManager::wingMoney},
-        {"Engine", "ENGINE", "HangarManager.BuyEngine", &HangarManager::BuyEngine, &HangarManager::engineBuy,
-         &HangarManager::enginePower, &HangarManager::engineMoney},
-        {"Chairs", "CHAIRS", "HangarManager.BuyChairs", &HangarManager::BuyChairs, &HangarManager::chairBuy,
-         &HangarManager::chairPower, &HangarManager::chairMoney},
-        {"Fuel", "FUEL", "HangarManager.BuyFuel", &HangarManager::BuyFuel, &HangarManager::fuelBuy,
-         &HangarManager::fuelPower, &HangarManager::fuelMoney},
-        {"Staff", "STAFF", "HangarManager.BuyStaff", &HangarManager::BuyStaff, &HangarManager::staffBuy,
-         &HangarManager::staffPower, &HangarManager::staffMoney},
+        {"Wings", "WINGS", Gain("SPEED", speed), "HangarManager.BuyWings", &HangarManager::BuyWings,
+         &HangarManager::wingBuy, &HangarManager::wingPower, &HangarManager::wingMoney},
+        {"Engine", "ENGINE", Gain("SPEED", speed), "HangarManager.BuyEngine", &HangarManager::BuyEngine,
+         &HangarManager::engineBuy, &HangarManager::enginePower, &HangarManager::engineMoney},
+        {"Chairs", "CHAIRS", Gain("INCOME", income), "HangarManager.BuyChairs", &HangarManager::BuyChairs,
+         &HangarManager::chairBuy, &HangarManager::chairPower, &HangarManager::chairMoney},
+        {"Fuel", "FUEL", Gain("RANGE", ItemPlane::kRangePerLevel, " KM"), "HangarManager.BuyFuel", &HangarManager::BuyFuel,
+         &HangarManager::fuelBuy, &HangarManager::fuelPower, &HangarManager::fuelMoney},
+        {"Staff", "STAFF", Gain("INCOME", income), "HangarManager.BuyStaff", &HangarManager::BuyStaff,
+         &HangarManager::staffBuy, &HangarManager::staffPower, &HangarManager::staffMoney},
     };
-    float y = -300.0f;
+    constexpr float kFirstRowY = -300.0f;
+    constexpr float kRowStep = 120.0f;
+    constexpr Vec2 kRowSize{900.0f, 110.0f};
+    constexpr float kSheetHeight = 4.0f * kRowStep + kRowSize.y + 2.0f * kit::kPanelPadding;
+    Node& sheet = kit::UiNode(ui, "Sheet", {0.0f, kFirstRowY - 2.0f * kRowStep},
+                              {kRowSize.x + 2.0f * kit::kPanelPadding, kSheetHeight});
+    kit::AddPanelLook(sheet);
+    float y = kFirstRowY;
     for (const Row& row : rows) {
-        Node& line = kit::UiNode(ui, row.name, {0.0f, y}, {900.0f, 110.0f});
+        Node& line = kit::UiNode(ui, row.name, {0.0f, y}, kRowSize);
         kit::AddImage(line, palette::kPanel);
-        AddLabel(line, "Caption", {-320.0f, 0.0f}, {240.0f, 90.0f}, row.caption, 40.0f);
-        hangar.*row.power = AddLabel(line, "Level", {-60.0f, 0.0f}, {260.0f, 90.0f}, "LEVEL 1", 40.0f);
+        AddRowText(line, "Caption", -430.0f, 24.0f, 200.0f, row.caption, 44.0f, palette::kText);
+        hangar.*row.power = AddRowText(line, "Level", -220.0f, 24.0f, 210.0f, "LEVEL 1", 40.0f, palette::kGold);
+        AddRowText(line, "Gain", -430.0f, -27.0f, 430.0f, row.gain, kit::kSmallestText, palette::kMuted);
         engine::Button& buy = AddButton(line, "Buy", {300.0f, 0.0f}, {240.0f, 90.0f}, "");
-        hangar.*row.money = buy.GetNode().GetComponentInChildren<engine::Text>();
+        engine::Text& price = *buy.GetNode().GetComponentInChildren<engine::Text>();
+        price.minFontSize = kit::kSmallestText;
+        hangar.*row.money = price;
+        Node& shortOf = kit::UiNode(line, "NotEnough", {80.0f, 0.0f}, {170.0f, 100.0f});
+        kit::AddText(shortOf, "NOT ENOUGH", kit::kSmallestText, engine::TextAnchor::MiddleRight, palette::kMuted);
+        buy.disabledMark = shortOf;
         kit::Bind(buy, row.handler, hangar, row.buy);
         hangar.*row.button = buy;
         panel.buyerBtns.emplace_back(line);
-        y -= 120.0f;
+        y -= kRowStep;
     }
-    ui.SetActive(false);
 }
 
 }  // namespace skyroutes

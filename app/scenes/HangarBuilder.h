@@ -1,6 +1,7 @@
 // HangarBuilder: the hangar of the scene "Game": its 3D room with one plane model per plane
 // number, the part models, camera points, lamp and camera with its celebration particles, the
-// hangar's UI panel with the five buy buttons, arrows and labels, and the upgrade records.
+// hangar's UI panel (the money, the five part rows with their buy buttons on a sheet, arrows and
+// labels), and the upgrade records.
 #pragma once
 
 #include "engine/core/Node.h"
@@ -28,6 +29,8 @@ private:
     static void BuildBodies(engine::Node& airframe, UpgradeModel& model, int tier);
     static void BuildCrew(engine::Node& airframe, UpgradeModel& model, float length, float floor, const HangarMeshes& meshes);
     static void BuildPanel(HangarManager& hangar, engine::Node& canvas, GamePanel& panel);
+    static void BuildMoney(engine::Node& ui);
+    static void BuildRows(HangarManager& hangar, engine::Node& ui, GamePanel& panel);
 };
 
 }  // namespace skyroutes

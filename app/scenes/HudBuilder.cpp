@@ -44,6 +44,10 @@ constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kLeft{0.0f, 0.5f};
 constexpr Vec2 kRight{1.0f, 0.5f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kTitleHeight = 100.0f;
+constexpr float kCloseHeight = 110.0f;
+constexpr float kGap = 20.0f;  // between a window's parts
 
 template <class P>
 P& AddPanel(Node& canvas, const char* name) {
@@ -61,13 +65,33 @@ engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size
     return node.AddComponent<engine::Button>();
 }
 
+// A modal window with its title along the top, inside the padding.
 Node& AddWindow(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* title) {
-    Node& window = kit::UiNode(parent, name, offset, size);
-    kit::AddImage(window, palette::kPanel);
-    kit::AddText(kit::UiNode(window, "Title", {0.0f, -80.0f}, {size.x - 80.0f, 100.0f}, kTop), title, 64.0f,
-                 TextAnchor::MiddleCenter, palette::kGold);
+    Node& window = kit::ModalWindow(parent, name, offset, size);
+    kit::AddText(kit::UiNode(window, "Title", {0.0f, -kit::kPanelPadding - kTitleHeight / 2.0f},
+                             {size.x - 2.0f * kit::kPanelPadding, kTitleHeight}, kTop),
+                 title, 64.0f, TextAnchor::MiddleCenter, palette::kGold);
     return window;
 }
+
+// A scrolling list of `size` at `offset` in `panel`: rows stack from the top of the node it returns,
+// and drags over them scroll them rather than turning the globe.
+Node& AddList(Node& panel, const char* name, Vec2 offset, Vec2 size, float spacing) {
+    Node& viewport = kit::UiNode(panel, name, offset, size);
+    viewport.AddComponent<NonDrawingGraphic>();
+    viewport.AddComponent<engine::RectMask>();
+    Node& content = kit::UiNode(viewport, "Content", {0.0f, 0.0f}, {size.x, 0.0f}, kTop);
+    content.EnsureRect().pivot = {0.5f, 1.0f};
+    engine::VerticalLayoutGroup& list = content.AddComponent<engine::VerticalLayoutGroup>();
+    list.spacing = spacing;
+    list.childForceExpandWidth = true;
+    list.fitHeight = true;
+    viewport.AddComponent<engine::ScrollRect>().content = content;
+    return content;
+}
+
+// The centre of a window's bottom button, sitting on the padding.
+float BottomButtonY(float windowHeight) { return -windowHeight / 2.0f + kit::kPanelPadding + kCloseHeight / 2.0f; }
 
 EndPanelContainer BuildEndLook(Node& panel, const char* name, const char* title) {
     Node& self = kit::Stretch(panel, name);
@@ -121,19 +145,26 @@ Node& HudBuilder::BuildInputArea(Node& canvas) {
 // clouds.
 void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& root = panel.GetNode();
-    Node& strip = kit::UiNode(root, "TopStrip", {0.0f, -170.0f}, {1080.0f, 340.0f}, kTop);
+    Node& strip = root.CreateChild("TopStrip");  // across the whole top, however wide the screen
+    engine::RectData& band = strip.EnsureRect();
+    band.anchorMin = {0.0f, 1.0f};
+    band.anchorMax = {1.0f, 1.0f};
+    band.pivot = {0.5f, 1.0f};
+    band.sizeDelta = {0.0f, 340.0f};
     kit::AddImage(strip, palette::kNight.WithAlpha(0.55f), "").raycastTarget = false;
-    Node& coins = kit::UiNode(root, "CoinPanel", {230.0f, -100.0f}, {380.0f, 110.0f}, kTopLeft);
-    Node& coin = kit::UiNode(coins, "Coin", {-145.0f, 0.0f}, {90.0f, 90.0f});
+    // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
+    Node& coins = kit::UiNode(root, "CoinPanel", {250.0f, -100.0f}, {440.0f, 110.0f}, kTopLeft);
+    Node& coin = kit::UiNode(coins, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f});
     kit::AddIcon(coin, "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
-    Node& amount = kit::UiNode(coins, "Amount", {45.0f, 0.0f}, {280.0f, 100.0f});
-    kit::AddImage(amount, palette::kBarBack);
-    kit::AddText(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
+    coin.AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
+    Node& amount = kit::UiNode(coins, "Amount", {55.0f, 0.0f}, {330.0f, 100.0f});
+    kit::AddImage(amount, palette::kNight);
+    kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
     panel.coinPanelRect = coins;
     coins.AddComponent<CoinPanelObserver>();
 
-    panel.levelText = kit::AddText(kit::UiNode(root, "Level", {-510.0f, -100.0f}, {260.0f, 100.0f}, kTopRight),
-                                   "Level 1", 48.0f);
+    panel.levelText = kit::AddNumber(kit::UiNode(root, "Level", {-480.0f, -100.0f}, {200.0f, 100.0f}, kTopRight),
+                                     "Level 1", 48.0f);
     Node& restart = kit::UiNode(root, "Restart", {-265.0f, -100.0f}, {190.0f, 100.0f}, kTopRight);
     kit::AddImage(restart, palette::kBarBack);
     kit::AddLabel(restart, "RESTART", 36.0f);
@@ -204,7 +235,7 @@ void HudBuilder::BuildSettings(Node& slot) {
 // the header, the plane cards in a scroll list under it.
 void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     Node& fleet = kit::UiNode(panel.GetNode(), "Fleet", {0.0f, kFleetOpenY}, {1040.0f, 640.0f}, kBottom);
-    kit::AddImage(fleet, palette::kPanel);
+    kit::AddPanelLook(fleet);
     ProgressRunning& running = fleet.AddComponent<ProgressRunning>();
     engine::Animator& animator = fleet.AddComponent<engine::Animator>();
     for (auto [trigger, y] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
@@ -220,8 +251,8 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     running.addbutton = add.GetNode();
     kit::AddIcon(header, "FleetIcon", icon::kFlight, icon::Role::Button, palette::kAirline, {-190.0f, 0.0f});
     kit::AddText(kit::UiNode(header, "FleetLabel", {-70.0f, 0.0f}, {180.0f, 90.0f}), "FLEET", 44.0f);
-    panel.totaltext = kit::AddText(kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f}), "0 / 1", 44.0f,
-                                   TextAnchor::MiddleCenter, palette::kGold);
+    panel.totaltext = kit::AddNumber(kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f}), "0 / 1", 44.0f,
+                                     TextAnchor::MiddleCenter, palette::kGold);
     engine::Button& open = AddButton(header, "Open", {-110.0f, 0.0f}, {200.0f, 90.0f}, kRight, "OPEN", 40.0f);
     kit::Bind(open, "ProgressRunning.OpenPanel", running, &ProgressRunning::OpenPanel);
     running.open = open.GetNode();
@@ -229,19 +260,10 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     kit::Bind(close, "ProgressRunning.ClosePanel", running, &ProgressRunning::ClosePanel);
     running.close = close.GetNode();
 
-    Node& cards = kit::UiNode(fleet, "Cards", {0.0f, -60.0f}, {1000.0f, 500.0f});
-    cards.AddComponent<NonDrawingGraphic>();  // drags over the cards scroll them, not the globe
-    cards.AddComponent<engine::RectMask>();
-    Node& content = kit::UiNode(cards, "Content", {0.0f, 0.0f}, {1000.0f, 0.0f}, kTop);
-    content.EnsureRect().pivot = {0.5f, 1.0f};
-    engine::VerticalLayoutGroup& list = content.AddComponent<engine::VerticalLayoutGroup>();
-    list.spacing = 12.0f;
-    list.childForceExpandWidth = true;
-    list.fitHeight = true;
-    engine::ScrollRect& scroll = cards.AddComponent<engine::ScrollRect>();
-    scroll.content = content;
+    // Clear of the header: the cards scroll between it and the panel's foot.
+    Node& content = AddList(fleet, "Cards", {0.0f, -60.0f}, {1000.0f, 500.0f}, 12.0f);
     running.content = content;
-    running.rectCity = cards;
+    running.rectCity = content.Parent();
 }
 
 // The way into the hangar above the fleet panel, hidden until the tutorial lets the player in; the
@@ -261,9 +283,11 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
 }
 
 // The market component lives outside the panel, so that it is awake to rebuild stored planes
-// while the panel is shut; the carousel shows one tier between the arrows.
+// while the panel is shut; the carousel shows one tier between the arrows. The window stands just
+// under the money, which stays in sight while the player shops.
 void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
-    Node& window = AddWindow(panel.GetNode(), "BuyPanel", {0.0f, 120.0f}, {960.0f, 1100.0f}, "BUY A PLANE");
+    constexpr Vec2 kSize{960.0f, 1100.0f};
+    Node& window = AddWindow(panel.GetNode(), "BuyPanel", {0.0f, 50.0f}, kSize, "BUY A PLANE");
     Node& market = kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
     PlaneMarket& component = panel.GetNode().CreateChild("PlaneMarket").AddComponent<PlaneMarket>();
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) BuildMarketTier(market, component, tier);
@@ -274,13 +298,15 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
     kit::Bind(right, "PlaneMarket.RightArrow", component, &PlaneMarket::RightArrow);
     nodes.market = component;
-    engine::Button& close = AddButton(window, "Close", {0.0f, 100.0f}, {400.0f, 110.0f}, kBottom, "CLOSE", 44.0f);
+    engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
+                                      "CLOSE", 44.0f);
     kit::Bind(close, "GamePanel.PSalesClose", panel, &GamePanel::PSalesClose);
     window.SetActive(false);
     panel.buyPanel = window;
 }
 
-// One carousel page: the tier's plane in its colours, its name, figures, price and buy button.
+// One carousel page: the tier's plane in its colours, its name, figures, price and buy button; a
+// price out of reach dims the button and says so above it.
 void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier) {
     using Buy = void (PlaneMarket::*)();
     static constexpr Buy kBuy[] = {&PlaneMarket::LevelOne, &PlaneMarket::LevelTwo, &PlaneMarket::LevelThree, &PlaneMarket::LevelFour};
@@ -290,37 +316,40 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
     Node& page = kit::Stretch(market, "Tier-" + std::to_string(tier));
     kit::AddImage(kit::UiNode(page, "Picture", {0.0f, 160.0f}, {360.0f, 360.0f}), engine::Color::White(),
                   PlanePictures::Name(tier));
-    kit::AddText(kit::UiNode(page, "Name", {0.0f, -90.0f}, {600.0f, 90.0f}), figures.name, 64.0f,
+    kit::AddText(kit::UiNode(page, "Name", {0.0f, -75.0f}, {600.0f, 90.0f}), figures.name, 64.0f,
                  TextAnchor::MiddleCenter, palette::kGold);
     const std::string line = "RANGE +" + std::to_string(figures.maxDistance) + " KM  SPEED +" + std::to_string(figures.extraTypeSpeed);
-    kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -170.0f});
-    kit::AddText(kit::UiNode(page, "Figures", {20.0f, -170.0f}, {740.0f, 70.0f}), line, 40.0f);
+    kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -150.0f});
+    kit::AddText(kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f}), line, 40.0f);
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
+    price->minFontSize = kit::kSmallestText;
+    Node& shortOf = kit::UiNode(page, "NotEnough", {0.0f, -215.0f}, {800.0f, 50.0f});
+    kit::AddText(shortOf, "NOT ENOUGH MONEY", kit::kSmallestText, TextAnchor::MiddleCenter, palette::kMuted);
+    buy.disabledMark = shortOf;
     kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
     engine::Ref<engine::Text>* labels[] = {&component.onePrice, &component.twoPrice, &component.threePrice, &component.fourPrice};
+    engine::Ref<engine::Button>* buttons[] = {&component.oneBuy, &component.twoBuy, &component.threeBuy, &component.fourBuy};
     engine::Ref<Node>* previews[] = {&component.plane1, &component.plane2, &component.plane3, &component.plane4};
     *labels[tier - 1] = price;
+    *buttons[tier - 1] = buy;
     *previews[tier - 1] = page;
     page.SetActive(tier == 1);
 }
 
-// The destination list over the globe's lower half; rows come from the "parent" template.
+// The destination list over the globe's lower half; rows come from the "parent" template and
+// scroll between the title and the close button, never under either.
 void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
-    Node& window = AddWindow(panel.GetNode(), "Destinations", {0.0f, -180.0f}, {1040.0f, 1000.0f}, "WHERE TO?");
-    Node& rows = kit::UiNode(window, "Rows", {0.0f, -20.0f}, {980.0f, 700.0f});
-    rows.AddComponent<NonDrawingGraphic>();
-    rows.AddComponent<engine::RectMask>();
-    Node& content = kit::UiNode(rows, "Content", {0.0f, 0.0f}, {960.0f, 0.0f}, kTop);
-    content.EnsureRect().pivot = {0.5f, 1.0f};
-    engine::VerticalLayoutGroup& list = content.AddComponent<engine::VerticalLayoutGroup>();
-    list.spacing = 14.0f;
-    list.childForceExpandWidth = true;
-    list.fitHeight = true;
-    rows.AddComponent<engine::ScrollRect>().content = content;
+    constexpr Vec2 kSize{1040.0f, 1000.0f};
+    Node& window = AddWindow(panel.GetNode(), "Destinations", {0.0f, -180.0f}, kSize, "WHERE TO?");
+    const float top = kit::kPanelPadding + kTitleHeight + kGap;
+    const float bottom = kit::kPanelPadding + kCloseHeight + kGap;
+    Node& content = AddList(window, "Rows", {0.0f, (bottom - top) / 2.0f},
+                            {kSize.x - 2.0f * kit::kPanelPadding, kSize.y - top - bottom}, 14.0f);
     CityScroll& scroll = window.AddComponent<CityScroll>();
     scroll.content = content;
-    engine::Button& close = AddButton(window, "Close", {0.0f, 90.0f}, {400.0f, 110.0f}, kBottom, "CLOSE", 44.0f);
+    engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
+                                      "CLOSE", 44.0f);
     kit::Bind(close, "CityScroll.Exit", scroll, &CityScroll::Exit);
     window.SetActive(false);
     nodes.destinations = scroll;
@@ -341,8 +370,7 @@ void HudBuilder::BuildCoins(GamePanel& panel) {
 // Child 0 is the badge, whose child 1 is the picture: the world sets both for the new city (its
 // globe, and the plate with its name across the globe's foot); the ring frames the globe.
 void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
-    Node& window = kit::UiNode(panel.GetNode(), "CityPanel", {0.0f, 120.0f}, {900.0f, 1000.0f});
-    kit::AddImage(window, palette::kPanel);
+    Node& window = kit::ModalWindow(panel.GetNode(), "CityPanel", {0.0f, 120.0f}, {900.0f, 1000.0f});
     Node& badge = kit::UiNode(window, "Badge", {0.0f, 80.0f}, {440.0f, 440.0f});
     kit::AddImage(badge, engine::Color::White(), "");
     kit::AddImage(kit::Stretch(badge, "Ring", -14.0f), engine::Color::White(), CityPictures::kRing);

@@ -1,5 +1,8 @@
 #include "app/scenes/SceneKit.h"
 
+#include "app/scenes/Palette.h"
+#include "engine/ui/Modal.h"
+
 namespace skyroutes::kit {
 
 engine::Node& UiNode(engine::Node& parent, std::string name, engine::Vec2 offset, engine::Vec2 size,
@@ -41,6 +44,30 @@ engine::Text& AddText(engine::Node& node, std::string text, float fontSize, engi
 
 engine::Text& AddLabel(engine::Node& node, std::string text, float fontSize, engine::Color color) {
     return AddText(Stretch(node, "Label"), std::move(text), fontSize, engine::TextAnchor::MiddleCenter, color);
+}
+
+engine::Text& AddNumber(engine::Node& node, std::string text, float fontSize, engine::TextAnchor alignment,
+                        engine::Color color) {
+    engine::Text& number = AddText(node, std::move(text), fontSize, alignment, color);
+    number.minFontSize = kSmallestText;
+    return number;
+}
+
+engine::Image& AddPanelLook(engine::Node& node) {
+    engine::Image& look = AddImage(node, palette::kNight);
+    look.borderWidth = kPanelBorder;
+    look.borderColor = palette::kLine;
+    return look;
+}
+
+engine::Node& ModalWindow(engine::Node& parent, const std::string& name, engine::Vec2 offset, engine::Vec2 size) {
+    engine::Node& backdrop = Stretch(parent, name + "Backdrop");
+    AddImage(backdrop, engine::Modal::kDim, "");
+    backdrop.SetActive(false);
+    engine::Node& window = UiNode(parent, name, offset, size);
+    AddPanelLook(window);
+    window.AddComponent<engine::Modal>().backdrop = backdrop;
+    return window;
 }
 
 }  // namespace skyroutes::kit

@@ -15,6 +15,12 @@
 
 namespace skyroutes::kit {
 
+// No text is smaller: 18 pixels on a 540x960 phone.
+inline constexpr float kSmallestText = 36.0f;
+// A panel that covers the game: its line border and the room between its edge and its content.
+inline constexpr float kPanelBorder = 2.0f;
+inline constexpr float kPanelPadding = 32.0f;
+
 // A UI node centred on its parent's anchor point `anchor` (0..1 each way), `offset` away from it.
 engine::Node& UiNode(engine::Node& parent, std::string name, engine::Vec2 offset, engine::Vec2 size,
                      engine::Vec2 anchor = {0.5f, 0.5f});
@@ -28,6 +34,17 @@ engine::Text& AddText(engine::Node& node, std::string text, float fontSize,
 // A label that fills `node`.
 engine::Text& AddLabel(engine::Node& node, std::string text, float fontSize,
                        engine::Color color = engine::Color::White());
+// A number (money, a price, a count): it grows without bound, so it shrinks to fit its box, down
+// to the smallest text size, rather than wrapping.
+engine::Text& AddNumber(engine::Node& node, std::string text, float fontSize,
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                        engine::Color color = engine::Color::White());
+
+// The look of a panel that covers the game: opaque night, rounded, with a line border.
+engine::Image& AddPanelLook(engine::Node& node);
+// A panel that holds the screen while it is shown, with the panel look: a backdrop that dims the
+// world behind it is built just before it, and comes and goes with it.
+engine::Node& ModalWindow(engine::Node& parent, const std::string& name, engine::Vec2 offset, engine::Vec2 size);
 
 // Binds `button` to `method` of `target` under the operation's name "Class.Method"; the call is
 // skipped once the target is gone.

@@ -19,7 +19,7 @@ constexpr engine::Vec2 kRight{1.0f, 0.5f};
 
 void DestinationRowTemplate::Build(Node& root) {
     root.EnsureRect().sizeDelta = {kWidth, kHeight};
-    kit::AddImage(root, palette::kBarBack);
+    kit::AddImage(root, palette::kPanel);
     ItemButton& row = root.AddComponent<ItemButton>();
     kit::Bind(root.AddComponent<engine::Button>(), "ItemButton.StartGo", row, &ItemButton::StartGo);
 
@@ -27,13 +27,13 @@ void DestinationRowTemplate::Build(Node& root) {
     row.icon = kit::AddImage(kit::UiNode(root, "Picture", {75.0f, 0.0f}, {130.0f, 130.0f}, kLeft), engine::Color::White(), "");
     row.name = kit::AddText(kit::UiNode(root, "Name", {400.0f, 28.0f}, {500.0f, 70.0f}, kLeft), "", 48.0f, TextAnchor::MiddleLeft);
     kit::AddIcon(root, "TimeIcon", icon::kTime, icon::Role::Row, palette::kMuted, {170.0f, -38.0f}, kLeft);
-    row.time = kit::AddText(kit::UiNode(root, "Time", {420.0f, -38.0f}, {460.0f, 60.0f}, kLeft), "00:00:00", 40.0f,
-                            TextAnchor::MiddleLeft, palette::kMuted);
+    row.time = kit::AddNumber(kit::UiNode(root, "Time", {420.0f, -38.0f}, {460.0f, 60.0f}, kLeft), "00:00:00", 40.0f,
+                              TextAnchor::MiddleLeft, palette::kMuted);
     Node& reward = kit::UiNode(root, "Reward", {-150.0f, 0.0f}, {260.0f, 100.0f}, kRight);
     kit::AddImage(reward, palette::kGold);
     kit::AddIcon(reward, "Coin", icon::kPaid, icon::Role::Row, palette::kNight, {36.0f, 0.0f}, kLeft);
-    row.reward = kit::AddText(kit::UiNode(reward, "Amount", {20.0f, 0.0f}, {200.0f, 90.0f}), "0", 52.0f,
-                              TextAnchor::MiddleCenter, palette::kNight);
+    row.reward = kit::AddNumber(kit::UiNode(reward, "Amount", {20.0f, 0.0f}, {200.0f, 90.0f}), "0", 52.0f,
+                                TextAnchor::MiddleCenter, palette::kNight);
     Node& vip = kit::AddVipBadge(root, {75.0f, -50.0f}, kLeft);
     vip.SetActive(false);
     row.vipicon = vip;

@@ -56,8 +56,8 @@ void BuildProgress(Node& root, ItemPlane& card) {
     bar.interactable = false;  // it shows the flight, the player does not set it
     card.bar = bar;
     kit::AddIcon(view, "TimeIcon", icon::kTime, icon::Role::Row, palette::kGold, {-kActionWidth - 30.0f, 0.0f}, kRight);
-    card.timetext = kit::AddText(kit::UiNode(view, "Time", {-kActionWidth / 2.0f - 20.0f, 0.0f}, {kActionWidth, 100.0f}, kRight),
-                                 "00:00:00", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
+    card.timetext = kit::AddNumber(kit::UiNode(view, "Time", {-kActionWidth / 2.0f - 20.0f, 0.0f}, {kActionWidth, 100.0f}, kRight),
+                                   "00:00:00", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
     card.Progress = view;
     view.SetActive(false);
 }
@@ -66,8 +66,8 @@ void BuildMoney(Node& root, ItemPlane& card) {
     Node& view = AddView(root, "Money");
     kit::UiNode(view, "CoinStart", {300.0f, 0.0f}, {10.0f, 10.0f}, kLeft);
     kit::AddIcon(view, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {60.0f, 0.0f}, kLeft);
-    card.moneytext = kit::AddText(kit::UiNode(view, "Earnings", {330.0f, 0.0f}, {420.0f, 100.0f}, kLeft), "0", 56.0f,
-                                  TextAnchor::MiddleLeft, palette::kGold);
+    card.moneytext = kit::AddNumber(kit::UiNode(view, "Earnings", {330.0f, 0.0f}, {420.0f, 100.0f}, kLeft), "0", 56.0f,
+                                    TextAnchor::MiddleLeft, palette::kGold);
     kit::Bind(AddAction(view, "Collect", "COLLECT", palette::kGold), "ItemPlane.CollectMoney", card, &ItemPlane::CollectMoney);
     card.Money = view;
     view.SetActive(false);
@@ -78,7 +78,7 @@ void BuildMoney(Node& root, ItemPlane& card) {
 void PlaneCardTemplate::Build(Node& root) {
     engine::RectData& rect = root.EnsureRect();
     rect.sizeDelta = {kWidth, kHeight};
-    kit::AddImage(root, palette::kBarBack);
+    kit::AddImage(root, palette::kPanel);
     ItemPlane& card = root.AddComponent<ItemPlane>();
     Node& picture = kit::UiNode(root, "Picture", {80.0f, 0.0f}, {140.0f, 140.0f}, kLeft);
     card.planesImg = kit::AddImage(picture, engine::Color::White(), "");  // the plane's picture, set by the plane

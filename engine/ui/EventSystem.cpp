@@ -199,10 +199,12 @@ bool EventSystem::Release(Pointer& pointer, const Touch& touch) {
     PointerEventData& data = pointer.data;
     data.position = touch.position;
     data.delta = touch.deltaPosition;
-    Node* hit = Raycast(touch.position);
-    data.pointerEnter = hit;
     Node* press = data.pointerPress.Get();
     Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+    // Hit-tested once the press has let go, so a control that shrank while held still takes a
+    // finger that comes up on its edge.
+    Node* hit = Raycast(touch.position);
+    data.pointerEnter = hit;
     const bool clicked = press && data.eligibleForClick && HandlerOf<PointerClickHandler>(hit) == press;
     if (clicked) Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
     if (data.dragging)

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Color Graphic::DrawnColor() const { return color.WithAlpha(color.a * CanvasGroup::GroupAlpha(GetNode())); }
+Color Graphic::DrawnColorOf(Color base) const {
+    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * CanvasGroup::GroupAlpha(GetNode())};
+}
 
 }  // namespace engine

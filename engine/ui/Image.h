@@ -1,6 +1,7 @@
 // Image: a coloured shape or picture filling its rect. The sprite names what the drawer puts
 // there: empty for a plain rectangle, "rounded" or "circle" for the built-in shapes, anything else
 // a texture. A filled image shows only the fillAmount part of itself (progress bars, timers).
+// Shapes may carry a border.
 #pragma once
 
 #include <string>
@@ -15,6 +16,11 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
 public:
     std::string sprite;
+    // A line of this width (canvas units) along the inside of the edge of a plain, rounded or
+    // circle shape, in `borderColor`; the shape's colour fills what lies within it. The border's
+    // shape is drawn whole beneath the fill, so it suits opaque fills.
+    float borderWidth = 0.0f;
+    Color borderColor = Color::White();
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
 

@@ -48,6 +48,7 @@ float Text::PreferredWidth() const {
         return measured.width;
     TextSettings oneLine = Settings();
     oneLine.wrap = false;
+    oneLine.minFontSize = 0.0f;  // the width at its own size, not shrunk to the empty rect measured in
     const TextLayout layout = TextLayout::Build(Runs(), oneLine, Vec2(0.0f), metrics);
     float widest = 0.0f;
     for (const TextLayout::Line& line : layout.Lines()) widest = std::max(widest, line.width);

@@ -23,6 +23,7 @@ public:
     bool wrap = true;                         // words wrap at the rect's width; false: lines run past it
     bool richText = true;                     // false: tags are shown as typed
     float lineSpacing = 1.0f;                 // multiplies the font's line height
+    float minFontSize = 0.0f;                 // above 0: shrinks to fit its rect, not below this
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
@@ -31,7 +32,7 @@ public:
     const std::vector<TextRun>& Runs() const;
     // The text as shown, without tags.
     std::string PlainText() const;
-    TextSettings Settings() const { return {fontSize, alignment, wrap, lineSpacing}; }
+    TextSettings Settings() const { return {fontSize, alignment, wrap, lineSpacing, minFontSize}; }
     // The characters placed in the node's rect, in its own units from its bottom-left corner.
     TextLayout Layout() const;
     // The height the text takes at the rect's width.

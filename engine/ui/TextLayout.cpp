@@ -8,25 +8,63 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr int kFitSteps = 8;
 }
 
 TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextSettings& settings, Vec2 rectSize,
                              const FontMetrics& metrics) {
+    bool fits = true;
+    TextLayout whole = BuildScaled(runs, settings, rectSize, metrics, 1.0f, fits);
+    if (fits || settings.minFontSize <= 0.0f || settings.minFontSize >= settings.fontSize) return whole;
+    // The largest scale that fits, to a part in a few hundred: enough for a label's pixels.
+    float low = settings.minFontSize / settings.fontSize;
+    float high = 1.0f;
+    TextLayout best = BuildScaled(runs, settings, rectSize, metrics, low, fits);
+    if (!fits) return best;
+    for (int step = 0; step < kFitSteps; ++step) {
+        const float middle = (low + high) * 0.5f;
+        TextLayout tried = BuildScaled(runs, settings, rectSize, metrics, middle, fits);
+        if (fits) {
+            low = middle;
+            best = std::move(tried);
+        } else {
+            high = middle;
+        }
+    }
+    return best;
+}
+
+TextLayout TextLayout::BuildScaled(const std::vector<TextRun>& runs, const TextSettings& settings, Vec2 rectSize,
+                                   const FontMetrics& metrics, float scale, bool& fits) {
     std::vector<Pending> chars;
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        const float size = runs[r].size > 0.0f ? runs[r].size : settings.fontSize;
+        const float size = (runs[r].size > 0.0f ? runs[r].size : settings.fontSize) * scale;
         for (char32_t c : utf8::Decode(runs[r].text))
             chars.push_back({c, r, size, c == U'\n' ? 0.0f : metrics.Advance(c, size, runs[r].bold)});
     }
     TextLayout layout;
+    fits = true;
     if (chars.empty()) return layout;
-    layout.Place(chars, BreakLines(chars, settings.wrap, rectSize.x), settings, rectSize, metrics);
+    bool brokeWord = false;
+    TextSettings scaled = settings;
+    scaled.fontSize *= scale;
+    layout.Place(chars, BreakLines(chars, settings.wrap, rectSize.x, brokeWord), scaled, rectSize, metrics);
+    fits = !brokeWord && layout.Inside(rectSize);
     return layout;
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> TextLayout::BreakLines(const std::vector<Pending>& chars, bool wrap,
-                                                                        float width) {
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
+bool TextLayout::Inside(Vec2 rectSize) const {
+    constexpr float kSlack = 1e-3f;
+    float height = 0.0f;
+    for (const Line& line : lines) {
+        if (line.width > rectSize.x + kSlack) return false;
+        height += line.height;
+    }
+    return height <= rectSize.y + kSlack;
+}
+
+TextLayout::Spans TextLayout::BreakLines(const std::vector<Pending>& chars, bool wrap, float width, bool& brokeWord) {
+    Spans spans;
     std::size_t start = 0;
     std::size_t lastSpace = kNone;
     float x = 0.0f;
@@ -54,6 +92,7 @@ std::vector<std::pair<std::size_t, std::size_t>> TextLayout::BreakLines(const st
                 for (std::size_t k = start; k < i; ++k) x += chars[k].advance;
             } else {
                 endLine(i, i);  // a word wider than the line breaks where it overflows
+                brokeWord = true;
             }
         }
         if (skip) continue;
@@ -64,8 +103,8 @@ std::vector<std::pair<std::size_t, std::size_t>> TextLayout::BreakLines(const st
     return spans;
 }
 
-void TextLayout::Place(const std::vector<Pending>& chars, const std::vector<std::pair<std::size_t, std::size_t>>& spans,
-                       const TextSettings& settings, Vec2 rectSize, const FontMetrics& metrics) {
+void TextLayout::Place(const std::vector<Pending>& chars, const Spans& spans, const TextSettings& settings, Vec2 rectSize,
+                       const FontMetrics& metrics) {
     for (const auto& [first, last] : spans) {
         Line line;
         float tallest = 0.0f;

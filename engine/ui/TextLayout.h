@@ -2,8 +2,9 @@
 // wrapping, at the last space that keeps a line inside the width (a word longer than the width
 // breaks where it overflows); the space a line breaks at is not drawn. Lines stack from the top,
 // each as tall as its largest character's line height times the line spacing, and the block is
-// aligned in the rect as the anchor says. Coordinates are the rect's own units, origin at its
-// bottom-left corner.
+// aligned in the rect as the anchor says. With a smallest size set, text that would overflow its
+// rect or break a word is laid out at the largest size between that and its own that fits.
+// Coordinates are the rect's own units, origin at its bottom-left corner.
 #pragma once
 
 #include <cstddef>
@@ -48,11 +49,17 @@ private:
         float size;
         float advance;
     };
+    using Spans = std::vector<std::pair<std::size_t, std::size_t>>;
+    // The layout at `scale` times every run's size; `fits` tells whether it stays inside the rect
+    // with every word whole.
+    static TextLayout BuildScaled(const std::vector<TextRun>& runs, const TextSettings& settings, Vec2 rectSize,
+                                  const FontMetrics& metrics, float scale, bool& fits);
     // Splits the characters into lines: each entry is [first, last) of `chars` to draw.
-    static std::vector<std::pair<std::size_t, std::size_t>> BreakLines(const std::vector<Pending>& chars, bool wrap,
-                                                                      float width);
-    void Place(const std::vector<Pending>& chars, const std::vector<std::pair<std::size_t, std::size_t>>& spans,
-               const TextSettings& settings, Vec2 rectSize, const FontMetrics& metrics);
+    // `brokeWord` tells whether a word had to break where it overflowed.
+    static Spans BreakLines(const std::vector<Pending>& chars, bool wrap, float width, bool& brokeWord);
+    void Place(const std::vector<Pending>& chars, const Spans& spans, const TextSettings& settings, Vec2 rectSize,
+               const FontMetrics& metrics);
+    bool Inside(Vec2 rectSize) const;
 
     std::vector<Glyph> glyphs;
     std::vector<Line> lines;

@@ -10,6 +10,9 @@ struct TextSettings {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // Above 0 and below fontSize: the text shrinks, down to this size, until it fits its rect
+    // without breaking a word; below it, it is laid out at this size as it comes.
+    float minFontSize = 0.0f;
 };
 
 }  // namespace engine

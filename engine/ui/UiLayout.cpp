@@ -43,6 +43,34 @@ UiLayout::Placement UiLayout::Place(const Node& node) {
 
 UiRect UiLayout::WorldRect(const Node& node) { return Place(node).rect; }
 
+Vec2 UiLayout::PivotAtRest(const RectData& rect, const Placement& parent) {
+    RectData atRest = rect;
+    atRest.anchoredPosition = Vec2(0.0f);
+    atRest.sizeDelta *= parent.scale;
+    const UiRect placed = RectInParent(atRest, parent.rect);
+    return placed.min + placed.Size() * rect.pivot;
+}
+
+Vec2 UiLayout::PivotPoint(const Node& node) {
+    const RectData* rect = node.Rect();
+    if (!rect || RootCanvasAt(node)) return WorldRect(node).Center();
+    const Placement parent = ParentPlacement(node);
+    return PivotAtRest(*rect, parent) + rect->anchoredPosition * parent.scale;
+}
+
+Vec2 UiLayout::AnchoredPositionAt(const Node& node, Vec2 canvasPoint) {
+    const RectData* rect = node.Rect();
+    if (!rect) return Vec2(0.0f);
+    const Placement parent = ParentPlacement(node);
+    // Under a parent scaled to nothing the node shows nowhere: it keeps where it is.
+    if (parent.scale.x == 0.0f || parent.scale.y == 0.0f) return rect->anchoredPosition;
+    return (canvasPoint - PivotAtRest(*rect, parent)) / parent.scale;
+}
+
+void UiLayout::MovePivotTo(Node& node, Vec2 canvasPoint) {
+    node.EnsureRect().anchoredPosition = AnchoredPositionAt(node, canvasPoint);
+}
+
 Vec2 UiLayout::LocalSize(const Node& node) {
     if (const Canvas* canvas = RootCanvasAt(node)) return canvas->Rect().Size();
     const Vec2 parentSize = node.Parent() ? LocalSize(*node.Parent()) : Vec2(0.0f);

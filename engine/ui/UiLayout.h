@@ -25,6 +25,14 @@ public:
     static UiRect WorldRect(const Node& node);
     // The node's rect size in its own units, before any scale (RectTransform.rect.size).
     static Vec2 LocalSize(const Node& node);
+    // Where the node's pivot lies in canvas units: the point a RectTransform's world position
+    // names, and the one its own scale leaves in place.
+    static Vec2 PivotPoint(const Node& node);
+    // The anchored position that puts the node's pivot at `canvasPoint`, inside its parent as the
+    // parent lies now; what to tween a node's anchored position to when it must reach a point.
+    static Vec2 AnchoredPositionAt(const Node& node, Vec2 canvasPoint);
+    // Moves the node (its anchored position) so that its pivot lies at `canvasPoint`.
+    static void MovePivotTo(Node& node, Vec2 canvasPoint);
     // The product of the local scales from the canvas down to `node`.
     static Vec2 CanvasScale(const Node& node) { return Place(node).scale; }
     static bool Contains(const Node& node, Vec2 canvasPoint) { return WorldRect(node).Contains(canvasPoint); }
@@ -42,6 +50,9 @@ private:
         Vec2 scale{1.0f};  // accumulated local scale, which also scales the child offsets
     };
     static Placement Place(const Node& node);
+    static Placement ParentPlacement(const Node& node) { return node.Parent() ? Place(*node.Parent()) : Placement{}; }
+    // The pivot of `rect` placed in `parent` with its anchored position taken as zero.
+    static Vec2 PivotAtRest(const RectData& rect, const Placement& parent);
     static const Canvas* RootCanvasAt(const Node& node);
 };
 

@@ -58,10 +58,15 @@ engine::Routine PlaneMarket::ResourcesLoad() {
 
 void PlaneMarket::Update() {
     const engine::Ref<engine::Text>* labels[] = {&onePrice, &twoPrice, &threePrice, &fourPrice};
-    for (int tier = 1; tier <= 4; ++tier)
+    const engine::Ref<engine::Button>* buttons[] = {&oneBuy, &twoBuy, &threeBuy, &fourBuy};
+    for (int tier = 1; tier <= 4; ++tier) {
         if (engine::Text* label = labels[tier - 1]->Get()) label->SetText(engine::FormatRounded(PriceOf(tier)));
+        if (engine::Button* buy = buttons[tier - 1]->Get()) buy->interactable = CanAfford(tier);
+    }
     MarketSwitch();
 }
+
+bool PlaneMarket::CanAfford(int tier) { return gm && PriceOf(tier) <= static_cast<float>(gm->money); }
 
 void PlaneMarket::MarketSwitch() {
     switch (market) {
@@ -114,9 +119,8 @@ engine::Node* PlaneMarket::FirstFreeAirport() const {
 }
 
 void PlaneMarket::Buy(int tier) {
-    if (!lc || !gm) return;
+    if (!lc || !CanAfford(tier)) return;
     const float cost = PriceOf(tier);
-    if (cost > static_cast<float>(gm->money)) return;
     if (static_cast<int>(lc->Planes.size()) >= lc->levelCount) return;
     engine::Node* spot = FirstFreeAirport();
     if (!spot) return;

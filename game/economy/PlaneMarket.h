@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/store/StoreKey.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace skyroutes {
@@ -27,6 +28,8 @@ public:
     engine::Ref<LevelContainer> lc;
     engine::Ref<GameManager> gm;
     engine::Ref<engine::Text> onePrice, twoPrice, threePrice, fourPrice;
+    // The buy buttons, usable exactly while the money covers their tier's price.
+    engine::Ref<engine::Button> oneBuy, twoBuy, threeBuy, fourBuy;
     float priceOne = 0.0f, priceTwo = 0.0f, priceThree = 0.0f, priceFour = 0.0f;
     int market = 2;
     engine::Ref<engine::Node> plane1, plane2, plane3, plane4;
@@ -55,6 +58,8 @@ public:
 
 private:
     float& PriceOf(int tier);
+    // The money covers the tier's price (the fraction of a price counts).
+    bool CanAfford(int tier);
     const engine::StoreKey<float>& KeyOf(int tier) const;
     // The free airport a new plane parks at, or null.
     engine::Node* FirstFreeAirport() const;

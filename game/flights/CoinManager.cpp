@@ -1,8 +1,10 @@
 #include "game/flights/CoinManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/ui/UiLayout.h"
 #include "game/economy/GamePanel.h"
 #include "game/flights/Coin.h"
+#include "game/flights/CoinPanelObserver.h"
 #include "game/flights/ObjectPool.h"
 #include "game/flights/PooledObject.h"
 #include "game/frame/UIManager.h"
@@ -21,12 +23,24 @@ void CoinManager::Setup(engine::Node& customer) {
     engine::Node& coin = pooled->GetNode();
     const float x = engine::Random::Range(-kSpreadX, kSpreadX);
     const float y = engine::Random::Range(-kSpreadY, kSpreadY);
+    // A coin is a UI node: its rect places it, so its place is kept in canvas units across the
+    // re-hanging, where a transform's world position would say nothing about where it is drawn.
     coin.SetParent(&customer, false);
-    coin.SetLocalPosition(engine::Vec3(x, y, 0.0f));
-    if (UIManager::instance && UIManager::instance->gamePanel) coin.SetParent(&UIManager::instance->gamePanel->GetNode(), true);
+    engine::RectData& rect = coin.EnsureRect();
+    rect.anchorMin = rect.anchorMax = rect.pivot = engine::Vec2(0.5f);
+    rect.anchoredPosition = engine::Vec2(x, y);
+    if (UIManager::instance && UIManager::instance->gamePanel) {
+        const engine::Vec2 at = engine::UiLayout::PivotPoint(coin);
+        coin.SetParent(&UIManager::instance->gamePanel->GetNode(), false);
+        engine::UiLayout::MovePivotTo(coin, at);
+    }
     coin.SetLocalScale(engine::Vec3(0.0f));
     coin.SetActive(true);
     if (Coin* c = coin.GetComponent<Coin>()) c->Move();
+}
+
+void CoinManager::CoinArrived() {
+    if (CoinPanelObserver* pulse = target ? target->GetComponent<CoinPanelObserver>() : nullptr) pulse->Scale();
 }
 
 }  // namespace skyroutes

@@ -15,13 +15,15 @@ public:
     static constexpr float kSpreadX = 50.0f;
     static constexpr float kSpreadY = 40.0f;
 
-    engine::Ref<engine::Node> target;  // the money counter
+    engine::Ref<engine::Node> target;  // the money counter; pulses as coins land when it has a CoinPanelObserver
     engine::Ref<ObjectPool> objectPool;
 
     void Awake() override;
     void OnDestroy() override;
     // Launches one coin from a random point near `customer`.
     void Setup(engine::Node& customer);
+    // A coin has reached the counter: the counter pulses, so each landing is seen.
+    void CoinArrived();
 };
 
 }  // namespace skyroutes

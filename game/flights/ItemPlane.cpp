@@ -8,6 +8,7 @@
 #include "engine/platform/Haptics.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/CityScroll.h"
+#include "game/economy/GamePanel.h"
 #include "game/flights/CoinManager.h"
 #include "game/flights/Fliyng.h"
 #include "game/flights/PlaneController.h"
@@ -15,6 +16,7 @@
 #include "game/frame/DataManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/StoreKeys.h"
+#include "game/frame/UIManager.h"
 #include "game/world/LevelContainer.h"
 
 namespace skyroutes {
@@ -162,6 +164,13 @@ engine::Routine ItemPlane::CoinBurst() {
     }
     co_await engine::WaitForSeconds(kPayDelay);
     PayPendingCollect();
+    CountUpCounter();
+}
+
+// The counter counts up to the new sum while the last coins land, rather than jumping to it.
+void ItemPlane::CountUpCounter() {
+    GamePanel* hud = UIManager::instance ? UIManager::instance->gamePanel.Get() : nullptr;
+    if (hud && GameManager::instance) hud->SetMoney(static_cast<float>(GameManager::instance->money), kCountUpSeconds);
 }
 
 // The earnings leave the card in the same flush that adds them to the money, so a stop at any

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/flights/Coin.h"
 #include "game/flights/Jet.h"
 
 namespace skyroutes {
@@ -36,6 +37,8 @@ public:
     static constexpr int kCoins = 8;
     static constexpr float kCoinGap = 0.07f;
     static constexpr float kPayDelay = 1.0f;
+    // From the payment, a second after the last launch, until that coin lands.
+    static constexpr float kCountUpSeconds = Coin::kPopSeconds + Coin::kPause + Coin::kFlySeconds - kPayDelay;
     static constexpr int kNameChild = 1;
     static constexpr int kCoinStartChild = 0;
 
@@ -85,6 +88,7 @@ private:
     engine::Routine CoinBurst();
     void ClearFlight();
     void PayPendingCollect();
+    void CountUpCounter();
     void FeedModel() const;
     void FollowFlight();
     static void Show(const engine::Ref<engine::Node>& view, bool shown);

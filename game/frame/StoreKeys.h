@@ -71,6 +71,12 @@ inline const KeyFamily<float> planeSpeed{"plane-speed", 0.0f, 55.0f};   // + s
 inline const KeyFamily<float> planeIncome{"plane-income", 0.0f, 5.0f};  // + s
 inline const KeyFamily<float> planeDis{"plane-dis", 0.0f, 5.0f};        // + s
 
+// --- player preferences beyond sound and vibration ---------------------------------------------------
+// Each reads its default when absent or out of range, so an older save loads as it always did.
+inline const StoreKey<int> textSize{"text-size", 100};        // per cent: 100, 125 or 150
+inline const StoreKey<int> reduceMotion{"reduce-motion", 0};  // 1 = shortened decorative motion
+inline const StoreKey<int> landingNotices{"landing-notices", 1};  // 1 = desktop notices while hidden
+
 // --- tutorial ----------------------------------------------------------------------------------------
 inline const StoreKey<int> tuto{"Tuto", 0};
 inline const StoreKey<int> tuto2{"Tuto2", 0};

@@ -128,10 +128,16 @@ TEST_F(SoundScene, AFullCityBarUnlocksTheNextCityWithItsFanfareOnce) {
     EXPECT_TRUE(Playing(GameSounds::kCityUnlock));
 }
 
+// The price out of reach leaves its button unusable, so the tap neither buys nor sounds.
 TEST_F(SoundScene, ABuyButtonPressedWithoutTheMoneyStaysSilent) {
     Launch(100);
     TapAndWait("ProgressRunning.AddPlane");
-    Tap("PlaneMarket.LevelOne");
+    for (engine::Button* button : Buttons(false)) {
+        const auto names = button->HandlerNames();
+        if (std::find(names.begin(), names.end(), "PlaneMarket.LevelOne") != names.end()) {
+            EXPECT_FALSE(button->Click());
+        }
+    }
     app.Advance(0.5, 0.01f);
     EXPECT_EQ(Starts(GameSounds::kPurchase), 0);
     EXPECT_TRUE(LevelContainer::instance->Planes.empty());

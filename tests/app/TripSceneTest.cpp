@@ -3,6 +3,7 @@
 // the fleet and destination lists readable on a phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
+#include "game/frame/UIManager.h"
 #include "game/world/LevelContainer.h"
 #include "game/GameTestScene.h"
 
@@ -136,14 +138,60 @@ TEST_F(TripScene, EarningsWaitingAtARelaunchAreShownAndPaidByEightCoinsThatReach
     std::erase_if(coins, [](const Coin* coin) { return !coin->GetNode().ActiveInHierarchy(); });
     EXPECT_EQ(coins.size(), 8u);
     EXPECT_EQ(GameManager::instance->money, before);
-    const engine::Vec3 counter = CoinManager::Instance->target->Position();
+    // Where they are drawn: coins and counter are laid out on the canvas.
+    const engine::Vec2 counter = engine::UiLayout::WorldRect(*CoinManager::Instance->target).Center();
+    const engine::Vec2 start = engine::UiLayout::WorldRect(*card->Money->Child(ItemPlane::kCoinStartChild)).Center();
+    for (const Coin* coin : coins)  // the spread, and the first coins' backswing before they fly
+        EXPECT_LT(glm::distance(engine::UiLayout::PivotPoint(coin->GetNode()), start), 250.0f) << "still at the card";
     app.Advance(1.5, 0.01f);
     for (const Coin* coin : coins) {
         EXPECT_FALSE(coin->GetNode().ActiveSelf());  // back in the pool
-        EXPECT_LT(glm::distance(coin->GetNode().Position(), counter), 1.0f);
+        EXPECT_LT(glm::distance(engine::UiLayout::PivotPoint(coin->GetNode()), counter), 1.0f);
     }
     EXPECT_EQ(GameManager::instance->money, before + earned);
     EXPECT_EQ(keys::takemoney(1).Read(), 0);
+}
+
+// The sum rolls up to the new money as the last coins come in, rather than jumping there, and the
+// counter's coin pulses with each one that lands.
+TEST_F(TripScene, TheCounterCountsTheEarningsUpAndPulsesAsTheCoinsLand) {
+    BuyAndSend();
+    FlyUntilLanded(*Card());
+    const int before = GameManager::instance->money;
+    const int earned = Card()->takeMoney;
+    ASSERT_GT(earned, 1);
+    engine::Text& shown = *UIManager::instance->gamePanel->moneyText();
+    const engine::Node& icon = *CoinManager::Instance->target;
+    Click("ItemPlane.CollectMoney");
+    std::vector<int> counted;
+    float widest = 1.0f;
+    for (int frame = 0; frame < 250; ++frame) {
+        app.Step(0.01f);
+        counted.push_back(std::stoi(shown.GetText()));
+        widest = std::max(widest, icon.LocalScale().x);
+    }
+    EXPECT_TRUE(std::is_sorted(counted.begin(), counted.end()));
+    EXPECT_EQ(counted.front(), before);
+    EXPECT_EQ(counted.back(), before + earned);
+    EXPECT_TRUE(std::any_of(counted.begin(), counted.end(), [&](int n) { return n > before && n < before + earned; }))
+        << "the sum is counted up";
+    EXPECT_GT(widest, 1.05f) << "the counter pulses as coins land";
+    EXPECT_FLOAT_EQ(icon.LocalScale().x, 1.0f);
+}
+
+// The coins of a collect fly over every window of the game panel.
+TEST_F(TripScene, CoinsAreDrawnOverEveryWindow) {
+    Node& panel = *app.Scenes().Find("Canvas/GamePanel");
+    std::vector<Coin*> coins;
+    panel.GetComponentsInChildren(coins, true);
+    ASSERT_EQ(coins.size(), static_cast<std::size_t>(ItemPlane::kCoins));
+    for (const char* name : {"BuyPanel", "Destinations", "CityPanel"}) {
+        const std::size_t window = panel.Find(name)->SiblingIndex();
+        for (const Coin* coin : coins) {
+            ASSERT_EQ(coin->GetNode().Parent(), &panel);
+            EXPECT_GT(coin->GetNode().SiblingIndex(), window) << name;
+        }
+    }
 }
 
 // Fonts in canvas units: 36 is 18 pixels on a 540x960 phone.

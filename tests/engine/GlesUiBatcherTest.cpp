@@ -1,5 +1,5 @@
 // UiBatcher: what the canvases turn into before any GL call: how many draw commands, what masks
-// leave out, how far fills reach, where icons go, and the colours of links and faded groups.
+// leave out, how far fills reach, where icons go, the colours of links and faded groups, and borders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +190,34 @@ TEST_F(GlesUiBatcher, CanvasGroupsFadeWhatIsBelowThem) {
         for (const BatchVertex& v : batch.Vertices()) EXPECT_EQ(v.color >> 24, c.alphaByte);
         DestroyImmediate(&panel);
     }
+}
+
+// The border is the shape in its colour, and the fill lies within it by the border's width.
+TEST_F(GlesUiBatcher, AShapesBorderFramesItsFillByTheBordersWidth) {
+    const Color line = Color::Hex(0x24406E);
+    const Color night = Color::Hex(0x0B1A33);
+    Node& node = Box(canvas, "Panel", {{100.0f, 100.0f}, {500.0f, 300.0f}});
+    Image& panel = node.AddComponent<Image>();
+    panel.color = night;
+    panel.borderColor = line;
+    panel.borderWidth = 4.0f;
+    Build();
+    float lineLeft = 1e9f, nightLeft = 1e9f, nightTop = -1e9f;
+    for (const BatchVertex& v : batch.Vertices()) {
+        if (v.color == QuadBatch::PackColor(line)) lineLeft = std::min(lineLeft, v.position.x);
+        if (v.color == QuadBatch::PackColor(night)) {
+            nightLeft = std::min(nightLeft, v.position.x);
+            nightTop = std::max(nightTop, v.position.y);
+        }
+    }
+    EXPECT_FLOAT_EQ(lineLeft, 100.0f);
+    EXPECT_FLOAT_EQ(nightLeft, 104.0f);
+    EXPECT_FLOAT_EQ(nightTop, 296.0f);
+    const int withBorder = static_cast<int>(batch.Vertices().size());
+    panel.borderWidth = 0.0f;
+    Build();
+    EXPECT_EQ(VerticesColoured(line), 0);
+    EXPECT_EQ(static_cast<int>(batch.Vertices().size()) * 2, withBorder);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/ui/EndDragHandler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,29 @@ TEST_F(UiEventSystem, AnElementDestroyedOrAFingerLostMidPressEndsThePressWithout
     Frames();
     Push(PointerPhase::Up, {300, 100});
     EXPECT_EQ(probe.events, (Strings{"down", "begin", "drag", "up", "end"}));
+}
+
+TEST_F(UiEventSystem, AModalPanelsBackdropComesAndGoesWithItAndTakesTheTapsThatMissIt) {
+    MakeButton(canvas, "world", {{0, 0}, {1080, 1920}});
+    Node& backdrop = Box(canvas, "backdrop", {{0, 0}, {1080, 1920}});
+    backdrop.AddComponent<Image>().color = Modal::kDim;
+    backdrop.SetActive(false);
+    Button& panel = MakeButton(canvas, "panel", {{200, 200}, {800, 800}});
+    panel.GetNode().AddComponent<Modal>().backdrop = backdrop;
+    panel.GetNode().SetActive(false);
+    Tap({100, 100});
+    EXPECT_EQ(TakeClicks(), Strings{"world"});
+
+    panel.GetNode().SetActive(true);
+    EXPECT_TRUE(backdrop.ActiveSelf());
+    Tap({100, 100});
+    Tap({500, 500});
+    EXPECT_EQ(TakeClicks(), Strings{"panel"});
+
+    panel.GetNode().SetActive(false);
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    Tap({100, 100});
+    EXPECT_EQ(TakeClicks(), Strings{"world"});
 }
 
 TEST_F(UiEventSystem, WhetherATapReachesANodeCanLookThroughOneTreeWhileTheTapItselfDoesNot) {

@@ -81,6 +81,31 @@ TEST_F(UiLayoutTree, NestedNodesTakeTheirParentsRectAndScale) {
     EXPECT_TRUE(SameRect(UiLayout::WorldRect(leaf), {{370, 1050}, {450, 1130}}));
 }
 
+// A node moved to a point lands with its pivot there, whatever its anchors, its pivot and its
+// parent's place and scale; the helpers agree with the layout itself.
+TEST_F(UiLayoutTree, ANodeMovedToACanvasPointHasItsPivotThere) {
+    Node& panel = canvasNode.CreateChild("panel");
+    panel.EnsureRect() = MakeRect({0, 1}, {0, 1}, {0, 1}, {100, -300}, {400, 300});
+    panel.SetLocalScale({1.5f, 0.5f, 1});
+    const struct {
+        const char* name;
+        RectData rect;
+    } cases[] = {
+        {"centred", MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {80, 80})},
+        {"corner anchor, corner pivot", MakeRect({1, 0}, {1, 0}, {0, 1}, {-20, 40}, {60, 30})},
+        {"stretched", MakeRect({0, 0}, {1, 1}, {.25f, .75f}, {5, 5}, {-10, -10})},
+    };
+    const Vec2 target{700, 1500};
+    for (const auto& c : cases) {
+        Node& coin = panel.CreateChild(c.name);
+        coin.EnsureRect() = c.rect;
+        UiLayout::MovePivotTo(coin, target);
+        const UiRect placed = UiLayout::WorldRect(coin);
+        EXPECT_LT(glm::distance(placed.min + placed.Size() * c.rect.pivot, target), 1e-2f) << c.name;
+        EXPECT_LT(glm::distance(UiLayout::PivotPoint(coin), target), 1e-2f) << c.name;
+    }
+}
+
 TEST_F(UiLayoutTree, TheCanvasScalesToTheScreenByItsMatchRule) {
     const struct {
         Vec2 screen;

@@ -106,6 +106,31 @@ TEST(UiText, TheBlockIsAlignedInsideTheRectAndLinesStackFromTheTop) {
     }
 }
 
+TEST(UiText, AShrinkingTextTakesTheLargestSizeThatFitsItsRectWithEveryWordWhole) {
+    const struct {
+        const char* text;
+        Vec2 rect;
+        float minFontSize;
+        float size;  // drawn at
+        std::size_t lines;
+    } cases[] = {
+        {"42", {150, 60}, 20, 40, 1},                 // fits as it is
+        {"1999969408", {150, 60}, 20, 30, 1},         // ten characters of 15 across 150
+        {"two words", {100, 100}, 10, 40, 2},         // two lines fit at full size
+        {"two words", {100, 60}, 10, 25, 2},          // two lines of 30 fill the height
+        {"2147483647", {150, 60}, 36, 36, 2},         // smaller than allowed: at the smallest size, broken
+        {"2147483647", {150, 60}, 0, 40, 2},          // no smallest size: no shrinking
+    };
+    for (const auto& c : cases) {
+        TextRun run;
+        run.text = c.text;
+        const TextLayout layout = TextLayout::Build({run}, {.fontSize = 40.0f, .minFontSize = c.minFontSize}, c.rect);
+        ASSERT_FALSE(layout.Glyphs().empty()) << c.text;
+        EXPECT_NEAR(layout.Glyphs()[0].size, c.size, 0.2f) << c.text << " in " << c.rect.x << "x" << c.rect.y;
+        EXPECT_EQ(layout.Lines().size(), c.lines) << c.text << " in " << c.rect.x << "x" << c.rect.y;
+    }
+}
+
 TEST(UiText, ALargerSizeTagMakesItsLineTaller) {
     TextSettings settings{.fontSize = 40.0f, .lineSpacing = 1.5f};
     const TextLayout layout = TextLayout::Build(RichText::Parse("a<size=80>B</size>\nc"), settings, {500, 500});
@@ -143,6 +168,9 @@ TEST_F(UiTextLabel, ItsPreferredWidthIsItsWidestLineAndAFitterKeepsTheRectThatWi
         Frames();
         EXPECT_FLOAT_EQ(UiLayout::WorldRect(node).Width(), c.width + 10.0f) << c.text << " at " << c.fontSize;
     }
+    text.minFontSize = 10.0f;  // a text that may shrink is measured at its own size (40) all the same
+    text.SetText("LONDON");
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 6 * 20.0f);
 }
 
 TEST_F(UiTextLabel, ATapFindsTheLinkUnderItAndNothingBesideIt) {

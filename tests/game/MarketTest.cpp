@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/PlaneMarket.h"
 #include "game/flights/PlaneController.h"
@@ -61,6 +62,26 @@ TEST_F(MarketTest, TopTierPricesRiseByAQuarterAndChargeTheWholePart) {
     market.LevelFour();
     EXPECT_EQ(GameManager::instance->money, 1);
     EXPECT_FLOAT_EQ(keys::priceFour.Read(), 7812.5f * 1.25f);
+}
+
+// The buttons follow the rule the purchase itself applies, fraction of the price included.
+TEST_F(MarketTest, ABuyButtonCanBeUsedExactlyWhileTheMoneyCoversItsTiersPrice) {
+    PlaneMarket& market = Open(5, 4, 0);
+    engine::Button* buttons[] = {&scene().CreateNode("Buy1").AddComponent<engine::Button>(),
+                                 &scene().CreateNode("Buy4").AddComponent<engine::Button>()};
+    market.oneBuy = buttons[0];
+    market.fourBuy = buttons[1];
+    market.priceFour = 7812.5f;
+    const struct {
+        int money;
+        bool tierOne, tierFour;
+    } cases[] = {{499, false, false}, {500, true, false}, {7812, true, false}, {7813, true, true}};
+    for (const auto& c : cases) {
+        GameManager::instance->money = c.money;
+        app.Step(0.02f);
+        EXPECT_EQ(buttons[0]->interactable, c.tierOne) << c.money;
+        EXPECT_EQ(buttons[1]->interactable, c.tierFour) << c.money;
+    }
 }
 
 // Each tier's stored price is its own: every tier is bought at the price stored under its key and

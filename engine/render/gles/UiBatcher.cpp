@@ -81,7 +81,8 @@ void UiBatcher::DrawImage(const Image& image, const UiRect& rect, QuadBatch& bat
     batch.SetTexture(source.texture);
     UiRect pixels = ToPixels(rect);
     const std::uint32_t color = QuadBatch::PackColor(drawn);
-    const float radius = kRoundedRadius * UiLayout::CanvasScale(image.GetNode()).y * toPixels.y;
+    const float unitPixels = UiLayout::CanvasScale(image.GetNode()).y * toPixels.y;
+    float radius = kRoundedRadius * unitPixels;
     const float fill = image.type == ImageType::Filled ? image.FillAmount() : 1.0f;
     if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
         DrawRadial(source, pixels, fill, color, batch);
@@ -91,7 +92,17 @@ void UiBatcher::DrawImage(const Image& image, const UiRect& rect, QuadBatch& bat
     const int axis = image.fillMethod == FillMethod::Vertical ? 1 : 0;  // fills grow rightward or upward
     part.max[axis] = fill;
     pixels.max[axis] = pixels.min[axis] + (pixels.max[axis] - pixels.min[axis]) * fill;
+    if (HasBorder(image, source)) {
+        DrawSource(source, pixels, part, radius, QuadBatch::PackColor(image.DrawnColorOf(image.borderColor)), batch);
+        const float inset = std::min(image.borderWidth * unitPixels, std::min(pixels.Width(), pixels.Height()) * 0.5f);
+        pixels = {pixels.min + inset, pixels.max - inset};
+        radius = std::max(0.0f, radius - inset);
+    }
     DrawSource(source, pixels, part, radius, color, batch);
+}
+
+bool UiBatcher::HasBorder(const Image& image, const SpriteAtlas::Source& source) {
+    return image.borderWidth > 0.0f && image.type == ImageType::Simple && source.shape != SpriteShape::Picture;
 }
 
 void UiBatcher::DrawSource(const SpriteAtlas::Source& source, const UiRect& pixels, const UiRect& part, float radius,

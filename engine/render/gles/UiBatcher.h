@@ -1,9 +1,9 @@
 // UiBatcher: turns the canvases' trees into batch geometry in viewport pixels (origin bottom-left):
-// images (plain, "rounded", "circle", pictures; simple or filled), text glyph by glyph from the
-// same layout the UI hit-tests with, link runs coloured and underlined, an Outline's copies
-// beneath, and icons, each one glyph of a named font. Canvases come lowest sort order first and
-// each tree draws in tree order, so later siblings land on top. RectMasks become scissor rects,
-// and graphics wholly outside their mask are left out.
+// images (plain, "rounded", "circle", pictures; simple or filled; shapes with a border), text glyph
+// by glyph from the same layout the UI hit-tests with, link runs coloured and underlined, an
+// Outline's copies beneath, and icons, each one glyph of a named font. Canvases come lowest sort
+// order first and each tree draws in tree order, so later siblings land on top. RectMasks become
+// scissor rects, and graphics wholly outside their mask are left out.
 #pragma once
 
 #include <memory>
@@ -56,6 +56,8 @@ private:
     void DrawSource(const SpriteAtlas::Source& source, const UiRect& pixels, const UiRect& part, float radius,
                     std::uint32_t color, QuadBatch& batch) const;
     void DrawRounded(const UiRect& pixels, float radius, std::uint32_t color, QuadBatch& batch) const;
+    // Borders go round shapes drawn whole: not round pictures, nor the part a fill shows.
+    static bool HasBorder(const Image& image, const SpriteAtlas::Source& source);
     void DrawRadial(const SpriteAtlas::Source& source, const UiRect& pixels, float fill, std::uint32_t color,
                     QuadBatch& batch) const;
     // A link's line under one glyph's advance.
