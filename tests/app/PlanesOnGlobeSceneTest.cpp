@@ -100,6 +100,13 @@ float DistanceToLine(Vec3 p, const engine::TrailRenderer& line) {
     return nearest;
 }
 
+// Where the plane is drawn: the middle of its body's mesh, in the world.
+Vec3 DrawnCentre(const Node& plane) {
+    const auto* body = plane.GetComponentInChildren<engine::MeshRenderer>();
+    EXPECT_NE(body, nullptr);
+    return body ? body->GetNode().TransformPoint(body->mesh->GetBounds().center) : plane.Position();
+}
+
 // Sent while its selection still grows it, as a quick player does; only the flight shows it.
 TEST_F(PlanesOnGlobe, APlaneTakingOffFliesAlongItsRouteLineFromItsFirstFrames) {
     Buy();
@@ -114,18 +121,30 @@ TEST_F(PlanesOnGlobe, APlaneTakingOffFliesAlongItsRouteLineFromItsFirstFrames) {
     ASSERT_TRUE(d->current);
     const Node& parked = *d->current;
     const Vec3 start = flight->jetTarget->Position();
+    ASSERT_TRUE(flight->target);
+    // The route's great circle, from the airport towards the destination, round the globe's centre.
+    const Vec3 from = glm::normalize(start);
+    const Vec3 to = flight->target->Rotation() * engine::kUp;
+    const Vec3 across = glm::normalize(glm::cross(from, to));
+    const Vec3 onward = glm::cross(across, from);
     // The plane flies above the line it draws; anything farther than that height is beside it.
     const float beside = FlightTemplate::kCruiseHeight - FlightTemplate::kLineHeight + 0.05f;
+    const float cruise = content::WorldCities::kGlobeRadius + FlightTemplate::kCruiseHeight;
+    constexpr float kOffRoute = 0.02f;  // world units, a tenth of a short leg
     float flown = 0.0f;
     for (int frame = 1; frame <= 90; ++frame) {
         app.Step(1.0f / 60.0f);
         const Vec3 plane = flight->jet->Position();
         ASSERT_TRUE(std::isfinite(plane.x) && std::isfinite(plane.y) && std::isfinite(plane.z));
         EXPECT_LT(DistanceToLine(plane, *line), beside) << "frame " << frame;
+        const Vec3 drawn = DrawnCentre(*flight->jet);
+        EXPECT_LT(std::abs(glm::dot(drawn, across)), kOffRoute) << "beside the route at frame " << frame;
+        EXPECT_GT(glm::dot(drawn, onward), -kOffRoute) << "behind its airport at frame " << frame;
+        EXPECT_NEAR(glm::length(plane), cruise, kOffRoute) << "off its cruising height at frame " << frame;
         EXPECT_EQ(parked.LocalScale(), Vec3(0.0f)) << "the plane's parked model shows at frame " << frame;
-        flown = glm::length(plane - start);
+        flown = glm::dot(plane - start, onward);
     }
-    EXPECT_GT(flown, 0.0f) << "the plane left its airport";
+    EXPECT_GT(flown, 0.0f) << "the plane flew towards its destination";
 }
 
 // A plane shown at its airport: at its parking slot on the globe's surface, at its parking size,
