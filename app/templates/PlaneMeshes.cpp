@@ -55,11 +55,12 @@ constexpr Color kGlass = Color::Hex(0x14243F);
 constexpr Color kMetal = Color::Hex(0x59677D);
 
 const std::array<Design, 4> kDesigns{{
-    // Hopper: a short-haul turboprop on high, nearly straight wings; white with an airline-blue tail.
+    // Hopper: a short-haul turboprop on high, nearly straight wings; white with an airline-blue tail
+    // and nacelles, which a white cowl would lose against the wing they hang from.
     {.length = 0.306f, .diameter = 0.034f, .span = 0.342f, .sweep = 4.0f, .rootChord = 0.105f, .tipChord = 0.06f,
      .highWing = true, .finHeight = 0.30f, .tTail = false, .engine = Engine::Propeller, .engineAt = {0.34f, 0.0f},
      .hump = false, .winglet = 0.0f, .crown = kWhite, .cheatLine = kWhite, .belly = kWhite, .tail = palette::kAirline,
-     .nacelle = kWhite, .intake = palette::kAirline},
+     .nacelle = palette::kAirline, .intake = kWhite},
     // Skipper: a regional jet with a T-tail and two fans under the wings; an airline-blue crown.
     {.length = 0.360f, .diameter = 0.040f, .span = 0.324f, .sweep = 24.0f, .rootChord = 0.15f, .tipChord = 0.055f,
      .highWing = false, .finHeight = 0.30f, .tTail = true, .engine = Engine::Fan, .engineAt = {0.34f, 0.0f},
