@@ -10,22 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/Launcher.h"
 #include "app/content/WorldCities.h"
 #include "app/templates/FlightTemplate.h"
-#include "app/templates/Templates.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/ItemPlane.h"
 #include "game/flights/Jet.h"
 #include "game/flights/PlaneController.h"
-#include "game/frame/SceneNames.h"
-#include "game/frame/StoreKeys.h"
 #include "game/world/LevelContainer.h"
-#include "game/GameTestScene.h"
+#include "GameSceneTest.h"
 #include "SceneButtons.h"
 
 using namespace skyroutes;
@@ -34,26 +29,11 @@ using engine::Vec3;
 
 namespace {
 
-class PlanesOnGlobe : public test::GameTest {
+class PlanesOnGlobe : public test::GameSceneTest {
 public:
-    PlanesOnGlobe() {
-        RegisterTemplates();
-        keys::money.Write(5000);
-        keys::tuto.Write(1);  // past the guided tutorial
-        keys::airport.Write(3);
-        Launcher::RegisterScenes(app);
-        Relaunch();
-    }
-    ~PlanesOnGlobe() override {
-        engine::Resources::UnregisterAll();
-        engine::Clock::SetOffset(0.0);
-    }
+    PlanesOnGlobe() { Start(); }
 
-    void Relaunch() {
-        app.Scenes().LoadScene(scenes::kGame);
-        app.Step(0.0f);
-        app.Advance(1.5, 0.01f);  // the cover lifts
-    }
+    using GameSceneTest::Relaunch;
     // The tap alone, with no frame after it.
     void Press(const std::string& handler) {
         const auto bound = test::ActiveButtonsBound(scene(), handler);
