@@ -53,17 +53,20 @@ std::string AppOptions::Usage() {
            "  --country-host HOST   ask this host (name[:port]) for the user's country\n"
            "  --services-config F   answer ads and remote configuration as the JSON file F says\n"
            "  --quit-after-frames N quit after N frames of the start scene (1 to 100000000)\n"
+           "  --show-touches        draw a marker under the pointer (for recordings)\n"
            "  --help                show this text\n";
 }
 
 void AppOptions::SetFlag(std::string_view option) {
     if (option == "--driver") driver = true;
     if (option == "--headless") headless = true;
+    if (option == "--show-touches") showTouches = true;
     if (option == "--help" || option == "-h") help = true;
 }
 
 bool AppOptions::IsFlag(std::string_view option) {
-    return option == "--driver" || option == "--headless" || option == "--help" || option == "-h";
+    return option == "--driver" || option == "--headless" || option == "--show-touches" || option == "--help" ||
+           option == "-h";
 }
 
 bool AppOptions::TakesValue(std::string_view option) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/scenes/GameScene.h"
+#include "app/scenes/HudBuilder.h"
 #include "app/scenes/IconKit.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/NoticeScene.h"
@@ -74,6 +75,7 @@ int Launcher::Run() {
                                    keys::iabParsedPurposeConsents, keys::iabParsedVendorConsents, keys::iabSubjectToGdpr,
                                    keys::useNonStandardStacks});
     if (!options.countryHost.empty()) publisher::RegionIdentifier::hostOverride = options.countryHost;
+    HudBuilder::showTouches = options.showTouches;
     SeedAndClock();
     // Text lays out with the font it is drawn in, whether or not this run draws.
     engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans());

@@ -15,6 +15,7 @@
 #include "app/templates/GlobePictures.h"
 #include "app/templates/PlaneModelTemplate.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HorizonShrink.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,6 +46,10 @@ constexpr float kSlotHeight = 0.1f;
 constexpr int kSphereRings = 48;
 constexpr int kSphereSegments = 96;
 constexpr float kSkyDistance = 40.0f;
+constexpr int kSpinnerRings = 8;
+constexpr int kSpinnerSegments = 16;
+constexpr float kSunRadius = 2.0f;
+constexpr float kStarRadius = 0.12f;  // a few pixels across: a point of light, not a shape
 
 // The pin: a gold head on a dark needle standing on the ground, its head framed by a dark shell.
 constexpr float kHeadRadius = 0.05f;
@@ -54,6 +59,11 @@ constexpr float kOutlineScale = 1.35f;
 constexpr float kRippleRadius = 0.07f;
 constexpr float kRippleThickness = 0.004f;
 constexpr float kPinClearance = kHeadRadius * kOutlineScale;
+// Facing cosines (0 on the horizon) at which the pins and the overlays over them are gone: the
+// overlays go first, so no name is ever left beside a pin that has shrunk into the ground, and
+// both are gone while their ground still faces the camera, before they could hang in the sky.
+constexpr float kPinHiddenAt = 0.08f;
+constexpr float kOverlayHiddenAt = 0.15f;
 
 // The overlays, in units of the 1080x1920 reference canvas.
 constexpr float kNameSize = 36.0f;
@@ -63,7 +73,14 @@ constexpr Vec2 kInformationSize{220.0f, 100.0f};
 constexpr Vec2 kInformationOffset{0.0f, 20.0f};  // above the pin until a leg's start is known, then away from it
 constexpr float kCoinSize = 44.0f;
 constexpr float kVipBadgeSize = 76.0f;
-constexpr Vec2 kCountdownOffset{0.0f, -44.0f};  // below the badge
+// The VIP tag under the star: the word at its left, the countdown at its right.
+constexpr Vec2 kVipTagSize{240.0f, 56.0f};
+constexpr float kVipTagGap = 4.0f;
+constexpr float kVipCountdownWidth = 120.0f;
+constexpr Vec2 kVipTagOffset{0.0f, -(kVipBadgeSize * 0.5f + kVipTagGap)};  // its top edge, the star's foot
+constexpr float kVipWordX = -kVipTagSize.x * 0.5f + kVipCountdownWidth * 0.5f - 4.0f;
+constexpr Vec2 kCountdownOffset{kVipTagSize.x * 0.5f - kVipCountdownWidth * 0.5f - 4.0f,
+                                kVipTagOffset.y - kVipTagSize.y * 0.5f};
 constexpr float kBorder = 2.0f;
 
 std::shared_ptr<engine::Material> Unlit(const char* name, engine::Color color) {
@@ -86,6 +103,13 @@ engine::MeshRenderer& AddMesh(Node& node, std::shared_ptr<engine::Mesh> mesh, st
     return node.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
 }
 
+// Standing on the globe at the origin, it shrinks away as it nears the horizon.
+void ShrinksAtHorizon(Node& node) {
+    engine::HorizonShrink& shrink = node.AddComponent<engine::HorizonShrink>();
+    shrink.centre = Vec3(0.0f);
+    shrink.hiddenAt = kPinHiddenAt;
+}
+
 // The city icon (child 0 of the airport) keeps its place, where distances are measured to; the pin
 // under it reaches down to the ground, and the ripple of its pulse lies on the ground.
 Node& BuildPin(Node& airport, Node& icon, const PinParts& parts) {
@@ -93,6 +117,7 @@ Node& BuildPin(Node& airport, Node& icon, const PinParts& parts) {
     Node& head = pin.CreateChild("Head");
     head.SetLocalPosition({0.0f, kHeadHeight - kIconHeight, 0.0f});
     AddMesh(head, parts.head, parts.gold);
+    ShrinksAtHorizon(head);
     Node& rim = head.CreateChild("Outline");
     rim.SetLocalScale(Vec3(kOutlineScale));
     AddMesh(rim, parts.shell, parts.outline);
@@ -100,6 +125,7 @@ Node& BuildPin(Node& airport, Node& icon, const PinParts& parts) {
     needle.SetLocalPosition({0.0f, kHeadHeight * 0.5f - kIconHeight, 0.0f});
     needle.SetLocalRotation(engine::AngleAxis(180.0f, engine::kRight));  // its point on the ground
     AddMesh(needle, parts.needle, parts.outline);
+    ShrinksAtHorizon(needle);
     Node& ripple = icon.CreateChild("Ripple");
     ripple.SetLocalPosition({0.0f, kRippleThickness - kIconHeight, 0.0f});
     ripple.SetActive(false);
@@ -123,6 +149,7 @@ engine::ScreenAnchor& Anchor(Node& node, Node& head, engine::Vec2 offset, int pr
     engine::ScreenAnchor& anchor = node.AddComponent<engine::ScreenAnchor>();
     anchor.target = head;
     anchor.horizon = Vec3(0.0f);  // the globe's centre
+    anchor.horizonMargin = kOverlayHiddenAt;
     anchor.offset = offset;
     anchor.pivotFollowsOffset = true;  // each overlay lies wholly on its side of the pin
     anchor.priority = priority;
@@ -150,7 +177,9 @@ engine::Image& AddOverlayImage(Node& node, engine::Color color, std::string spri
     return image;
 }
 
-// The city's name right of its pin, as wide as the name, giving way where names meet.
+// The city's name right of its pin, as wide as the name, giving way where names meet. It never
+// moves to the pin's other side, where it would read as a neighbour's name: at the screen's edge
+// it hides instead.
 engine::Text& BuildName(Node& airport, Node& head, const content::City& city, int number) {
     Node& holder = AddOverlayCanvas(airport, "Label", overlay::kNameOrder);
     Node& node = kit::UiNode(holder, "Name", {0.0f, 0.0f}, {0.0f, kNameSize * 1.4f}, {0.0f, 0.0f});
@@ -158,7 +187,7 @@ engine::Text& BuildName(Node& airport, Node& head, const content::City& city, in
     node.AddComponent<engine::TextWidthFitter>();
     engine::ScreenAnchor& anchor = Anchor(node, head, kNameOffset, overlay::kNamePriority + number);
     anchor.clearance = kPinClearance;
-    anchor.flipsAtScreenEdge = true;
+    anchor.staysOnScreen = true;
     return name;
 }
 
@@ -172,6 +201,7 @@ void BuildInformation(Node& airport, Node& head, AirPort& component) {
     engine::ScreenAnchor& anchor = Anchor(plate, head, kInformationOffset, overlay::kInformationPriority + component.airportsNumber);
     anchor.clearance = kPinClearance;
     anchor.flipsAtScreenEdge = true;
+    anchor.staysOnScreen = true;
     InformationPlacement& placement = plate.AddComponent<InformationPlacement>();
     placement.airport = component;
     placement.anchor = anchor;
@@ -187,17 +217,27 @@ void BuildInformation(Node& airport, Node& head, AirPort& component) {
     component.information = panel;
 }
 
-// On the pin while a VIP customer waits: the star badge, and under it the countdown as child 1.
-// They never give way, and nothing of lower priority shows over them.
+// On the pin while a VIP customer waits: the star badge and, under it, a VIP tag that says what it
+// is, on which the countdown (child 1) reads beside the word until a plane takes the customer. Each
+// keeps its own place, so other overlays keep off them and a name still fits beside the star; they
+// never give way, and nothing of lower priority shows over them.
 void BuildVipCustomer(Node& airport, Node& head, AirPort& component) {
     Node& marker = AddOverlayCanvas(airport, "VipCustomer", overlay::kVipOrder);
     const int priority = overlay::kVipPriority + component.airportsNumber;
     Node& badge = kit::UiNode(marker, "Badge", {0.0f, 0.0f}, Vec2(kVipBadgeSize), {0.0f, 0.0f});
     AddOverlayImage(badge, engine::Color::White(), GlobePictures::kVipStar);
     Anchor(badge, head, {0.0f, 0.0f}, priority).givesWay = false;
-    Node& countdown = kit::UiNode(marker, "Countdown", {0.0f, 0.0f}, {200.0f, kNameSize * 1.4f}, {0.0f, 0.0f});
-    Outlined(AddOverlayText(countdown, "", kNameSize, engine::TextAnchor::MiddleCenter, palette::kText));
-    Anchor(countdown, head, kCountdownOffset, priority).givesWay = false;
+    Node& tag = kit::UiNode(badge, "Tag", {0.0f, 0.0f}, kVipTagSize, {0.0f, 0.0f});
+    AddOverlayImage(tag, palette::kVip, "rounded");
+    Anchor(tag, head, kVipTagOffset, priority).givesWay = false;
+    AddOverlayText(kit::UiNode(tag, "Word", {kVipWordX, 0.0f}, {kVipCountdownWidth, kVipTagSize.y}), "VIP", kNameSize,
+                   engine::TextAnchor::MiddleCenter, palette::kNight);
+    Node& countdown = kit::UiNode(marker, "Countdown", {0.0f, 0.0f}, {kVipCountdownWidth, kVipTagSize.y}, {0.0f, 0.0f});
+    AddOverlayText(countdown, "", kNameSize, engine::TextAnchor::MiddleCenter, palette::kNight);
+    engine::ScreenAnchor& timer = Anchor(countdown, head, kCountdownOffset, priority);
+    timer.givesWay = false;
+    timer.pivotFollowsOffset = false;  // its middle on the tag, right of the word
+    countdown.Rect()->pivot = Vec2(0.5f);
     countdown.SetActive(false);
     marker.SetActive(false);
     component.VIPCustomer = marker;
@@ -254,12 +294,13 @@ Node& BuildAirport(Node& parent, const content::City& city, int number, const Pi
     return airport;
 }
 
-// Far behind the globe's edge, drawn as opaque meshes so that the globe hides them whatever look it wears.
-Node& BuildSpinner(Node& sky, const char* name, Vec3 direction, float size, engine::Color color) {
+// Far behind the globe's edge, drawn as opaque meshes so that the globe hides them whatever look it
+// wears; round, so a spinner looks the same at every turn (a spinning quad would flash as a square).
+Node& BuildSpinner(Node& sky, const char* name, Vec3 direction, float radius, engine::Color color) {
     Node& node = sky.CreateChild(name);
     node.SetLocalPosition(engine::Normalize(direction) * kSkyDistance);
-    node.SetLocalRotation(engine::LookRotation(direction, engine::kUp));  // the quad faces back toward the globe
-    AddMesh(node, engine::MeshBuilder::Quad({size, size}), Unlit(name, color));
+    node.SetLocalRotation(engine::LookRotation(direction, engine::kUp));
+    AddMesh(node, engine::MeshBuilder::Sphere(kSpinnerRings, kSpinnerSegments, radius), Unlit(name, color));
     return node;
 }
 
@@ -329,7 +370,7 @@ void GlobeBuilder::BuildSky(engine::Scene& scene) {
     sun.cullingMask = layers::kWorldMask;
 
     Node& sky = scene.CreateNode("Sky");
-    BuildSpinner(sky, "Sun", {-0.2f, 0.45f, 1.0f}, 4.0f, palette::kGold).AddComponent<RotatorSun>();
+    BuildSpinner(sky, "Sun", {-0.2f, 0.45f, 1.0f}, kSunRadius, palette::kGold).AddComponent<RotatorSun>();
     const struct {
         const char* name;
         Vec3 direction;
@@ -339,7 +380,7 @@ void GlobeBuilder::BuildSky(engine::Scene& scene) {
                  {"Star-5", {-1.0f, 0.3f, -0.4f}, true},   {"Star-6", {0.2f, 1.0f, -0.6f}, false},
                  {"Star-7", {-0.4f, -1.0f, -0.3f}, true},  {"Star-8", {0.6f, -0.2f, -1.0f}, false}};
     for (const auto& s : stars)
-        BuildSpinner(sky, s.name, s.direction, 1.2f, engine::Color::White()).AddComponent<star>().side = s.side;
+        BuildSpinner(sky, s.name, s.direction, kStarRadius, palette::kText).AddComponent<star>().side = s.side;
 }
 
 }  // namespace skyroutes

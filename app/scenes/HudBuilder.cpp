@@ -7,9 +7,11 @@
 #include "app/scenes/SceneKit.h"
 #include "app/templates/CityPictures.h"
 #include "app/templates/CoinTemplate.h"
+#include "app/templates/GlobePictures.h"
 #include "app/templates/PlaneModelTemplate.h"
 #include "app/templates/PlanePictures.h"
 #include "app/templates/SettingsPictures.h"
+#include "engine/render/AnchorKeepOut.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -140,21 +142,40 @@ Node& HudBuilder::BuildInputArea(Node& canvas) {
     engine::Image& cursor =
         kit::AddImage(kit::UiNode(area, "Cursor", {0.0f, 0.0f}, {56.0f, 56.0f}), palette::kCursor, "circle");
     cursor.raycastTarget = false;
+    cursor.SetEnabled(showTouches);  // it follows the pointer unseen unless asked for
     return area;
 }
 
-// Money at the left, then the level, the restart button and the settings slot; the city bar with
-// its caption below them; all on a dimmed strip, so that white text stays readable over ice and
-// clouds.
-void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
-    Node& root = panel.GetNode();
-    Node& strip = root.CreateChild("TopStrip");  // across the whole top, however wide the screen
+namespace {
+
+// Across the whole top, however wide the screen: night behind the HUD's top controls that fades out
+// below them, so white text stays readable over ice and clouds and the globe runs under the HUD
+// without a hard edge. The globe's labels keep off its solid part.
+void BuildTopShade(Node& root) {
+    constexpr float kSolidHeight = 340.0f;
+    Node& strip = root.CreateChild("TopStrip");
     engine::RectData& band = strip.EnsureRect();
     band.anchorMin = {0.0f, 1.0f};
     band.anchorMax = {1.0f, 1.0f};
     band.pivot = {0.5f, 1.0f};
-    band.sizeDelta = {0.0f, 340.0f};
-    kit::AddImage(strip, palette::kNight.WithAlpha(0.55f), "").raycastTarget = false;
+    band.sizeDelta = {0.0f, kSolidHeight / GlobePictures::kShadeSolid};
+    kit::AddImage(strip, engine::Color::White(), GlobePictures::kTopShade).raycastTarget = false;
+    Node& solid = strip.CreateChild("Solid");
+    engine::RectData& part = solid.EnsureRect();
+    part.anchorMin = {0.0f, 1.0f};
+    part.anchorMax = {1.0f, 1.0f};
+    part.pivot = {0.5f, 1.0f};
+    part.sizeDelta = {0.0f, kSolidHeight};
+    solid.AddComponent<engine::AnchorKeepOut>();
+}
+
+}  // namespace
+
+// Money at the left, then the level, the restart button and the settings slot; the city bar with
+// its caption below them; all on the top shade.
+void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
+    Node& root = panel.GetNode();
+    BuildTopShade(root);
     // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
     Node& coins = kit::UiNode(root, "CoinPanel", {250.0f, -100.0f}, {440.0f, 110.0f}, kTopLeft);
     Node& coin = kit::UiNode(coins, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f});
@@ -357,6 +378,7 @@ void HudBuilder::BuildSettingsWindow(GamePanel& game, SettingsPanel& panel) {
 void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     Node& fleet = kit::UiNode(panel.GetNode(), "Fleet", {0.0f, kFleetOpenY}, {1040.0f, 640.0f}, kBottom);
     kit::AddPanelLook(fleet);
+    fleet.AddComponent<engine::AnchorKeepOut>();  // no label of the globe drawn cut by its edge
     ProgressRunning& running = fleet.AddComponent<ProgressRunning>();
     engine::Animator& animator = fleet.AddComponent<engine::Animator>();
     for (auto [trigger, y] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
@@ -393,6 +415,7 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
     Node& root = panel.GetNode();
     engine::Button& upgrade = AddButton(root, "Upgrade", {-190.0f, 760.0f}, {320.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
     kit::AddLeadingIcon(upgrade.GetNode(), icon::kHangar, palette::kText);
+    upgrade.GetNode().AddComponent<engine::AnchorKeepOut>();
     upgrade.GetNode().SetActive(false);
     panel.upgradebutton = upgrade.GetNode();
     Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 110.0f}, {200.0f, 80.0f});

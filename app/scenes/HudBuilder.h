@@ -33,6 +33,8 @@ struct HudBuilder {
     static constexpr float kFleetOpenY = 340.0f;
     static constexpr float kFleetClosedY = -170.0f;
     static constexpr float kFleetSlideSeconds = 0.35f;
+    // The cursor that follows the pointer is drawn (a debug aid for recordings); else it moves unseen.
+    static inline bool showTouches = false;
 
     // Everything under `canvas`, in drawing order.
     static HudNodes Build(engine::Node& canvas);

@@ -3,6 +3,7 @@
 #include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/templates/PictureKit.h"
+#include "engine/math/Math.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -25,8 +26,27 @@ engine::PixelImage VipStar() {
     return image;
 }
 
+// Opaque night over the solid share, so nothing of the globe glimmers behind the HUD's text, then
+// fading smoothly to nothing at the foot.
+engine::PixelImage TopShade() {
+    constexpr int kWidth = 256;  // wide, so the filtered edge of a screen-wide stretch stays a pixel or two
+    constexpr float kSolidAlpha = 1.0f;
+    engine::PixelImage image(kWidth, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        const float down = (y + 0.5f) / kSize;
+        const float fade = engine::Clamp01((down - GlobePictures::kShadeSolid) / (1.0f - GlobePictures::kShadeSolid));
+        const float alpha = kSolidAlpha * (1.0f - fade * fade * (3.0f - 2.0f * fade));
+        for (int x = 0; x < kWidth; ++x) image.Blend(x, y, palette::kNight.WithAlpha(alpha), 1.0f);
+    }
+    return image;
+}
+
 }  // namespace
 
-void GlobePictures::Register() { engine::TextureLibrary::Current().Register(kVipStar, [] { return VipStar(); }); }
+void GlobePictures::Register() {
+    engine::TextureLibrary& library = engine::TextureLibrary::Current();
+    library.Register(kVipStar, [] { return VipStar(); });
+    library.Register(kTopShade, [] { return TopShade(); });
+}
 
 }  // namespace skyroutes

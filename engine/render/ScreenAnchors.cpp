@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/AnchorKeepOut.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ScreenAnchor.h"
@@ -37,6 +38,12 @@ void ScreenAnchors::Add(ScreenAnchor& anchor) {
 
 void ScreenAnchors::Remove(ScreenAnchor& anchor) { std::erase(anchors, &anchor); }
 
+void ScreenAnchors::AddKeepOut(AnchorKeepOut& area) {
+    if (std::find(keepOuts.begin(), keepOuts.end(), &area) == keepOuts.end()) keepOuts.push_back(&area);
+}
+
+void ScreenAnchors::RemoveKeepOut(AnchorKeepOut& area) { std::erase(keepOuts, &area); }
+
 void ScreenAnchors::Run() {
     const double now = Time::preciseUnscaledTime;
     const float seconds = static_cast<float>(now - lastRun);
@@ -52,6 +59,7 @@ void ScreenAnchors::Run() {
         return a->priority != b->priority ? a->priority > b->priority : a->enableOrder < b->enableOrder;
     });
     taken.clear();
+    for (const AnchorKeepOut* area : keepOuts) taken.push_back(ScreenRect(area->GetNode()));
     for (ScreenAnchor* anchor : ordered) {
         Settle(*anchor);
         Fade(*anchor, seconds);
@@ -82,7 +90,10 @@ void ScreenAnchors::Place(ScreenAnchor& anchor, const Camera& camera) {
     const float scale = ScaleOf(node);
     const Vec2 offset = Offset(anchor, camera, screen);
     if (anchor.pivotFollowsOffset) PivotToward(node, offset);
-    const Vec2 pixels = Vec2(screen) + Clearance(anchor, offset, camera, world, screen);
+    const float marker = MarkerPixels(anchor, camera, world, screen);
+    anchor.marker = {Vec2(screen) - Vec2(marker), Vec2(screen) + Vec2(marker)};
+    const Vec2 along = glm::length(offset) < kMinLength ? Vec2(0.0f) : glm::normalize(offset);
+    const Vec2 pixels = Vec2(screen) + along * marker;
     rect.anchoredPosition = pixels / scale + offset - parentCorner;
     if (anchor.flipsAtScreenEdge) FlipAtScreenEdge(anchor, screen.x / scale);
 }
@@ -100,15 +111,18 @@ void ScreenAnchors::FlipAtScreenEdge(ScreenAnchor& anchor, float targetX) {
     if (off && mirroredFits) node.Rect()->anchoredPosition.x += mirroredMin - placed.min.x;
 }
 
-// The cosine between the way out of the sphere through the target and the way to the camera: 0 on
-// the horizon, negative past it. A point above the ground shows a little past the horizon, but a
-// label there would hang in the sky beside the globe's edge, so the horizon of the ground counts.
+float ScreenAnchors::Facing(Vec3 point, Vec3 centre, Vec3 eye) {
+    const Vec3 out = point - centre;
+    const Vec3 toEye = eye - point;
+    if (glm::length(out) < kMinLength || glm::length(toEye) < kMinLength) return 1.0f;
+    return glm::dot(glm::normalize(out), glm::normalize(toEye));
+}
+
+// A point above the ground shows a little past the horizon, but a label there would hang in the
+// sky beside the globe's edge, so the node is gone by `horizonMargin`.
 float ScreenAnchors::HorizonShare(const ScreenAnchor& anchor, Vec3 world, Vec3 eye) {
     if (!anchor.horizon) return 1.0f;
-    const Vec3 out = world - *anchor.horizon;
-    const Vec3 toEye = eye - world;
-    if (glm::length(out) < kMinLength || glm::length(toEye) < kMinLength) return 1.0f;
-    return Clamp01(glm::dot(glm::normalize(out), glm::normalize(toEye)) / kHorizonBand);
+    return Clamp01((Facing(world, *anchor.horizon, eye) - anchor.horizonMargin) / kHorizonBand);
 }
 
 Vec2 ScreenAnchors::Offset(const ScreenAnchor& anchor, const Camera& camera, Vec3 screen) {
@@ -126,20 +140,38 @@ void ScreenAnchors::PivotToward(Node& node, Vec2 offset) {
     node.EnsureRect().pivot = Vec2(0.5f) - side / (2.0f * std::max(std::abs(side.x), std::abs(side.y)));
 }
 
-Vec2 ScreenAnchors::Clearance(const ScreenAnchor& anchor, Vec2 offset, const Camera& camera, Vec3 world, Vec3 screen) {
-    if (anchor.clearance <= 0.0f || glm::length(offset) < kMinLength) return Vec2(0.0f);
+float ScreenAnchors::MarkerPixels(const ScreenAnchor& anchor, const Camera& camera, Vec3 world, Vec3 screen) {
+    if (anchor.clearance <= 0.0f) return 0.0f;
     const Vec3 edge = camera.WorldToScreenPoint(world + camera.GetNode().Up() * anchor.clearance);
-    return glm::normalize(offset) * glm::length(Vec2(edge) - Vec2(screen));
+    return glm::length(Vec2(edge) - Vec2(screen));
 }
 
 void ScreenAnchors::Settle(ScreenAnchor& anchor) {
     anchor.wanted = false;
     if (!anchor.inView) return;
-    const UiRect rect = ScreenRect(anchor);
-    const bool covered = std::any_of(taken.begin(), taken.end(), [&](const UiRect& t) { return t.Overlaps(rect); });
-    if (covered && anchor.givesWay) return;
+    const UiRect rect = ScreenRect(anchor.GetNode());
+    if (anchor.givesWay) {
+        const bool covered = std::any_of(taken.begin(), taken.end(), [&](const UiRect& t) { return t.Overlaps(rect); });
+        if (covered || CoversOtherMarker(anchor, rect) || (anchor.staysOnScreen && !OnScreen(anchor))) return;
+    }
     anchor.wanted = true;
     taken.push_back(rect);
+}
+
+bool ScreenAnchors::CoversOtherMarker(const ScreenAnchor& anchor, const UiRect& rect) const {
+    return std::any_of(anchors.begin(), anchors.end(), [&](const ScreenAnchor* other) {
+        return other->inView && other->clearance > 0.0f && other->target != anchor.target && other->marker.Overlaps(rect);
+    });
+}
+
+bool ScreenAnchors::OnScreen(const ScreenAnchor& anchor) {
+    const Node& node = anchor.GetNode();
+    const Canvas* canvas = Canvas::RootOf(node);
+    if (!canvas) return true;
+    const UiRect screen = canvas->Rect();
+    const UiRect placed = UiLayout::WorldRect(node);
+    return placed.min.x >= screen.min.x && placed.max.x <= screen.max.x && placed.min.y >= screen.min.y &&
+           placed.max.y <= screen.max.y;
 }
 
 void ScreenAnchors::Fade(ScreenAnchor& anchor, float seconds) {
@@ -152,8 +184,7 @@ void ScreenAnchors::Fade(ScreenAnchor& anchor, float seconds) {
     if (CanvasGroup* group = anchor.group.Get()) group->alpha = anchor.shown * anchor.horizonShare;
 }
 
-UiRect ScreenAnchors::ScreenRect(const ScreenAnchor& anchor) {
-    const Node& node = anchor.GetNode();
+UiRect ScreenAnchors::ScreenRect(const Node& node) {
     const UiRect rect = UiLayout::WorldRect(node);
     const float scale = ScaleOf(node);
     return {rect.min * scale, rect.max * scale};

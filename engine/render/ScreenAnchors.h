@@ -1,9 +1,10 @@
 // ScreenAnchors: the application's enabled screen anchors and the pass that runs over them at the
 // start of every draw, when the camera has taken its place for the frame: every anchor is put
 // over its target as the main camera sees it (none is in view while a later camera covers the main
-// one's picture), then, highest priority first, each one the camera sees takes its place on the
-// screen unless it gives way and a place it would cover is taken; last, each fades toward shown or
-// hidden. A steady frame allocates nothing: the lists are kept.
+// one's picture); the areas kept clear are taken first, then, highest priority first, each anchor
+// the camera sees takes its place on the screen unless it gives way and a place it would cover is
+// taken, another target's marker lies there, or it would run off a screen it must stay on; last,
+// each fades toward shown or hidden. A steady frame allocates nothing: the lists are kept.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,9 @@
 
 namespace engine {
 
+class AnchorKeepOut;
 class Camera;
+class Node;
 class ScreenAnchor;
 
 class ScreenAnchors : public Service {
@@ -26,14 +29,22 @@ public:
     ScreenAnchors();
     static ScreenAnchors& Current();
 
+    // The cosine between the way out of the sphere centred on `centre` through `point` and the way
+    // from `point` to `eye`: 1 facing the eye, 0 on the horizon, negative past it (1 when either
+    // way has no length).
+    static float Facing(Vec3 point, Vec3 centre, Vec3 eye);
+
     // The pass; fades move by the unscaled time since the last one, however far apart draws are.
     void Run();
 
 private:
+    friend class AnchorKeepOut;
     friend class ScreenAnchor;
 
     void Add(ScreenAnchor& anchor);
     void Remove(ScreenAnchor& anchor);
+    void AddKeepOut(AnchorKeepOut& area);
+    void RemoveKeepOut(AnchorKeepOut& area);
 
     static bool CoveredByLaterCamera(const Camera& camera);
     static void Place(ScreenAnchor& anchor, const Camera& camera);
@@ -42,16 +53,20 @@ private:
     static Vec2 Offset(const ScreenAnchor& anchor, const Camera& camera, Vec3 screen);
     // Puts the node's pivot on its edge facing back along `offset`.
     static void PivotToward(Node& node, Vec2 offset);
-    // The screen pixels the anchor's marker radius covers, along `offset`.
-    static Vec2 Clearance(const ScreenAnchor& anchor, Vec2 offset, const Camera& camera, Vec3 world, Vec3 screen);
+    // The screen pixels the anchor's marker radius covers.
+    static float MarkerPixels(const ScreenAnchor& anchor, const Camera& camera, Vec3 world, Vec3 screen);
     // Mirrors the placed node about the target's x (canvas units) when only that keeps it on screen.
     static void FlipAtScreenEdge(ScreenAnchor& anchor, float targetX);
     void Settle(ScreenAnchor& anchor);
-    static void Fade(ScreenAnchor& anchor, float seconds);
+    // Whether another target's marker lies under the rect.
+    bool CoversOtherMarker(const ScreenAnchor& anchor, const UiRect& rect) const;
+    static bool OnScreen(const ScreenAnchor& anchor);
     // The node's rect in screen pixels.
-    static UiRect ScreenRect(const ScreenAnchor& anchor);
+    static UiRect ScreenRect(const Node& node);
+    static void Fade(ScreenAnchor& anchor, float seconds);
 
     std::vector<ScreenAnchor*> anchors;  // in the order they were enabled
+    std::vector<AnchorKeepOut*> keepOuts;
     std::vector<ScreenAnchor*> ordered;  // per-pass scratch: highest priority first
     std::vector<UiRect> taken;           // per-pass scratch: places shown so far, screen pixels
     std::uint64_t enabled = 0;

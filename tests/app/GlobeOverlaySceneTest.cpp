@@ -1,6 +1,6 @@
 // The real scene "Game": the cities' names beside their pins as the camera sees them, none for a
-// city on the far side, one pulse for the city unlocked in play, and a waiting VIP customer's star
-// and countdown on the city.
+// city on the far side or under the HUD's top, one pulse for the city unlocked in play, and a
+// waiting VIP customer's star and tag with its countdown on the city.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,9 +102,37 @@ TEST_F(GlobeOverlayScene, AWaitingVipShowsItsStarOnThePinItsCountdownBelowAndThe
     EXPECT_FLOAT_EQ(Visibility(badge), 1.0f);
     EXPECT_FLOAT_EQ(Visibility(countdown), 1.0f);
     const Vec2 pin = Pin("PARIS");
-    EXPECT_NEAR(Rect(badge).Center().x, pin.x, 1.0f);
-    EXPECT_NEAR(Rect(badge).Center().y, pin.y, 1.0f);
-    EXPECT_NEAR(Rect(countdown).Center().x, pin.x, 1.0f);
-    EXPECT_LE(Rect(countdown).max.y, Rect(badge).min.y) << "the countdown under the badge";
+    Node& star = badge;
+    Node& tag = City("PARIS", "VipCustomer/Badge/Tag");
+    EXPECT_NEAR(Rect(star).Center().x, pin.x, 1.0f) << "the star on the pin";
+    EXPECT_NEAR(Rect(star).Center().y, pin.y, 1.0f) << "the star on the pin";
+    EXPECT_LE(Rect(tag).max.y, Rect(star).min.y) << "the tag under the star";
+    EXPECT_EQ(City("PARIS", "VipCustomer/Badge/Tag/Word").GetComponent<engine::Text>()->GetText(), "VIP");
+    const engine::UiRect word = Rect(City("PARIS", "VipCustomer/Badge/Tag/Word"));
+    const engine::UiRect time = Rect(countdown);
+    EXPECT_GE(time.min.x, Rect(tag).min.x) << "the countdown on the tag";
+    EXPECT_LE(time.max.x, Rect(tag).max.x) << "the countdown on the tag";
+    EXPECT_NEAR(time.Center().y, Rect(tag).Center().y, 1.0f) << "the countdown on the tag";
+    EXPECT_GE(time.min.x, word.max.x - 1.0f) << "right of the word";
     EXPECT_FLOAT_EQ(Visibility(City("PARIS", "Label/Name")), 1.0f) << "the name beside the badge, clear of it";
+}
+
+TEST_F(GlobeOverlayScene, NoNameShowsUnderTheHudsTop) {
+    app.Advance(1.5, kStep);
+    Node& stockholm = City("STOCKHOLM");
+    stockholm.SetActive(true);
+    app.Advance(0.5, kStep);
+    Node& name = City("STOCKHOLM", "Label/Name");
+    ASSERT_FLOAT_EQ(Visibility(name), 1.0f) << "in the open, below the HUD's top";
+
+    Node& solid = Find("Canvas/GamePanel/TopStrip/Solid");
+    solid.Rect()->sizeDelta.y = 1920.0f - Pin("STOCKHOLM").y + 100.0f;  // the HUD's top reaching down past the pin
+    app.Advance(0.5, kStep);
+    EXPECT_FLOAT_EQ(Visibility(name), 0.0f);
+    for (const auto& airport : Find("Globe/Airports").Children()) {
+        Node& other = *airport->Find("Label/Name");
+        if (Visibility(other) > 0.0f) {
+            EXPECT_FALSE(Rect(other).Overlaps(Rect(solid))) << airport->Name();
+        }
+    }
 }

@@ -1,8 +1,10 @@
-// ScreenAnchor: a UI node kept where the camera sees a world point, hidden past a globe's horizon,
-// giving way to anchors of higher priority where they overlap, and hidden under a later camera.
+// ScreenAnchor: a UI node kept where the camera sees a world point, hidden past a globe's horizon
+// (or a margin before it), giving way to anchors of higher priority, to other targets' markers, to
+// areas kept clear and to the screen's edge, and hidden under a later camera.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/render/AnchorKeepOut.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ScreenAnchor.h"
@@ -176,5 +178,80 @@ TEST_F(RenderScreenAnchor, TurnedAwayFromAnotherPointItLiesWhollyOnTheFarSideOfI
         EXPECT_GT(glm::dot(glm::normalize(rect.Center() - city), away), 0.7f) << from.x << "," << from.y;
         for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
             EXPECT_GE(glm::dot(corner - city, away), 0.0f) << "a corner on the start's side, from " << from.x << "," << from.y;
+    }
+}
+
+TEST_F(RenderScreenAnchor, AHorizonMarginHidesItWhileItsGroundStillFacesTheCamera) {
+    const struct {
+        float degreesFromFacing;
+        float margin;
+        bool shown;
+    } cases[] = {{0.0f, 0.3f, true}, {60.0f, 0.3f, true}, {75.0f, 0.0f, true}, {75.0f, 0.3f, false}, {84.0f, 0.0f, true}};
+    for (const auto& c : cases) {
+        const float a = c.degreesFromFacing * kDeg2Rad;
+        ScreenAnchor& anchor = Anchored("Label", Point("City", {std::sin(a), 0.0f, -std::cos(a)}));
+        anchor.horizon = Vec3(0.0f);
+        anchor.horizonMargin = c.margin;
+        Frames(30);
+        if (c.shown)
+            EXPECT_GT(anchor.Visibility(), 0.0f) << c.degreesFromFacing << " degrees, margin " << c.margin;
+        else
+            EXPECT_FLOAT_EQ(anchor.Visibility(), 0.0f) << c.degreesFromFacing << " degrees, margin " << c.margin;
+        DestroyImmediate(&anchor.GetNode());
+    }
+}
+
+TEST_F(RenderScreenAnchor, AnAreaKeptClearHidesWhatGivesWayUnderItWhileTheAreaIsActive) {
+    Node& bar = canvas.CreateChild("Bar");
+    bar.EnsureRect().sizeDelta = {400.0f, 100.0f};  // in the middle of the screen, over the target
+    bar.AddComponent<AnchorKeepOut>();
+    for (const bool givesWay : {true, false}) {
+        ScreenAnchor& anchor = Anchored("Label", Point("City", {0.0f, 0.0f, 0.0f}));
+        anchor.givesWay = givesWay;
+        bar.SetActive(true);
+        Frames(30);
+        EXPECT_FLOAT_EQ(anchor.Visibility(), givesWay ? 0.0f : 1.0f) << "gives way: " << givesWay;
+        bar.SetActive(false);
+        Frames(30);
+        EXPECT_FLOAT_EQ(anchor.Visibility(), 1.0f) << "the area gone, gives way: " << givesWay;
+        DestroyImmediate(&anchor.GetNode());
+    }
+}
+
+TEST_F(RenderScreenAnchor, ALabelOverAnotherTargetsMarkerHidesButItsOwnMarkerNeverHidesIt) {
+    Node& city = Point("City", {0.0f, 0.0f, 0.0f});
+    ScreenAnchor& name = Anchored("Name", city);
+    name.offset = {60.0f, 0.0f};
+    name.pivotFollowsOffset = true;
+    name.clearance = 0.05f;
+    Node& neighbour = Point("Neighbour", {0.0f, 0.0f, 0.0f});
+    ScreenAnchor& other = Anchored("Other", neighbour, 1);
+    other.offset = {0.0f, 400.0f};  // its own box far above, only its marker near the name
+    other.clearance = 0.05f;
+    const struct {
+        float x;  // of the neighbour, ten units ahead: 0.5 is about 80 pixels, on the name's box
+        bool nameShown;
+    } cases[] = {{0.5f, false}, {2.0f, true}, {-0.5f, true}};
+    for (const auto& c : cases) {
+        neighbour.SetPosition({c.x, 0.0f, 0.0f});
+        Frames(30);
+        EXPECT_FLOAT_EQ(name.Visibility(), c.nameShown ? 1.0f : 0.0f) << "neighbour at " << c.x;
+        EXPECT_FLOAT_EQ(other.Visibility(), 1.0f) << "neighbour at " << c.x;
+    }
+}
+
+TEST_F(RenderScreenAnchor, OneThatMustStayOnScreenHidesAtTheEdgeRatherThanBeingCut) {
+    const struct {
+        float x;  // of the target, ten units ahead: 2.9 is about 1050 pixels across
+        bool staysOnScreen;
+        float visibility;
+    } cases[] = {{0.0f, true, 1.0f}, {2.9f, true, 0.0f}, {2.9f, false, 1.0f}};
+    for (const auto& c : cases) {
+        ScreenAnchor& anchor = Anchored("Label", Point("City", {c.x, 0.0f, 0.0f}));
+        anchor.offset = {80.0f, 0.0f};
+        anchor.staysOnScreen = c.staysOnScreen;
+        Frames(30);
+        EXPECT_FLOAT_EQ(anchor.Visibility(), c.visibility) << "at " << c.x << ", stays on screen: " << c.staysOnScreen;
+        DestroyImmediate(&anchor.GetNode());
     }
 }
