@@ -30,6 +30,7 @@
 #include "game/frame/UIManager.h"
 #include "game/world/LevelContainer.h"
 #include "GameSceneTest.h"
+#include "SceneButtons.h"
 
 using namespace skyroutes;
 
@@ -66,18 +67,9 @@ protected:
     }
     // The tap alone, with no frame after it: what a kill right after the tap leaves on disk.
     void Press(const std::string& handler, std::size_t index = 0) {
-        const std::vector<engine::Button*> bound = Bound(handler);
+        const std::vector<engine::Button*> bound = test::ActiveButtonsBound(scene(), handler);
         ASSERT_GT(bound.size(), index) << handler;
         ASSERT_TRUE(bound[index]->Click()) << handler;
-    }
-    // The shown buttons bound to `handler`, in scene order.
-    std::vector<engine::Button*> Bound(const std::string& handler) {
-        std::vector<engine::Button*> all, bound;
-        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
-        for (engine::Button* button : all)
-            for (const std::string& name : button->HandlerNames())
-                if (name == handler && button->IsActiveAndEnabled()) bound.push_back(button);
-        return bound;
     }
     std::vector<ItemPlane*> Cards() {
         std::vector<ItemPlane*> cards;
@@ -565,7 +557,7 @@ TEST_F(WelcomeBackScene, TheFleetHeaderOffersItsCollectFromTwoCardsWithEarningsW
         RelaunchAwayFor(3600);
         Click("WelcomeBack.Close");
         EXPECT_FALSE(WindowShown());
-        EXPECT_EQ(Bound("ProgressRunning.CollectAll").size(), offered ? 1u : 0u);
+        EXPECT_EQ(test::ActiveButtonsBound(scene(), "ProgressRunning.CollectAll").size(), offered ? 1u : 0u);
     }
 }
 
