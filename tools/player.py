@@ -202,6 +202,14 @@ class Player:
             self.click("GamePanel.CloseCityPanel")
             self.tally.cities_opened += 1
             return Action("close-city")
+        welcome = self.with_handler(buttons, "WelcomeBack.CollectAll")
+        if welcome and welcome[0]["interactable"]:
+            self.click("WelcomeBack.CollectAll")  # every card's earnings, as each card's collect
+            self.tally.collects += 1
+            return Action("collect-all")
+        if has("WelcomeBack.Close"):
+            self.click("WelcomeBack.Close")  # only flights in the air to hear of
+            return self.act(depth + 1)
         if has("CityScroll.Exit"):
             return self.choose_destination(buttons, depth)
         if has("GamePanel.PSalesClose"):

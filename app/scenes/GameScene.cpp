@@ -71,6 +71,8 @@ LevelContainer& GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& gl
     world.MAXLEVEL = maxLevel;
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);
     HangarManager& hangar = HangarBuilder::Build(scene, *hud.gamePanel->GetNode().Parent(), *hud.gamePanel, world, world.MAXLEVEL);
+    // Over the hangar; the tutorial's layer stays the canvas's last child.
+    HudBuilder::BuildWelcomeBack(*hud.gamePanel->GetNode().Parent(), *hud.gamePanel);
     TutorialBuilder::Build(scene, hud, hangar);
     return world;
 }

@@ -11,6 +11,7 @@
 #include "app/templates/PlaneModelTemplate.h"
 #include "app/templates/PlanePictures.h"
 #include "app/templates/SettingsPictures.h"
+#include "app/templates/WelcomeRowTemplate.h"
 #include "engine/render/AnchorKeepOut.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/economy/ProgressRunning.h"
+#include "game/economy/WelcomeBack.h"
 #include "game/flights/CoinManager.h"
 #include "game/flights/ItemPlane.h"
 #include "game/flights/CoinPanelObserver.h"
@@ -396,6 +398,13 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     kit::AddText(kit::UiNode(header, "FleetLabel", {-70.0f, 0.0f}, {180.0f, 90.0f}), "FLEET", 44.0f);
     panel.totaltext = kit::AddNumber(kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f}), "0 / 1", 44.0f,
                                      TextAnchor::MiddleCenter, palette::kGold);
+    // A tab on the header's top edge, so the header keeps every part it always shows.
+    engine::Button& collectAll = AddButton(header, "CollectAll", {-150.0f, 113.0f}, {420.0f, 90.0f}, kCentre, "COLLECT ALL",
+                                           40.0f, palette::kGold, palette::kNight);
+    kit::AddLeadingIcon(collectAll.GetNode(), icon::kPaid, palette::kNight);
+    kit::Bind(collectAll, "ProgressRunning.CollectAll", running, &ProgressRunning::CollectAll);
+    collectAll.GetNode().SetActive(false);
+    running.collectAll = collectAll.GetNode();
     engine::Button& open = AddButton(header, "Open", {-110.0f, 0.0f}, {200.0f, 90.0f}, kRight, "OPEN", 40.0f);
     kit::Bind(open, "ProgressRunning.OpenPanel", running, &ProgressRunning::OpenPanel);
     running.open = open.GetNode();
@@ -529,6 +538,55 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     nodes.cityContinue = go;
     window.SetActive(false);
     panel.cityPanel = window;
+}
+
+// Over the HUD and the hangar: the time away, the planes in a list that scrolls between the line
+// of time and the total, and the two buttons.
+void HudBuilder::BuildWelcomeBack(Node& canvas, GamePanel& panel) {
+    constexpr Vec2 kSize{960.0f, 1400.0f};
+    constexpr float kAwayHeight = 60.0f;
+    constexpr float kTotalHeight = 100.0f;
+    const float inner = kSize.x - 2.0f * kit::kPanelPadding;
+    Node& window = AddWindow(canvas, "WelcomeBack", {0.0f, -40.0f}, kSize, "WELCOME BACK!");
+    WelcomeBack& welcome = canvas.CreateChild("WelcomeBackSummary").AddComponent<WelcomeBack>();
+    welcome.window = window;
+    welcome.fleet = panel.progressPanel ? panel.progressPanel->GetComponent<ProgressRunning>() : nullptr;
+    welcome.cityPanel = panel.cityPanel;
+
+    const float awayY = kit::kPanelPadding + kTitleHeight + kAwayHeight / 2.0f;
+    welcome.awayText = kit::AddText(kit::UiNode(window, "Away", {0.0f, -awayY}, {inner, kAwayHeight}, kTop), "", 44.0f,
+                                    TextAnchor::MiddleCenter, palette::kMuted);
+    const float top = awayY + kAwayHeight / 2.0f + kGap;
+    const float totalY = kit::kPanelPadding + kCloseHeight + kGap + kTotalHeight / 2.0f;
+    const float bottom = totalY + kTotalHeight / 2.0f + kGap;
+    constexpr float kRowGap = 14.0f;
+    welcome.rows = AddList(window, "Planes", {0.0f, (bottom - top) / 2.0f}, {inner, kSize.y - top - bottom}, kRowGap);
+    welcome.list = welcome.rows->Parent();
+    welcome.chromeHeight = top + bottom;
+    welcome.rowHeight = WelcomeRowTemplate::kHeight;
+    welcome.rowGap = kRowGap;
+    welcome.maxListHeight = kSize.y - top - bottom;
+
+    Node& total = kit::UiNode(window, "Total", {0.0f, totalY}, {inner, kTotalHeight}, kBottom);
+    kit::AddImage(total, palette::kPanel);
+    kit::AddText(kit::UiNode(total, "Label", {200.0f, 0.0f}, {360.0f, kTotalHeight}, kLeft), "TOTAL WAITING", 44.0f,
+                 TextAnchor::MiddleLeft);
+    kit::AddIcon(total, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {-380.0f, 0.0f}, kRight);
+    welcome.totalText = kit::AddNumber(kit::UiNode(total, "Amount", {-180.0f, 0.0f}, {320.0f, kTotalHeight}, kRight), "0",
+                                       56.0f, TextAnchor::MiddleLeft, palette::kGold);
+
+    constexpr float kCloseWidth = 300.0f;
+    constexpr float kButtonY = kit::kPanelPadding + kCloseHeight / 2.0f;  // from the foot, which moves with the list
+    engine::Button& close = AddButton(window, "Close", {-inner / 2.0f + kCloseWidth / 2.0f, kButtonY}, {kCloseWidth, kCloseHeight},
+                                      kBottom, "CLOSE", 44.0f);
+    kit::Bind(close, "WelcomeBack.Close", welcome, &WelcomeBack::Close);
+    const float collectWidth = inner - kCloseWidth - kGap;
+    engine::Button& collect = AddButton(window, "CollectAll", {inner / 2.0f - collectWidth / 2.0f, kButtonY},
+                                        {collectWidth, kCloseHeight}, kBottom, "COLLECT ALL", 44.0f, palette::kGold, palette::kNight);
+    kit::AddLeadingIcon(collect.GetNode(), icon::kPaid, palette::kNight);
+    kit::Bind(collect, "WelcomeBack.CollectAll", welcome, &WelcomeBack::CollectAll);
+    welcome.collect = collect;
+    window.SetActive(false);
 }
 
 EndPanel& HudBuilder::BuildEndPanel(Node& canvas) {

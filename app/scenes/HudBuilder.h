@@ -38,6 +38,8 @@ struct HudBuilder {
 
     // Everything under `canvas`, in drawing order.
     static HudNodes Build(engine::Node& canvas);
+    // The welcome-back panel, built on `canvas` after the hangar so it comes over it.
+    static void BuildWelcomeBack(engine::Node& canvas, GamePanel& panel);
 
 private:
     static engine::Node& BuildInputArea(engine::Node& canvas);

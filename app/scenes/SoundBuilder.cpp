@@ -29,6 +29,8 @@ struct OwnEffect {
 };
 constexpr OwnEffect kOwnEffects[] = {
     {"ItemPlane.CollectMoney", GameSounds::kCoins},
+    {"ProgressRunning.CollectAll", GameSounds::kCoins},
+    {"WelcomeBack.CollectAll", GameSounds::kCoins},
     {"ItemButton.StartGo", GameSounds::kTakeOff},
     // Not interactable while unaffordable, so a tap that goes through is a purchase.
     {"HangarManager.BuyWings", GameSounds::kUpgrade},

@@ -72,4 +72,19 @@ std::string FormatHms(int32_t totalSeconds) {
            FormatTwoDigits(seconds % 60);
 }
 
+std::string FormatGrouped(int32_t value) {
+    std::string digits = std::to_string(std::llabs(int64_t{value}));
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::string FormatSpan(int32_t totalSeconds) {
+    constexpr int32_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+    const int32_t seconds = totalSeconds < 0 ? 0 : totalSeconds;
+    if (seconds < kMinute) return FormatInt(seconds) + " s";
+    if (seconds < kHour) return FormatInt(seconds / kMinute) + " min";
+    if (seconds < kDay) return FormatInt(seconds / kHour) + " h " + FormatTwoDigits(seconds / kMinute % 60) + " min";
+    return FormatGrouped(seconds / kDay) + " d " + FormatTwoDigits(seconds / kHour % 24) + " h";
+}
+
 }  // namespace engine

@@ -21,5 +21,10 @@ std::string FormatInt(int32_t value);        // plain decimal, no separators
 std::string FormatRounded(float value);      // RoundToInt, then plain decimal
 std::string FormatTwoDigits(int32_t value);  // "00": at least two digits, 7 -> "07", -5 -> "-05"
 std::string FormatHms(int32_t totalSeconds); // "hh:mm:ss"; hours may pass 99; negative shows zero
+// For summaries a player reads rather than counters that tick: thousands grouped by commas
+// ("12,400"), and a span of time in its two largest units ("45 s", "25 min", "1 h 05 min",
+// "3 d 07 h"); a negative span shows zero.
+std::string FormatGrouped(int32_t value);
+std::string FormatSpan(int32_t totalSeconds);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/ui/Animator.h"
 #include "game/economy/GamePanel.h"
+#include "game/flights/FleetCollect.h"
 #include "game/frame/DataManager.h"
 #include "game/frame/UIManager.h"
 #include "game/world/GuidedTutorial.h"
@@ -14,6 +15,12 @@ void ProgressRunning::Awake() {
 }
 
 void ProgressRunning::Start() { OpenPanel(); }
+
+void ProgressRunning::Update() {
+    if (!content) return;
+    const bool offered = FleetCollect::CountWaiting(*content) >= kCollectAllFrom;
+    if (collectAll && collectAll->ActiveSelf() != offered) collectAll->SetActive(offered);
+}
 
 void ProgressRunning::OpenPanel() {
     Fire(kOpenTrigger);
@@ -31,6 +38,12 @@ void ProgressRunning::AddPlane() {
     if (GuidedTutorial::Running()) GuidedTutorial::instance->OpenBuyPanel();
     if (DataManager::instance && DataManager::instance->vibration) engine::Haptics::Light();
     UIManager::instance->gamePanel->buyPanel->SetActive(true);
+}
+
+void ProgressRunning::CollectAll() {
+    if (!content || FleetCollect::CountWaiting(*content) == 0) return;
+    OpenPanel();
+    FleetCollect::CollectAll(*content);
 }
 
 void ProgressRunning::Fire(const char* trigger) {

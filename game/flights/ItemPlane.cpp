@@ -144,6 +144,10 @@ void ItemPlane::Land(Jet::Arrival form, int tripPrice) {
     keys::takemoney(saveNumber).Write(takeMoney);
 }
 
+bool ItemPlane::OffersCollect() const { return IP && Money && Money->ActiveSelf(); }
+
+bool ItemPlane::InTheAir() const { return jet && fly; }
+
 void ItemPlane::CollectMoney() {
     GetCoin(takeMoney);
     Show(Starting, true);

@@ -79,6 +79,11 @@ public:
     void CalculateTime();
     // The arrival's part on the card: the earnings view and the trip's price added and stored.
     void Land(Jet::Arrival form, int tripPrice);
+    // The card shows its earnings view, so its collect can be tapped; a collect under way has
+    // hidden it already.
+    bool OffersCollect() const;
+    // A flight is bound to the card; `fly` tells the seconds it has left.
+    bool InTheAir() const;
 
     // hh:mm:ss of whole seconds, each field at least two digits.
     static std::string FlightTimeText(int seconds);

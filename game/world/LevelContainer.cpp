@@ -130,6 +130,7 @@ engine::Routine LevelContainer::Respawn(int fleet) {
         for (const engine::Ref<AirPort>& airport : AirP)
             if (airport && airport->buyOrder == p) airport->ResourcesSpawn();
     }
+    respawned = true;
 }
 
 engine::Routine LevelContainer::Cover() {

@@ -65,6 +65,7 @@ public:
     // The hangar's upgrade records; entry N belongs to hangar plane N, entry 0 is unused.
     std::vector<std::shared_ptr<ScriptableUpgrade>> Upgrade;
     engine::Event<> onNewCity;  // the next city was unlocked in play
+    bool respawned = false;     // the launch sequence has asked every stored plane and flight back
 
     void Awake() override;
     void Start() override;

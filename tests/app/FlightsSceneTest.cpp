@@ -1,10 +1,12 @@
 // The real scene "Game" across relaunches: trips under way come back at their departure airports and
 // fly on, trips that ran out while away land at once, and what the store holds on disk after each
-// flush places every plane exactly once and every trip's earnings exactly once.
+// flush places every plane exactly once and every trip's earnings exactly once. A player back
+// after a minute or more is greeted by a summary of the time away, whose collect pays what waited.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,16 +15,22 @@
 #include "engine/core/Clock.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
+#include "game/economy/GamePanel.h"
+#include "game/economy/ProgressRunning.h"
+#include "game/economy/WelcomeBack.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/HalfFlights.h"
 #include "game/flights/ItemPlane.h"
 #include "game/flights/PlaneController.h"
 #include "game/flights/TimeAway.h"
+#include "game/flights/TimeManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
+#include "game/frame/UIManager.h"
 #include "game/world/LevelContainer.h"
 #include "GameSceneTest.h"
+#include "SceneButtons.h"
 
 using namespace skyroutes;
 
@@ -59,11 +67,7 @@ protected:
     }
     // The tap alone, with no frame after it: what a kill right after the tap leaves on disk.
     void Press(const std::string& handler, std::size_t index = 0) {
-        std::vector<engine::Button*> all, bound;
-        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
-        for (engine::Button* button : all)
-            for (const std::string& name : button->HandlerNames())
-                if (name == handler && button->IsActiveAndEnabled()) bound.push_back(button);
+        const std::vector<engine::Button*> bound = test::ActiveButtonsBound(scene(), handler);
         ASSERT_GT(bound.size(), index) << handler;
         ASSERT_TRUE(bound[index]->Click()) << handler;
     }
@@ -379,6 +383,213 @@ TEST_F(FlightsScene, APauseDuringACollectKeepsTheEarningsOnTheCardUntilTheyArePa
     app.Advance(2.5, 0.01f);
     EXPECT_EQ(keys::money.Read(), money + earned);
     EXPECT_EQ(keys::takemoney(1).Read(), 0);
+}
+
+// --- welcome back ------------------------------------------------------------------------------
+
+class WelcomeBackScene : public FlightsScene {
+protected:
+    static constexpr int kParkedAt = 4;
+
+    // Planes 1, 2, ... were sent from airports 1, 2, ... to airports 5, 6, ..., each trip with
+    // `left` seconds to go at close and paying 100 times its destination's number; with `kept`
+    // above 0 the next plane is parked at airport 4 with those earnings waiting on its card.
+    void StoreFleet(const std::vector<float>& left, int kept = 0) {
+        engine::Store::Main().DeleteAll();
+        keys::money.Write(5000);
+        keys::tuto.Write(1);
+        keys::airport.Write(8);
+        record().StartHalf.clear();
+        record().EndHalf.clear();
+        record().PlaneTypeHalf.clear();
+        record().PlaneOrder.clear();
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const int to = Destination(i);
+            record().StartHalf.push_back(static_cast<int>(i) + 1);
+            record().EndHalf.push_back(to);
+            record().PlaneTypeHalf.push_back(1);
+            record().PlaneOrder.push_back(static_cast<int>(i) + 1);
+            keys::savefaketime(to).Write(left[i]);
+            keys::maxtimeAirport(to).Write(left[i] + 60.0f);
+            keys::price(to).Write(100 * to);
+        }
+        record().SaveIntList();
+        if (kept > 0) {
+            const int plane = static_cast<int>(left.size()) + 1;
+            keys::order(kParkedAt).Write(plane);
+            keys::PlaneTier("planetype" + std::to_string(kParkedAt)).Write(1);
+            keys::takemoney(plane).Write(kept);
+        }
+    }
+    static int Destination(std::size_t trip) { return static_cast<int>(trip) + 5; }
+
+    // The last time save was `seconds` ago.
+    void RelaunchAwayFor(int seconds) {
+        keys::timeSave.Write(TimeManager::FormatTime(engine::Clock::Now() - std::chrono::seconds(seconds)));
+        Relaunch();
+        app.Advance(3.0, 0.01f);  // every trip back, and those whose time ran out landed
+    }
+    WelcomeBack& Welcome() {
+        std::vector<WelcomeBack*> found;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(found);
+        EXPECT_EQ(found.size(), 1u);
+        return *found.front();
+    }
+    bool WindowShown() { return Welcome().window->ActiveInHierarchy(); }
+    static long long StoredEarnings(const std::map<std::string, long long>& rows) {
+        long long sum = 0;
+        for (const auto& [key, value] : rows)
+            if (key.starts_with("takemoney")) sum += value;
+        return sum;
+    }
+};
+
+TEST_F(WelcomeBackScene, SumsUpTheTripsThatLandedWhileAwayAndThoseStillInTheAir) {
+    const struct {
+        const char* what;
+        std::vector<float> left;
+        int kept;
+        int away;
+        bool tutorialDone;
+        bool shown;
+        int landed;           // trips among `left` that ran out while away
+        const char* awayText;
+    } cases[] = {
+        {"two trips that ran out", {40.0f, 50.0f}, 0, 3600, true, true, 2, "You were away 1 h 00 min"},
+        {"one ran out, one flies on", {40.0f, 7200.0f}, 0, 3600, true, true, 1, "You were away 1 h 00 min"},
+        {"a flight still in the air only", {7200.0f}, 0, 150, true, true, 0, "You were away 2 min"},
+        {"earnings kept from before and a trip that ran out", {40.0f}, 250, 3600, true, true, 1, "You were away 1 h 00 min"},
+        {"earnings kept from before only", {}, 250, 90000, true, true, 0, "You were away 1 d 01 h"},
+        {"under a minute away", {7200.0f}, 250, 50, true, false, 0, ""},
+        {"nothing to tell", {}, 0, 3600, true, false, 0, ""},
+        {"the guided tutorial not done", {40.0f}, 0, 3600, false, false, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreFleet(c.left, c.kept);
+        if (!c.tutorialDone) keys::tuto.Write(0);
+        RelaunchAwayFor(c.away);
+        WelcomeBack& welcome = Welcome();
+        ASSERT_EQ(welcome.IsOpen(), c.shown);
+        EXPECT_EQ(WindowShown(), c.shown);
+        if (!c.shown) continue;
+
+        int expected = c.kept;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(c.landed); ++i) expected += 100 * Destination(i);
+        const WelcomeBack::Summary& summary = welcome.Shown();
+        EXPECT_EQ(summary.waiting, expected);
+        EXPECT_EQ(welcome.totalText->GetText(), engine::FormatGrouped(expected));
+        EXPECT_EQ(welcome.awayText->GetText(), c.awayText);
+        EXPECT_EQ(welcome.collect->interactable, expected > 0);
+        const int flying = static_cast<int>(c.left.size()) - c.landed;
+        const int waitingCards = c.landed + (c.kept > 0 ? 1 : 0);
+        ASSERT_EQ(summary.entries.size(), static_cast<std::size_t>(waitingCards + flying));
+        EXPECT_EQ(welcome.rows->ChildCount(), summary.entries.size());
+        for (std::size_t i = 0; i < summary.entries.size(); ++i) {
+            const WelcomeBack::Entry& entry = summary.entries[i];
+            EXPECT_EQ(entry.landed, static_cast<int>(i) < waitingCards) << "waiting planes come first";
+            EXPECT_FALSE(entry.place.empty());
+            ASSERT_NE(entry.card.Get(), nullptr);
+            if (entry.landed) {
+                EXPECT_EQ(entry.earnings, entry.card->takeMoney);
+            }
+        }
+        for (std::size_t i = static_cast<std::size_t>(c.landed); i < c.left.size(); ++i) {
+            const WelcomeBack::Entry& entry = summary.entries[static_cast<std::size_t>(waitingCards) + i - c.landed];
+            // Besides the time away pass the relaunch's frames.
+            const int due = static_cast<int>(c.left[i]) - c.away;
+            EXPECT_LE(entry.secondsLeft, due);
+            EXPECT_GE(entry.secondsLeft, due - 6);
+            EXPECT_EQ(entry.place, LevelContainer::instance->AirportAt(Destination(i) - 1)->cityName->GetText());
+        }
+    }
+}
+
+// Each card pays through its own collect; every flush on the way is a moment a kill may come at.
+TEST_F(WelcomeBackScene, CollectAllPaysEachEarningOnceAtEveryFlush) {
+    StoreFleet({40.0f, 50.0f, 60.0f}, 250);
+    RelaunchAwayFor(3600);
+    ASSERT_TRUE(Welcome().IsOpen());
+    auto rows = Flushed(StoreFile());
+    const long long earned = Welcome().Shown().waiting;
+    EXPECT_EQ(earned, 500 + 600 + 700 + 250);
+    EXPECT_EQ(StoredEarnings(rows), earned);
+    const long long moneyBefore = rows["money"];
+
+    Press("WelcomeBack.CollectAll");
+    ProgressRunning::instance->CollectAll();  // a second collect at once finds nothing left to pay
+    EXPECT_FALSE(Welcome().IsOpen());
+    EXPECT_FALSE(WindowShown());
+    for (int i = 0; i < 300; ++i) {
+        rows = Flushed(StoreFile());
+        EXPECT_EQ(StoredEarnings(rows) + rows["money"], moneyBefore + earned) << "frame " << i;
+        app.Step(0.01f);
+    }
+    EXPECT_EQ(rows["money"], moneyBefore + earned);
+    EXPECT_EQ(StoredEarnings(rows), 0);
+    EXPECT_EQ(GameManager::instance->money, moneyBefore + earned);
+}
+
+// A scene reload (as a kill and relaunch would be) while the coins fly drops the payments still to
+// come: their earnings stay on the cards, and the fleet header's collect pays them.
+TEST_F(WelcomeBackScene, AReloadDuringCollectAllLeavesTheUnpaidEarningsOnTheCards) {
+    StoreFleet({40.0f, 50.0f}, 250);
+    RelaunchAwayFor(3600);
+    ASSERT_TRUE(Welcome().IsOpen());
+    const int earned = Welcome().Shown().waiting;
+    const int money = GameManager::instance->money;
+    Press("WelcomeBack.CollectAll");
+    app.Advance(0.7, 0.01f);  // the coins are out, nothing paid yet
+    Relaunch();
+    app.Advance(2.0, 0.01f);
+    EXPECT_FALSE(Welcome().IsOpen()) << "no time away";
+    EXPECT_EQ(StoredEarnings(Flushed(StoreFile())) + keys::money.Read(), money + earned);
+    Click("ProgressRunning.CollectAll");
+    app.Advance(2.5, 0.01f);
+    EXPECT_EQ(keys::money.Read(), money + earned);
+    EXPECT_EQ(StoredEarnings(Flushed(StoreFile())), 0);
+}
+
+TEST_F(WelcomeBackScene, TheFleetHeaderOffersItsCollectFromTwoCardsWithEarningsWaiting) {
+    for (const auto& [left, offered] : {std::pair{std::vector<float>{}, false}, std::pair{std::vector<float>{40.0f}, true}}) {
+        SCOPED_TRACE(offered ? "two waiting" : "one waiting");
+        StoreFleet(left, 250);
+        RelaunchAwayFor(3600);
+        Click("WelcomeBack.Close");
+        EXPECT_FALSE(WindowShown());
+        EXPECT_EQ(test::ActiveButtonsBound(scene(), "ProgressRunning.CollectAll").size(), offered ? 1u : 0u);
+    }
+}
+
+TEST_F(WelcomeBackScene, StandsAsideWhileTheNewCityPanelIsUp) {
+    StoreFleet({40.0f, 50.0f});
+    keys::barval.Write(0.9f);  // the landings of the time away fill the city bar
+    RelaunchAwayFor(3600);
+    ASSERT_TRUE(UIManager::instance->gamePanel->cityPanel->ActiveSelf());
+    EXPECT_TRUE(Welcome().IsOpen());
+    EXPECT_FALSE(WindowShown());
+    Click("GamePanel.CloseCityPanel");
+    EXPECT_TRUE(WindowShown());
+}
+
+// Sent to the background, the game reloads its scene; coming back a minute or more later greets.
+TEST_F(WelcomeBackScene, GreetsAPlayerBackFromTheBackgroundAfterAMinuteOrMore) {
+    for (const auto& [away, shown] : {std::pair{20.0, false}, std::pair{3600.0, true}}) {
+        SCOPED_TRACE(away);
+        StoreFleet({40.0f});
+        Relaunch();
+        app.Advance(3.0, 0.01f);  // a time save
+        ASSERT_FALSE(Welcome().IsOpen());
+        app.SetPaused(true);
+        app.Step(0.01f);
+        engine::Clock::AddOffset(away);
+        app.SetPaused(false);
+        app.Advance(4.5, 0.01f);
+        EXPECT_EQ(Welcome().IsOpen(), shown);
+        if (shown) {
+            EXPECT_EQ(Welcome().Shown().waiting, 100 * Destination(0));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // End-to-end: the real executable keeps trips across runs. A trip sent before a quit has landed
-// when the game comes back past its landing time, and a run killed right after a departure, an
-// arrival or a collect leaves a store that places the plane once and holds the earnings once.
+// when the game comes back past its landing time, the welcome-back summary says so and its collect
+// pays what waited, and a run killed right after a departure, an arrival or a collect leaves a
+// store that places the plane once and holds the earnings once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -83,6 +84,23 @@ protected:
         return earned;
     }
 
+    // The text of the first label of the welcome-back panel whose path ends in `suffix`, or "".
+    std::string WelcomeText(const std::string& suffix) {
+        const json texts = Send(R"({"cmd":"texts"})")["texts"];
+        for (const json& text : texts) {
+            const std::string path = text["path"];
+            if (path.find("/WelcomeBack/") != std::string::npos && path.ends_with(suffix)) return text["text"];
+        }
+        return "";
+    }
+    bool HasButton(const std::string& handler) {
+        const json buttons = Send(R"({"cmd":"buttons"})")["buttons"];
+        for (const json& button : buttons)
+            for (const json& name : button["handlers"])
+                if (name == handler) return true;
+        return false;
+    }
+
     // Seconds left on the first card whose time reads hh:mm:ss, or -1 when none does.
     int CardSecondsLeft() {
         const json texts = Send(R"({"cmd":"texts"})")["texts"];
@@ -120,6 +138,36 @@ TEST_F(FlightsRun, ATripSentBeforeAQuitHasLandedWhenTheGameReturnsPastItsLanding
         shown = shown || (text["path"].get<std::string>().find("Earnings") != std::string::npos &&
                           text["text"].get<std::string>() == std::to_string(earned));
     EXPECT_TRUE(shown) << "the card shows " << earned;
+    Quit();
+}
+
+TEST_F(FlightsRun, AnHourAfterAQuitTheWelcomeBackSummaryShowsTheLandingAndCollectsWhatWaited) {
+    Start();
+    BuyAndSend();
+    Advance(3.0);  // a time save
+    ASSERT_EQ(IntOf(Stored(), "OrderList_Count"), 1) << folder.StderrText();
+    Quit();
+
+    Start(3600.0);
+    ReachGame();
+    for (int i = 0; i < 40 && !HasButton("WelcomeBack.CollectAll"); ++i) Advance(0.25);
+    ASSERT_TRUE(HasButton("WelcomeBack.CollectAll")) << folder.StderrText();
+    json store = Stored();
+    const int earned = IntOf(store, "takemoney1");
+    const int money = IntOf(store, "money");
+    ASSERT_GT(earned, 0);
+    EXPECT_TRUE(WelcomeText("/Away").starts_with("You were away 1 h ")) << WelcomeText("/Away");
+    std::string total = WelcomeText("/Total/Amount");
+    std::erase(total, ',');  // thousands grouped
+    EXPECT_EQ(total, std::to_string(earned));
+    EXPECT_EQ(WelcomeText("/Detail"), "Landed");
+
+    Click("WelcomeBack.CollectAll");
+    EXPECT_FALSE(HasButton("WelcomeBack.CollectAll"));
+    Advance(2.5);  // the coins land and the money is added
+    store = Stored();
+    EXPECT_EQ(IntOf(store, "money"), money + earned);
+    EXPECT_EQ(IntOf(store, "takemoney1"), 0);
     Quit();
 }
 

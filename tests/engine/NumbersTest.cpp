@@ -110,5 +110,46 @@ TEST(Numbers, FormatHmsPadsEachFieldAndClampsNegativesToZero) {
     }
 }
 
+TEST(Numbers, FormatGroupedPutsACommaBetweenEachThreeDigits) {
+    const struct {
+        int32_t value;
+        const char* expected;
+    } cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {12400, "12,400"},
+        {100000, "100,000"},
+        {1234567, "1,234,567"},
+        {-1000, "-1,000"},
+        {kMax, "2,147,483,647"},
+        {kMin, "-2,147,483,648"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatGrouped(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(Numbers, FormatSpanShowsTheTwoLargestUnitsOfATimeSpan) {
+    const struct {
+        int32_t seconds;
+        const char* expected;
+    } cases[] = {
+        {0, "0 s"},
+        {59, "59 s"},
+        {60, "1 min"},
+        {3599, "59 min"},
+        {3600, "1 h 00 min"},
+        {3900, "1 h 05 min"},
+        {86399, "23 h 59 min"},
+        {93784, "1 d 02 h"},  // 1 day, 2 hours, 3 minutes and 4 seconds
+        {kMax, "24,855 d 03 h"},
+        {-5, "0 s"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatSpan(c.seconds), c.expected) << c.seconds;
+    }
+}
+
 }  // namespace
 }  // namespace engine
