@@ -449,7 +449,10 @@ void HudBuilder::BuildStatistics(GamePanel& panel, HudNodes& nodes) {
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
                                       "CLOSE", 44.0f);
     kit::Bind(close, "StatisticsPanel.Close", statistics, &StatisticsPanel::Close);
-    if (nodes.statisticsButton) kit::Bind(*nodes.statisticsButton, "StatisticsPanel.Open", statistics, &StatisticsPanel::Open);
+    if (nodes.statisticsButton) {
+        kit::Bind(*nodes.statisticsButton, "StatisticsPanel.Open", statistics, &StatisticsPanel::Open);
+        statistics.button = nodes.statisticsButton->GetNode();
+    }
     window.SetActive(false);
 }
 

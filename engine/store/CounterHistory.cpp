@@ -177,7 +177,8 @@ bool CounterHistory::HasPendingChanges() const {
 }
 
 bool CounterHistory::Write(sqlite3* db) {
-    if (!Prepare(db)) return !unusable;
+    // A table it cannot use holds nothing back: the store's values commit without it.
+    if (!Prepare(db)) return unusable;
     if (clearPending && (sqlite3_exec(db, "DELETE FROM history_totals; DELETE FROM history_hours", nullptr, nullptr,
                                       nullptr) != SQLITE_OK))
         return false;
@@ -186,10 +187,10 @@ bool CounterHistory::Write(sqlite3* db) {
         if (sqlite3_bind_int64(dropHours, 1, droppedBefore) != SQLITE_OK || sqlite3_step(dropHours) != SQLITE_DONE)
             return false;
     }
-    return WriteCounts(db);
+    return WriteCounts();
 }
 
-bool CounterHistory::WriteCounts(sqlite3*) {
+bool CounterHistory::WriteCounts() {
     for (const auto& [counter, amount] : totals.pending) {
         sqlite3_reset(addTotal);
         if (sqlite3_bind_text64(addTotal, 1, counter.data(), counter.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK ||

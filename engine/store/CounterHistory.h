@@ -60,7 +60,7 @@ private:
 
     void Drop(std::int64_t beforeHour);
     bool Prepare(sqlite3* db);
-    bool WriteCounts(sqlite3* db);
+    bool WriteCounts();
     void LoadTotals(sqlite3* db);
     void LoadHours(sqlite3* db);
 

@@ -13,6 +13,7 @@
 #include "game/flights/AirPort.h"
 #include "game/flights/PlaneController.h"
 #include "game/frame/PlayHistory.h"
+#include "game/world/GuidedTutorial.h"
 #include "game/world/LevelContainer.h"
 
 namespace skyroutes {
@@ -79,6 +80,10 @@ void StatisticsPanel::Open() {
 
 void StatisticsPanel::Close() {
     if (window) window->SetActive(false);
+}
+
+void StatisticsPanel::Update() {
+    if (button) button->SetActive(!GuidedTutorial::Running() && !GuidedTutorial::UpgradeRunning());
 }
 
 void StatisticsPanel::Refresh() {

@@ -1,6 +1,8 @@
 // StatisticsPanel: the statistics screen. Open fills it from the play history and the world: the
 // coins collected per hour over the last 24 hours and per day over the last 30 days, the totals,
-// the best-paying routes and each plane's own figures; Close hides it.
+// the best-paying routes and each plane's own figures; Close hides it. Its way in stays hidden
+// while the guided tutorial runs, whose hints would otherwise stand over the window and take the
+// taps meant for its close button.
 #pragma once
 
 #include <string>
@@ -24,6 +26,7 @@ public:
     static constexpr int kDays = 30;
     static constexpr std::size_t kBestRoutes = 5;
 
+    engine::Ref<engine::Node> button;  // on the HUD; hidden while the guided tutorial leads the player
     engine::Ref<engine::Node> window;
     engine::Ref<engine::ScrollRect> scroll;
     engine::Ref<engine::BarChart> hourly;
@@ -41,6 +44,8 @@ public:
 
     void Open();
     void Close();
+
+    void Update() override;
 
 private:
     void Refresh();

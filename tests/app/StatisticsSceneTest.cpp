@@ -137,6 +137,15 @@ TEST_F(StatisticsScene, ANewGameSaysItsListsAreEmptyRatherThanShowingNothing) {
     EXPECT_TRUE(panel.noPlanes->ActiveSelf());
 }
 
+TEST_F(StatisticsScene, ItsButtonWaitsUntilTheGuidedTutorialHasLetThePlayerGo) {
+    engine::Store::Main().DeleteAll();  // a new player, whom the tutorial leads
+    Load();
+    EXPECT_EQ(Bound("StatisticsPanel.Open"), nullptr);
+    keys::tuto.Write(1);
+    Load();
+    EXPECT_NE(Bound("StatisticsPanel.Open"), nullptr);
+}
+
 TEST_F(StatisticsScene, AtEverySizeTheWindowIsOnScreenAndItsPageScrollsBetweenTitleAndClose) {
     for (const engine::Vec2 size : {engine::Vec2(540.0f, 960.0f), engine::Vec2(1080.0f, 1920.0f), engine::Vec2(1280.0f, 720.0f)}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));

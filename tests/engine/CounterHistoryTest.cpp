@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/store/Store.h"
 
 namespace engine {
@@ -155,6 +156,37 @@ TEST(CounterHistory, ItsChangesCommitWithTheStoresValuesOnceAcrossAKillAndARefus
     EXPECT_EQ(again.store.GetInt("money"), 65);
     EXPECT_EQ(again.history.Total("coins"), 65);
     EXPECT_EQ(again.history.Sums("coins", kMarch1, 1, 1), (Sums{65}));
+}
+
+// A file whose history table is of another layout keeps its values saving; the history says once
+// that it stays in memory.
+TEST(CounterHistory, ATableOfAnotherLayoutIsLeftAloneAndTheValuesStillSave) {
+    StoreFile where;
+    {
+        Store old;
+        ASSERT_TRUE(old.Open(where.file));
+        old.SetInt("money", 5);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(where.file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE history_totals(name TEXT, total REAL)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Log::SetEchoToStderr(false);
+    Log::ClearRecent();
+    {
+        Launch launch(where.file);
+        launch.history.Add("coins", 3, kMarch1);
+        launch.store.SetInt("money", 8);
+        EXPECT_TRUE(launch.store.Save());
+        EXPECT_EQ(launch.history.Total("coins"), 3);
+        launch.history.Add("coins", 1, kMarch1);
+        EXPECT_TRUE(launch.store.Save());
+    }
+    Log::SetEchoToStderr(true);
+    EXPECT_TRUE(Log::Contains("Error: CounterHistory: the file's history tables are not of this layout"));
+    Launch again(where.file);
+    EXPECT_EQ(again.store.GetInt("money"), 8);
+    EXPECT_EQ(again.history.Total("coins"), 0);
 }
 
 TEST(CounterHistory, AnOlderFileLoadsWithAnEmptyHistoryAndDeleteAllClearsIt) {
