@@ -23,6 +23,7 @@
 #include "game/frame/PlayHistory.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
+#include "SceneButtons.h"
 #include "game/GameTestScene.h"
 
 using namespace skyroutes;
@@ -50,12 +51,8 @@ protected:
         app.Advance(1.5, 0.01f);  // the cover lifts
     }
     engine::Button* Bound(const std::string& handler) {
-        std::vector<engine::Button*> all;
-        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(all);
-        for (engine::Button* button : all)
-            for (const std::string& name : button->HandlerNames())
-                if (name == handler && button->IsActiveAndEnabled()) return button;
-        return nullptr;
+        const auto bound = test::ActiveButtonsBound(scene(), handler);
+        return bound.empty() ? nullptr : bound.front();
     }
     void Click(const std::string& handler) {
         engine::Button* button = Bound(handler);
