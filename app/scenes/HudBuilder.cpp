@@ -13,8 +13,10 @@
 #include "app/templates/SettingsPictures.h"
 #include "app/templates/WelcomeRowTemplate.h"
 #include "engine/render/AnchorKeepOut.h"
+#include "engine/math/Numbers.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/BarChart.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/ProgressBar.h"
@@ -115,6 +117,40 @@ EndPanelContainer BuildEndLook(Node& panel, const char* name, const char* title)
     return look;
 }
 
+constexpr float kPageWidth = 936.0f;
+
+Node& AddHeading(Node& page, const char* name, const char* text) {
+    Node& node = kit::UiNode(page, name, {0.0f, 0.0f}, {kPageWidth, 64.0f});
+    kit::AddText(node, text, 40.0f, TextAnchor::MiddleLeft, palette::kGold);
+    return node;
+}
+
+engine::BarChart& AddChart(Node& page, const char* name, int labelEvery) {
+    engine::BarChart& chart = kit::UiNode(page, name, {0.0f, 0.0f}, {kPageWidth, 420.0f}).AddComponent<engine::BarChart>();
+    chart.barColor = palette::kGold;
+    chart.gridColor = palette::kLine;
+    chart.labelColor = palette::kMuted;
+    chart.labelSize = kit::kSmallestText;
+    chart.valueAxisWidth = 190.0f;
+    chart.labelEvery = labelEvery;
+    chart.format = [](std::int64_t value) { return engine::FormatGrouped(value); };
+    return chart;
+}
+
+// A list that rows are made into, and the line shown in its place while it has none.
+Node& AddRowList(Node& page, const char* name, const char* emptyLine, engine::Ref<Node>& empty) {
+    Node& list = kit::UiNode(page, name, {0.0f, 0.0f}, {kPageWidth, 0.0f});
+    engine::VerticalLayoutGroup& rows = list.AddComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = 12.0f;
+    rows.childForceExpandWidth = true;
+    rows.fitHeight = true;
+    Node& line = kit::UiNode(page, std::string(name) + "Empty", {0.0f, 0.0f}, {kPageWidth, 80.0f});
+    kit::AddText(line, emptyLine, kit::kSmallestText, TextAnchor::MiddleLeft, palette::kMuted);
+    line.SetActive(false);
+    empty = line;
+    return list;
+}
+
 }  // namespace
 
 HudNodes HudBuilder::Build(Node& canvas) {
@@ -128,6 +164,7 @@ HudNodes HudBuilder::Build(Node& canvas) {
     BuildBuyPanel(panel, nodes);
     BuildDestinations(panel, nodes);
     BuildCityPanel(panel, nodes);
+    BuildStatistics(panel, nodes);
     BuildCoins(panel);
     BuildSettingsWindow(panel, *nodes.settings);
     nodes.endPanel = BuildEndPanel(canvas);
@@ -197,6 +234,11 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
     panel.restartButtonRect = restart;
     nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
+    // Under the money, clear of the city bar's caption; the statistics screen binds it.
+    Node& statistics = kit::UiNode(root, "StatisticsButton", {100.0f, -420.0f}, {120.0f, 120.0f}, kTopLeft);
+    kit::AddImage(statistics, palette::kBarBack, "circle");
+    kit::AddIcon(statistics, "Icon", icon::kStatistics, icon::Role::Hud, palette::kText);
+    nodes.statisticsButton = statistics.AddComponent<engine::Button>();
 
     Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
     kit::AddImage(barNode, palette::kBarBack);
@@ -587,6 +629,75 @@ void HudBuilder::BuildWelcomeBack(Node& canvas, GamePanel& panel) {
     kit::Bind(collect, "WelcomeBack.CollectAll", welcome, &WelcomeBack::CollectAll);
     welcome.collect = collect;
     window.SetActive(false);
+}
+
+// The statistics screen: a tall window whose page scrolls between its title and its close button:
+// the two charts, the totals, the best routes and the planes, each list filling itself on open.
+void HudBuilder::BuildStatistics(GamePanel& panel, HudNodes& nodes) {
+    constexpr Vec2 kSize{1000.0f, 1840.0f};
+    StatisticsPanel& statistics = panel.GetNode().CreateChild("Statistics").AddComponent<StatisticsPanel>();
+    Node& window = AddWindow(panel.GetNode(), "StatisticsPanel", {0.0f, 0.0f}, kSize, "STATISTICS");
+    const float top = kit::kPanelPadding + kTitleHeight + kGap;
+    const float bottom = kit::kPanelPadding + kCloseHeight + kGap;
+    Node& page = AddList(window, "Page", {0.0f, (bottom - top) / 2.0f},
+                         {kSize.x - 2.0f * kit::kPanelPadding, kSize.y - top - bottom}, 24.0f);
+    statistics.window = window;
+    statistics.scroll = page.Parent()->GetComponent<engine::ScrollRect>();
+    BuildStatisticsPage(page, statistics);
+    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
+        statistics.tierNames.emplace_back(PlaneModelTemplate::Tier(tier).name);
+        statistics.tierPictures.push_back(PlanePictures::Name(tier));
+    }
+    engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
+                                      "CLOSE", 44.0f);
+    kit::Bind(close, "StatisticsPanel.Close", statistics, &StatisticsPanel::Close);
+    if (nodes.statisticsButton) {
+        kit::Bind(*nodes.statisticsButton, "StatisticsPanel.Open", statistics, &StatisticsPanel::Open);
+        statistics.button = nodes.statisticsButton->GetNode();
+    }
+    window.SetActive(false);
+}
+
+Node& HudBuilder::BuildStatisticsPage(Node& page, StatisticsPanel& statistics) {
+    AddHeading(page, "HourlyHeading", "COINS PER HOUR, LAST 24 HOURS");
+    statistics.hourly = AddChart(page, "Hourly", 6);
+    AddHeading(page, "DailyHeading", "COINS PER DAY, LAST 30 DAYS");
+    statistics.daily = AddChart(page, "Daily", 7);
+    AddHeading(page, "TotalsHeading", "ALL TIME");
+    BuildTotals(page, statistics);
+    AddHeading(page, "RoutesHeading", "BEST-PAYING ROUTES");
+    statistics.routes = AddRowList(page, "Routes", "No flights yet: send a plane to see its route here.", statistics.noRoutes);
+    AddHeading(page, "PlanesHeading", "YOUR PLANES");
+    statistics.planes = AddRowList(page, "Planes", "No flights yet: each plane shows here once it has flown.", statistics.noPlanes);
+    return page;
+}
+
+// Four tiles, two by two: an icon, the figure in gold and what it counts.
+void HudBuilder::BuildTotals(Node& page, StatisticsPanel& statistics) {
+    constexpr Vec2 kTile{(kPageWidth - kGap) / 2.0f, 170.0f};
+    Node& grid = kit::UiNode(page, "Totals", {0.0f, 0.0f}, {kPageWidth, 2.0f * kTile.y + kGap});
+    const struct {
+        const char* name;
+        icon::Glyph glyph;
+        const char* caption;
+        engine::Ref<engine::Text>* figure;
+    } tiles[] = {
+        {"Flights", icon::kTakeoff, "FLIGHTS FLOWN", &statistics.flights},
+        {"Coins", icon::kPaid, "COINS EARNED", &statistics.coins},
+        {"Distance", icon::kRange, "DISTANCE FLOWN", &statistics.distance},
+        {"Cities", icon::kLanding, "CITIES UNLOCKED", &statistics.cities},
+    };
+    for (std::size_t i = 0; i < std::size(tiles); ++i) {
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kTile.x + kGap) / 2.0f;
+        const float y = (i < 2 ? 1.0f : -1.0f) * (kTile.y + kGap) / 2.0f;
+        Node& tile = kit::UiNode(grid, tiles[i].name, {x, y}, kTile);
+        kit::AddImage(tile, palette::kPanel);
+        kit::AddIcon(tile, "Icon", tiles[i].glyph, icon::Role::Button, palette::kAirline, {50.0f, 28.0f}, kLeft);
+        *tiles[i].figure = kit::AddNumber(kit::UiNode(tile, "Figure", {250.0f, 28.0f}, {320.0f, 80.0f}, kLeft), "0", 56.0f,
+                                          TextAnchor::MiddleLeft, palette::kGold);
+        kit::AddText(kit::UiNode(tile, "Caption", {0.0f, -42.0f}, {kTile.x - 40.0f, 56.0f}), tiles[i].caption,
+                     kit::kSmallestText, TextAnchor::MiddleCenter, palette::kMuted);
+    }
 }
 
 EndPanel& HudBuilder::BuildEndPanel(Node& canvas) {

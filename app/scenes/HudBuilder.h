@@ -1,6 +1,6 @@
 // HudBuilder: the HUD of the scene "Game" on a portrait canvas: the drag area, the game panel
 // (money, level, city bar and caption, fleet panel, buy, upgrade and new-city panels, settings
-// widget), the end and tutorial panels, and the cover shown while the world comes up.
+// widget, statistics screen), the end and tutorial panels, and the cover shown while the world comes up.
 #pragma once
 
 #include "engine/core/Node.h"
@@ -10,6 +10,7 @@
 #include "game/economy/EndPanel.h"
 #include "game/economy/GamePanel.h"
 #include "game/economy/PlaneMarket.h"
+#include "game/economy/StatisticsPanel.h"
 #include "game/flights/CityScroll.h"
 #include "game/frame/SettingsPanel.h"
 #include "game/tutorial/TutorialPanel.h"
@@ -27,6 +28,7 @@ struct HudNodes {
     engine::Ref<CityScroll> destinations;
     engine::Ref<PlaneMarket> market;
     engine::Ref<SettingsPanel> settings;         // on the gear; its window is built over the game panel
+    engine::Ref<engine::Button> statisticsButton;  // on the HUD, under every window
 };
 
 struct HudBuilder {
@@ -53,6 +55,9 @@ private:
     static void BuildDestinations(GamePanel& panel, HudNodes& nodes);
     static void BuildCoins(GamePanel& panel);
     static void BuildCityPanel(GamePanel& panel, HudNodes& nodes);
+    static void BuildStatistics(GamePanel& panel, HudNodes& nodes);
+    static engine::Node& BuildStatisticsPage(engine::Node& page, StatisticsPanel& statistics);
+    static void BuildTotals(engine::Node& page, StatisticsPanel& statistics);
     static EndPanel& BuildEndPanel(engine::Node& canvas);
     static engine::Node& BuildCover(engine::Node& canvas);
 };

@@ -10,9 +10,11 @@
 #include "app/templates/PlaneModelTemplate.h"
 #include "app/templates/PlanePictures.h"
 #include "app/templates/SettingsPictures.h"
+#include "app/templates/StatisticsRowTemplate.h"
 #include "app/templates/TutorialPictures.h"
 #include "app/templates/WelcomeRowTemplate.h"
 #include "engine/core/Resources.h"
+#include "game/economy/StatisticsPanel.h"
 
 namespace skyroutes {
 
@@ -21,6 +23,7 @@ void RegisterTemplates() {
     engine::Resources::Register(DestinationRowTemplate::kPath, DestinationRowTemplate::Build);
     engine::Resources::Register(CoinTemplate::kPath, CoinTemplate::Build);
     engine::Resources::Register(WelcomeRowTemplate::kPath, WelcomeRowTemplate::Build);
+    engine::Resources::Register(StatisticsPanel::kRowTemplate, StatisticsRowTemplate::Build);
     engine::Resources::Register(FlightTemplate::kLinePath, FlightTemplate::BuildLine);
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
         engine::Resources::Register(PlaneModelTemplate::Path(tier), [tier](engine::Node& root) { PlaneModelTemplate::Build(root, tier); });

@@ -55,6 +55,17 @@ int32_t SaturatingMul(int32_t a, int32_t b) { return SaturateWide(int64_t{a} * b
 
 std::string FormatInt(int32_t value) { return std::to_string(value); }
 
+std::string FormatGrouped(int64_t value) {
+    const std::string digits = std::to_string(value);
+    const std::size_t first = digits[0] == '-' ? 1 : 0;
+    std::string grouped = digits.substr(0, first);
+    for (std::size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 std::string FormatRounded(float value) { return FormatInt(RoundToInt(value)); }
 
 std::string FormatTwoDigits(int32_t value) {

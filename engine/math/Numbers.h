@@ -18,6 +18,7 @@ int32_t SaturatingSub(int32_t a, int32_t b);
 int32_t SaturatingMul(int32_t a, int32_t b);
 
 std::string FormatInt(int32_t value);        // plain decimal, no separators
+std::string FormatGrouped(int64_t value);    // thousands separated by commas: 1234567 -> "1,234,567"
 std::string FormatRounded(float value);      // RoundToInt, then plain decimal
 std::string FormatTwoDigits(int32_t value);  // "00": at least two digits, 7 -> "07", -5 -> "-05"
 std::string FormatHms(int32_t totalSeconds); // "hh:mm:ss"; hours may pass 99; negative shows zero

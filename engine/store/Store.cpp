@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -347,6 +348,32 @@ void Store::DeleteAll() {
     values.clear();
     ClearPending();
     deleteAllPending = true;
+    for (StoreTable* table : tables) table->Clear();
+}
+
+void Store::Join(StoreTable& table) {
+    if (std::find(tables.begin(), tables.end(), &table) != tables.end()) return;
+    tables.push_back(&table);
+    if (db != nullptr) {
+        table.Load(db);
+        return;
+    }
+    // A store waiting for its file still plays what the file holds.
+    ValueMap ignored;
+    if (!path.empty()) ReadOnly(path, ignored);
+}
+
+void Store::Leave(StoreTable& table) {
+    const auto it = std::find(tables.begin(), tables.end(), &table);
+    if (it == tables.end()) return;
+    if (table.HasPendingChanges()) Save();
+    table.Release();
+    tables.erase(it);
+}
+
+bool Store::HasPendingChanges() const {
+    if (deleteAllPending || !pending.empty()) return true;
+    return std::any_of(tables.begin(), tables.end(), [](const StoreTable* table) { return table->HasPendingChanges(); });
 }
 
 void Store::NotePending(const std::string& key, std::optional<StoreValue> change) {
@@ -393,6 +420,7 @@ bool Store::Save() {
     }
     ClearPending();
     deleteAllPending = false;
+    for (StoreTable* table : tables) table->Committed();
     NoteSaved();
     return true;
 }
@@ -413,6 +441,8 @@ bool Store::Commit() {
         const bool written = change ? WriteRow(key, *change) : DeleteRow(key);
         if (!written) return false;
     }
+    for (StoreTable* table : tables)
+        if (table->HasPendingChanges() && !table->Write(db)) return false;
     return Exec("COMMIT") == SQLITE_OK;
 }
 
@@ -498,6 +528,7 @@ Store::Attempt Store::LoadRows(ValueMap& rows) {
     }
     if (code != SQLITE_DONE) return Fail(code);
     if (unreadable > 0) Log::Warning(Tag(path) + std::to_string(unreadable) + " unreadable rows ignored");
+    for (StoreTable* table : tables) table->Load(db);
     return {};
 }
 
@@ -536,6 +567,7 @@ Store::Attempt Store::Fail(int code) const {
 }
 
 void Store::Detach() {
+    for (StoreTable* table : tables) table->Release();
     upsert.reset();
     erase.reset();
     if (sqlite3_close(db) != SQLITE_OK) Log::Error(Tag(path) + "close failed (" + sqlite3_errmsg(db) + ")");

@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/StoreTable.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -82,10 +84,17 @@ public:
     void Delete(const std::string& key);
     void DeleteAll();
 
-    // Commits every pending change in one transaction; durable when it returns true. On failure the
-    // changes stay pending for the next attempt. Without a file there is nothing to do.
+    // The table is kept in this store's file from now on: it reads the file's rows (at once when a
+    // file is attached) and its changes go into the store's commits. Leave it before it is destroyed.
+    void Join(StoreTable& table);
+    // Its unsaved changes go in one last save first.
+    void Leave(StoreTable& table);
+
+    // Commits every pending change, the joined tables' too, in one transaction; durable when it
+    // returns true. On failure the changes stay pending for the next attempt. Without a file there
+    // is nothing to do.
     bool Save();
-    bool HasPendingChanges() const { return deleteAllPending || !pending.empty(); }
+    bool HasPendingChanges() const;
     // Keys written or deleted since the last commit (each counted once).
     std::size_t PendingChangeCount() const { return pending.size(); }
     // Called every frame with unscaled time; commits once the oldest unflushed write is old enough.
@@ -157,6 +166,7 @@ private:
     bool failing = false;
     int failedAttempts = 0;
     float sinceAttach = 0.0f;    // seconds since a store waiting for its file last tried it
+    std::vector<StoreTable*> tables;
     Statement upsert{nullptr, nullptr};
     Statement erase{nullptr, nullptr};
 };

@@ -17,6 +17,7 @@
 #include "game/flights/PlaneController.h"
 #include "game/flights/TimeAway.h"
 #include "game/frame/DataManager.h"
+#include "game/frame/PlayHistory.h"
 #include "game/frame/StoreKeys.h"
 #include "game/frame/UIManager.h"
 #include "game/world/FlightsInProgress.h"
@@ -203,6 +204,8 @@ void AirPort::LeavePlane(engine::Node* _transform, AirPort* _targetAir) {
     // plane both parked and under way.
     s.SaveState();
     SaveState();
+    // Counted before the record's flush, which carries it.
+    PlayHistory::RecordDeparture(s.airportsNumber, airportsNumber, model->savemoney, engine::TruncToInt(meters), airportPrice);
     if (FlightsInProgress::instance)
         FlightsInProgress::instance->AppendTrip(leavingType, s.airportsNumber, airportsNumber, leavingOrder);
 }

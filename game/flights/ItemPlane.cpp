@@ -15,6 +15,7 @@
 #include "game/flights/TimeAway.h"
 #include "game/frame/DataManager.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/PlayHistory.h"
 #include "game/frame/StoreKeys.h"
 #include "game/frame/UIManager.h"
 #include "game/world/LevelContainer.h"
@@ -184,7 +185,10 @@ void ItemPlane::PayPendingCollect() {
     const int value = *pendingPay;
     pendingPay.reset();
     ClearFlight();
-    if (GameManager::instance) GameManager::instance->AddMoney(value);
+    if (!GameManager::instance) return;
+    // Counted before the money's flush, which carries it.
+    PlayHistory::RecordCollect(saveNumber, value);
+    GameManager::instance->AddMoney(value);
 }
 
 void ItemPlane::Show(const engine::Ref<engine::Node>& view, bool shown) {

@@ -84,6 +84,11 @@ TEST(Numbers, FormatsShowPlainDecimalDigits) {
         {"FormatTwoDigits(-5)", FormatTwoDigits(-5), "-05"},
         {"FormatTwoDigits(-12)", FormatTwoDigits(-12), "-12"},
         {"FormatTwoDigits(min)", FormatTwoDigits(kMin), "-2147483648"},
+        {"FormatGrouped(999)", FormatGrouped(999), "999"},
+        {"FormatGrouped(1000)", FormatGrouped(1000), "1,000"},
+        {"FormatGrouped(1234567)", FormatGrouped(1234567), "1,234,567"},
+        {"FormatGrouped(-123456)", FormatGrouped(-123456), "-123,456"},
+        {"FormatGrouped(int64 min)", FormatGrouped(INT64_MIN), "-9,223,372,036,854,775,808"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.actual, c.expected) << c.call;

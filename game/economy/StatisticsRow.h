@@ -1,0 +1,20 @@
+// StatisticsRow: one row of the statistics screen's lists (a route or a plane): a picture, a title,
+// a line of figures under it and the coins it earned.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace skyroutes {
+
+class StatisticsRow : public engine::Component {
+public:
+    engine::Ref<engine::Image> picture;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> detail;
+    engine::Ref<engine::Text> amount;
+};
+
+}  // namespace skyroutes
