@@ -38,6 +38,7 @@
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
+#include "game/frame/TextSize.h"
 #include "publisher/PublisherKeys.h"
 #include "publisher/config/PeloraSDKSettings.h"
 #include "publisher/consent/RegionIdentifier.h"
@@ -45,6 +46,15 @@
 namespace skyroutes {
 
 namespace {
+// Each scene is built at the player's text size and follows it while it runs.
+engine::SceneBuilder AtTextSize(void (*build)(engine::Scene&)) {
+    return [build](engine::Scene& scene) {
+        TextSize::Apply();
+        build(scene);
+        scene.CreateNode("TextSize").AddComponent<TextSize>();
+    };
+}
+
 std::string SceneList(engine::Application& app) {
     std::string names;
     for (int i = 0; i < app.Scenes().SceneCountInBuild(); ++i)
@@ -162,10 +172,10 @@ void Launcher::SeedAndClock() const {
 
 // Build order: the start scene hands over to index 1, the loading scene, which opens "Game".
 void Launcher::RegisterScenes(engine::Application& app) {
-    app.Scenes().Register(scenes::kStart, StartScene::Build);
-    app.Scenes().Register(scenes::kLoading, LoadingScene::Build);
-    app.Scenes().Register(scenes::kGame, GameScene::Build);
-    app.Scenes().Register(PlaceholderScene::kName, PlaceholderScene::Build);
+    app.Scenes().Register(scenes::kStart, AtTextSize(StartScene::Build));
+    app.Scenes().Register(scenes::kLoading, AtTextSize(LoadingScene::Build));
+    app.Scenes().Register(scenes::kGame, AtTextSize(GameScene::Build));
+    app.Scenes().Register(PlaceholderScene::kName, AtTextSize(PlaceholderScene::Build));
 }
 
 std::string Launcher::StartSceneName() const {
