@@ -67,8 +67,9 @@ void PrivacySettingsViewTemplate::Build(engine::Node& root) {
     engine::Node& page = screen::Page(root, "Settings");
     screen::Title(page, "Privacy settings");
     engine::Text& intro = screen::Paragraph(page, "Intro", PolicyText());
-    intro.GetNode().EnsureRect().anchorMin = intro.GetNode().EnsureRect().anchorMax = {0.5f, 1.0f};
-    intro.GetNode().EnsureRect().anchoredPosition = {0.0f, -260.0f - intro.GetNode().Rect()->sizeDelta.y * 0.5f};
+    engine::RectData& introRect = intro.GetNode().EnsureRect();
+    introRect.anchorMin = introRect.anchorMax = introRect.pivot = {0.5f, 1.0f};  // grows downward from under the title
+    introRect.anchoredPosition = {0.0f, -260.0f};
     intro.raycastTarget = true;
     intro.GetNode().AddComponent<publisher::WEBLinkHandler>().text = intro;
 

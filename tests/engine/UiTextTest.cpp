@@ -229,6 +229,21 @@ TEST_F(UiTextScaled, ABoxThatScalesWithTextFollowsTheScaleOnTheAxesItIsToldInThe
         Frames();
         EXPECT_EQ(node.EnsureRect().sizeDelta, Vec2(200, 50)) << static_cast<int>(c.axes);
     }
+
+    // A box laid out anew at the larger sizes, in between interpolated, beyond the last held.
+    Node& keyed = Box(canvas, "keyed", {{10, 20}, {110, 120}});
+    ScalesWithText::On(keyed, ScalesWithText::Axes::Neither).SizeAt(1.5f, {200, 100}).PositionAt(1.5f, {10, -80});
+    const struct {
+        int percent;
+        Vec2 size, position;
+    } steps[] = {{100, {100, 100}, {10, 20}}, {125, {150, 100}, {10, -30}}, {150, {200, 100}, {10, -80}},
+                 {200, {200, 100}, {10, -80}}, {100, {100, 100}, {10, 20}}};
+    for (const auto& step : steps) {
+        TextScale::Set(step.percent);
+        Frames();
+        EXPECT_EQ(keyed.EnsureRect().sizeDelta, step.size) << step.percent;
+        EXPECT_EQ(keyed.EnsureRect().anchoredPosition, step.position) << step.percent;
+    }
 }
 
 TEST_F(UiTextLabel, ATapFindsTheLinkUnderItAndNothingBesideIt) {
