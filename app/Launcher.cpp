@@ -46,12 +46,13 @@
 namespace skyroutes {
 
 namespace {
-// Each scene is built at the player's text size and follows it while it runs.
+// Each scene is built at the player's text size and follows it while it runs; the watcher comes
+// first, so that a change reaches the scale before any box that grows with it looks.
 engine::SceneBuilder AtTextSize(void (*build)(engine::Scene&)) {
     return [build](engine::Scene& scene) {
         TextSize::Apply();
-        build(scene);
         scene.CreateNode("TextSize").AddComponent<TextSize>();
+        build(scene);
     };
 }
 

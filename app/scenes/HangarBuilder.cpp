@@ -105,8 +105,8 @@ void Keep(Node& node, const Placed& place) {
         .SizeAt(1.25f, place.size125).SizeAt(1.5f, place.size150)
         .PositionAt(1.25f, place.at125).PositionAt(1.5f, place.at150);
 }
-constexpr Placed kCaption{{-330.0f, 24.0f}, {200.0f, 56.0f}, {-297.0f, 50.0f}, {265.0f, 66.0f}, {-265.0f, 62.0f}, {330.0f, 77.0f}};
-constexpr Placed kLevel{{-115.0f, 24.0f}, {210.0f, 56.0f}, {-37.0f, 50.0f}, {245.0f, 66.0f}, {40.0f, 62.0f}, {280.0f, 77.0f}};
+constexpr Placed kCaption{{-330.0f, 24.0f}, {200.0f, 56.0f}, {-297.0f, 48.0f}, {265.0f, 66.0f}, {-265.0f, 60.0f}, {330.0f, 77.0f}};
+constexpr Placed kLevel{{-115.0f, 24.0f}, {210.0f, 56.0f}, {-37.0f, 48.0f}, {245.0f, 66.0f}, {40.0f, 60.0f}, {280.0f, 77.0f}};
 constexpr Placed kGain{{-215.0f, -27.0f}, {430.0f, 56.0f}, {-190.0f, 0.0f}, {480.0f, 56.0f}, {-165.0f, 0.0f}, {530.0f, 66.0f}};
 constexpr Placed kBuy{{300.0f, 0.0f}, {240.0f, 90.0f}, {307.0f, 25.0f}, {255.0f, 100.0f}, {315.0f, 30.0f}, {270.0f, 120.0f}};
 constexpr Placed kShortOf{{80.0f, 0.0f}, {170.0f, 100.0f}, {205.0f, -50.0f}, {460.0f, 56.0f}, {200.0f, -62.0f}, {500.0f, 66.0f}};
@@ -240,8 +240,12 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
     // At 150 % the money grows to the middle of the screen: the count steps aside.
     engine::ScalesWithText::On(*hangar.PlaneText->GetNode().Parent(), engine::ScalesWithText::Axes::Neither)
-        .SizeAt(1.5f, {220.0f, 90.0f}).PositionAt(1.5f, {170.0f, 820.0f});
+        .SizeAt(1.25f, {200.0f, 85.0f}).SizeAt(1.5f, {220.0f, 90.0f})
+        .PositionAt(1.25f, {150.0f, 825.0f}).PositionAt(1.5f, {170.0f, 830.0f});
     hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
+    hangar.PlaneNameText->minFontSize = kit::kSmallestText;  // a long name keeps clear of the back button
+    engine::ScalesWithText::On(*hangar.PlaneNameText->GetNode().Parent(), engine::ScalesWithText::Axes::Neither)
+        .SizeAt(1.5f, {560.0f, 90.0f});
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);
@@ -260,10 +264,10 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
 // in the same place.
 void HangarBuilder::BuildMoney(Node& ui) {
     Node& money = kit::UiNode(ui, "Money", {205.0f, -90.0f}, {350.0f, 100.0f}, kTopLeft);
-    kit::GrowsWithText(money, engine::ScalesWithText::Axes::Neither).SizeAt(1.5f, {470.0f, 100.0f});
+    kit::GrowsWithText(money, engine::ScalesWithText::Axes::Neither).SizeAt(1.25f, {450.0f, 100.0f}).SizeAt(1.5f, {510.0f, 100.0f});
     kit::AddIcon(money, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {45.0f, 0.0f}, kLeft);
     Node& amount = kit::UiNode(money, "Amount", {35.0f, 0.0f}, {250.0f, 90.0f});
-    engine::ScalesWithText::On(amount, engine::ScalesWithText::Axes::Neither).SizeAt(1.5f, {370.0f, 90.0f});
+    engine::ScalesWithText::On(amount, engine::ScalesWithText::Axes::Neither).SizeAt(1.25f, {350.0f, 90.0f}).SizeAt(1.5f, {410.0f, 90.0f});
     kit::AddImage(amount, palette::kNight);
     money.AddComponent<MoneyLabel>().text = kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 48.0f);
 }

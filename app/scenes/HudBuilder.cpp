@@ -159,27 +159,32 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     // At 150 % the restart button takes a second row under the gear, and the bar moves below it.
     engine::ScalesWithText::On(strip, kFixed).SizeAt(1.25f, {0.0f, 340.0f}).SizeAt(1.5f, {0.0f, 490.0f});
     // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
+    // It pulses about its middle, which moves right as it grows, so its left edge stays put.
     Node& coins = kit::UiNode(root, "CoinPanel", {250.0f, -100.0f}, {440.0f, 110.0f}, kTopLeft);
-    kit::GrowsWithText(coins, kFixed).SizeAt(1.25f, {440.0f, 110.0f}).SizeAt(1.5f, {480.0f, 110.0f});
+    engine::ScalesWithText::On(coins, kFixed)
+        .SizeAt(1.25f, {455.0f, 110.0f}).SizeAt(1.5f, {520.0f, 110.0f})
+        .PositionAt(1.25f, {257.5f, -100.0f}).PositionAt(1.5f, {290.0f, -100.0f});
     Node& coin = kit::UiNode(coins, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f});
     kit::AddIcon(coin, "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
     coin.AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
     Node& amount = kit::UiNode(coins, "Amount", {55.0f, 0.0f}, {330.0f, 100.0f});
-    engine::ScalesWithText::On(amount, kFixed).SizeAt(1.25f, {330.0f, 100.0f}).SizeAt(1.5f, {370.0f, 100.0f});
+    engine::ScalesWithText::On(amount, kFixed).SizeAt(1.25f, {345.0f, 100.0f}).SizeAt(1.5f, {410.0f, 100.0f});
     kit::AddImage(amount, palette::kNight);
     kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
     panel.coinPanelRect = coins;
     coins.AddComponent<CoinPanelObserver>();
 
-    Node& level = kit::UiNode(root, "Level", {-510.0f, -100.0f}, {200.0f, 100.0f}, kTopRight);
+    Node& level = kit::UiNode(root, "Level", {-480.0f, -100.0f}, {200.0f, 100.0f}, kTopRight);
     panel.levelText = kit::AddNumber(level, "Level 1", 48.0f);
     kit::GrowsWithText(level, kFixed)
-        .SizeAt(1.25f, {200.0f, 100.0f}).SizeAt(1.5f, {240.0f, 100.0f})
-        .PositionAt(1.25f, {-410.0f, -50.0f}).PositionAt(1.5f, {-160.0f, -50.0f});
+        .SizeAt(1.25f, {195.0f, 100.0f}).SizeAt(1.5f, {240.0f, 100.0f})
+        .PositionAt(1.25f, {-385.0f, -50.0f}).PositionAt(1.5f, {-160.0f, -50.0f});
     Node& restart = kit::UiNode(root, "Restart", {-265.0f, -100.0f}, {190.0f, 100.0f}, kTopRight);
     kit::AddImage(restart, palette::kBarBack);
     kit::AddLabel(restart, "RESTART", 36.0f);
-    kit::GrowsWithText(restart).PositionAt(1.25f, {-170.0f, -50.0f}).PositionAt(1.5f, {-30.0f, -165.0f});
+    kit::GrowsWithText(restart, kFixed)
+        .SizeAt(1.25f, {228.0f, 125.0f}).SizeAt(1.5f, {285.0f, 150.0f})
+        .PositionAt(1.25f, {-152.0f, -50.0f}).PositionAt(1.5f, {-30.0f, -165.0f});
     restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
     panel.restartButtonRect = restart;
     BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
@@ -273,12 +278,12 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     kit::AddText(fleetLabel, "FLEET", 44.0f);
     engine::ScalesWithText::On(fleetLabel, kFixed)
         .SizeAt(1.25f, {180.0f, 112.0f}).SizeAt(1.5f, {210.0f, 75.0f})
-        .PositionAt(1.25f, {-12.0f, 0.0f}).PositionAt(1.5f, {73.0f, 37.0f});
+        .PositionAt(1.25f, {-20.0f, 0.0f}).PositionAt(1.5f, {73.0f, 37.0f});
     Node& count = kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f});
     panel.totaltext = kit::AddNumber(count, "0 / 1", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
     engine::ScalesWithText::On(count, kFixed)
-        .SizeAt(1.25f, {160.0f, 112.0f}).SizeAt(1.5f, {290.0f, 70.0f})
-        .PositionAt(1.25f, {160.0f, 0.0f}).PositionAt(1.5f, {45.0f, -37.0f});
+        .SizeAt(1.25f, {175.0f, 112.0f}).SizeAt(1.5f, {290.0f, 70.0f})
+        .PositionAt(1.25f, {150.0f, 0.0f}).PositionAt(1.5f, {45.0f, -37.0f});
     engine::Button& open = AddButton(header, "Open", {-110.0f, 0.0f}, {200.0f, 90.0f}, kRight, "OPEN", 40.0f);
     kit::Bind(open, "ProgressRunning.OpenPanel", running, &ProgressRunning::OpenPanel);
     running.open = open.GetNode();
@@ -354,7 +359,7 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
         .PositionAt(1.25f, {0.0f, -10.0f}).PositionAt(1.5f, {0.0f, 30.0f});
     const std::string line = "RANGE +" + std::to_string(figures.maxDistance) + " KM  SPEED +" + std::to_string(figures.extraTypeSpeed);
     Node& rangeIcon = kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -150.0f}).GetNode();
-    engine::ScalesWithText::On(rangeIcon, kFixed).PositionAt(1.25f, {-370.0f, -130.0f}).PositionAt(1.5f, {-370.0f, -100.0f});
+    engine::ScalesWithText::On(rangeIcon, kFixed).PositionAt(1.25f, {-395.0f, -130.0f}).PositionAt(1.5f, {-395.0f, -100.0f});
     Node& figuresNode = kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f});
     kit::AddText(figuresNode, line, 40.0f);
     engine::ScalesWithText::On(figuresNode, kFixed)

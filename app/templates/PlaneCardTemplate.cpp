@@ -50,10 +50,12 @@ void BuildStarting(Node& root, ItemPlane& card) {
     card.Starting = view;
 }
 
+// In the air: a departing plane's sign before the bar, so the state is told by more than the bar's colour.
 void BuildProgress(Node& root, ItemPlane& card) {
     Node& view = AddView(root, "Progress");
-    Node& barNode = kit::UiNode(view, "Bar", {300.0f, 0.0f}, {520.0f, 40.0f}, kLeft);
-    kit::GrowsWithText(barNode, kFixed).SizeAt(1.5f, {370.0f, 40.0f});  // room for the longer time
+    kit::AddIcon(view, "InFlight", icon::kTakeoff, icon::Role::Row, palette::kAirline, {50.0f, 0.0f}, kLeft);
+    Node& barNode = kit::UiNode(view, "Bar", {335.0f, 0.0f}, {470.0f, 40.0f}, kLeft);
+    kit::GrowsWithText(barNode, kFixed).SizeAt(1.5f, {320.0f, 40.0f});  // room for the longer time
     kit::AddImage(barNode, palette::kNight);
     Node& fill = kit::Stretch(barNode, "Fill", 5.0f);
     kit::AddImage(fill, palette::kAirline).raycastTarget = false;
