@@ -18,8 +18,6 @@ public:
     static void Set(int percent);
     static int Percent() { return percent; }
     static float Factor() { return static_cast<float>(percent) / 100.0f; }
-    // A length that grows with the text: `units` at the default size.
-    static float Of(float units) { return units * Factor(); }
 
 private:
     static inline int percent = kDefaultPercent;

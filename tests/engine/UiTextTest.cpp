@@ -9,6 +9,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScalesWithText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextHeightFitter.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextScale.h"
 #include "engine/ui/TextWidthFitter.h"
@@ -243,6 +244,31 @@ TEST_F(UiTextScaled, ABoxThatScalesWithTextFollowsTheScaleOnTheAxesItIsToldInThe
         Frames();
         EXPECT_EQ(keyed.EnsureRect().sizeDelta, step.size) << step.percent;
         EXPECT_EQ(keyed.EnsureRect().anchoredPosition, step.position) << step.percent;
+    }
+}
+
+TEST_F(UiTextScaled, AHeightFitterKeepsARowAsTallAsItsTextWhateverTheTextAndTheScale) {
+    Node& row = Box(canvas, "row", {{0, 0}, {400, 10}});
+    Text& text = Box(row, "label", {{0, 0}, {200, 10}}).AddComponent<Text>();
+    TextHeightFitter& fitter = row.AddComponent<TextHeightFitter>();
+    fitter.text = text;
+    fitter.padding = 10.0f;
+    fitter.minHeight = 80.0f;
+    const struct {
+        const char* text;
+        int percent;
+        float height;
+    } cases[] = {
+        {"short", 100, 80.0f},                        // one line of 48 and the padding: the least height
+        {"hello world again", 100, 3 * 48.0f + 20.0f},  // three lines of ten characters
+        {"hello world again", 150, 3 * 72.0f + 20.0f},  // six characters a line now, each word its own
+        {"short", 150, 72.0f + 20.0f},
+    };
+    for (const auto& c : cases) {
+        text.SetText(c.text);
+        TextScale::Set(c.percent);
+        Frames();
+        EXPECT_FLOAT_EQ(row.EnsureRect().sizeDelta.y, c.height) << c.text << " at " << c.percent;
     }
 }
 
