@@ -41,6 +41,7 @@
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
+#include "game/frame/TextSize.h"
 #include "publisher/PublisherKeys.h"
 #include "publisher/config/PeloraSDKSettings.h"
 #include "publisher/consent/RegionIdentifier.h"
@@ -48,6 +49,16 @@
 namespace skyroutes {
 
 namespace {
+// Each scene is built at the player's text size and follows it while it runs; the watcher comes
+// first, so that a change reaches the scale before any box that grows with it looks.
+engine::SceneBuilder AtTextSize(void (*build)(engine::Scene&)) {
+    return [build](engine::Scene& scene) {
+        TextSize::Apply();
+        scene.CreateNode("TextSize").AddComponent<TextSize>();
+        build(scene);
+    };
+}
+
 std::string SceneList(engine::Application& app) {
     std::string names;
     for (int i = 0; i < app.Scenes().SceneCountInBuild(); ++i)
@@ -166,10 +177,10 @@ void Launcher::SeedAndClock() const {
 
 // Build order: the start scene hands over to index 1, the loading scene, which opens "Game".
 void Launcher::RegisterScenes(engine::Application& app) {
-    app.Scenes().Register(scenes::kStart, StartScene::Build);
-    app.Scenes().Register(scenes::kLoading, LoadingScene::Build);
-    app.Scenes().Register(scenes::kGame, GameScene::Build);
-    app.Scenes().Register(PlaceholderScene::kName, PlaceholderScene::Build);
+    app.Scenes().Register(scenes::kStart, AtTextSize(StartScene::Build));
+    app.Scenes().Register(scenes::kLoading, AtTextSize(LoadingScene::Build));
+    app.Scenes().Register(scenes::kGame, AtTextSize(GameScene::Build));
+    app.Scenes().Register(PlaceholderScene::kName, AtTextSize(PlaceholderScene::Build));
 }
 
 std::string Launcher::StartSceneName() const {

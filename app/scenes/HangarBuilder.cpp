@@ -131,8 +131,25 @@ engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size
     Node& node = kit::UiNode(parent, name, offset, size);
     kit::AddImage(node, palette::kAirline);
     kit::AddLabel(node, label, 40.0f);
+    if (*label) kit::GrowsWithText(node);
     return node.AddComponent<engine::Button>();
 }
+
+// A row's part at the chosen text sizes: 125 % and 150 % take three lines, the price out of reach
+// on the last one under the buy button.
+struct Placed {
+    Vec2 at100, size100, at125, size125, at150, size150;
+};
+void Keep(Node& node, const Placed& place) {
+    engine::ScalesWithText::On(node, engine::ScalesWithText::Axes::Neither)
+        .SizeAt(1.25f, place.size125).SizeAt(1.5f, place.size150)
+        .PositionAt(1.25f, place.at125).PositionAt(1.5f, place.at150);
+}
+constexpr Placed kCaption{{-330.0f, 24.0f}, {200.0f, 56.0f}, {-297.0f, 48.0f}, {265.0f, 66.0f}, {-265.0f, 60.0f}, {330.0f, 77.0f}};
+constexpr Placed kLevel{{-115.0f, 24.0f}, {210.0f, 56.0f}, {-37.0f, 48.0f}, {245.0f, 66.0f}, {40.0f, 60.0f}, {280.0f, 77.0f}};
+constexpr Placed kGain{{-215.0f, -27.0f}, {430.0f, 56.0f}, {-190.0f, 0.0f}, {480.0f, 56.0f}, {-165.0f, 0.0f}, {530.0f, 66.0f}};
+constexpr Placed kBuy{{300.0f, 0.0f}, {240.0f, 90.0f}, {307.0f, 25.0f}, {255.0f, 100.0f}, {315.0f, 30.0f}, {270.0f, 120.0f}};
+constexpr Placed kShortOf{{80.0f, 0.0f}, {170.0f, 100.0f}, {205.0f, -50.0f}, {460.0f, 56.0f}, {200.0f, -62.0f}, {500.0f, 66.0f}};
 
 // A line of a row, left-aligned from `left` units right of the row's centre.
 engine::Text& AddRowText(Node& row, const char* name, float left, float y, float width, std::string text, float fontSize,
@@ -335,7 +352,14 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     panel.upgradeContent = kit::UiNode(ui, "Content", {0.0f, 0.0f}, {900.0f, 400.0f});
     BuildMoney(ui);
     hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
+    // At 150 % the money grows to the middle of the screen: the count steps aside.
+    engine::ScalesWithText::On(*hangar.PlaneText->GetNode().Parent(), engine::ScalesWithText::Axes::Neither)
+        .SizeAt(1.25f, {200.0f, 85.0f}).SizeAt(1.5f, {220.0f, 90.0f})
+        .PositionAt(1.25f, {150.0f, 825.0f}).PositionAt(1.5f, {170.0f, 830.0f});
     hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
+    hangar.PlaneNameText->minFontSize = kit::kSmallestText;  // a long name keeps clear of the back button
+    engine::ScalesWithText::On(*hangar.PlaneNameText->GetNode().Parent(), engine::ScalesWithText::Axes::Neither)
+        .SizeAt(1.5f, {560.0f, 90.0f});
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);
@@ -354,8 +378,10 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
 // in the same place.
 void HangarBuilder::BuildMoney(Node& ui) {
     Node& money = kit::UiNode(ui, "Money", {205.0f, -90.0f}, {350.0f, 100.0f}, kTopLeft);
+    kit::GrowsWithText(money, engine::ScalesWithText::Axes::Neither).SizeAt(1.25f, {450.0f, 100.0f}).SizeAt(1.5f, {510.0f, 100.0f});
     kit::AddIcon(money, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {45.0f, 0.0f}, kLeft);
     Node& amount = kit::UiNode(money, "Amount", {35.0f, 0.0f}, {250.0f, 90.0f});
+    engine::ScalesWithText::On(amount, engine::ScalesWithText::Axes::Neither).SizeAt(1.25f, {350.0f, 90.0f}).SizeAt(1.5f, {410.0f, 90.0f});
     kit::AddImage(amount, palette::kNight);
     money.AddComponent<MoneyLabel>().text = kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 48.0f);
 }
@@ -395,24 +421,40 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
     Node& sheet = kit::UiNode(ui, "Sheet", {0.0f, kFirstRowY - 2.0f * kRowStep},
                               {kRowSize.x + 2.0f * kit::kPanelPadding, kSheetHeight});
     kit::AddPanelLook(sheet);
+    // At larger text sizes the rows take three lines and the sheet rises to hold them.
+    constexpr float kRowStep125 = 175.0f;
+    constexpr float kRowStep150 = 210.0f;
+    constexpr float kFirstRowY125 = -136.0f;
+    constexpr float kFirstRowY150 = 22.0f;
+    Keep(sheet, {sheet.Rect()->anchoredPosition, sheet.Rect()->sizeDelta,
+                 {0.0f, kFirstRowY125 - 2.0f * kRowStep125}, {sheet.Rect()->sizeDelta.x, 4.0f * kRowStep125 + 165.0f + 2.0f * kit::kPanelPadding},
+                 {0.0f, kFirstRowY150 - 2.0f * kRowStep150}, {sheet.Rect()->sizeDelta.x, 4.0f * kRowStep150 + 200.0f + 2.0f * kit::kPanelPadding}});
     float y = kFirstRowY;
+    int i = 0;
     for (const Row& row : rows) {
         Node& line = kit::UiNode(ui, row.name, {0.0f, y}, kRowSize);
         kit::AddImage(line, palette::kPanel);
-        AddRowText(line, "Caption", -430.0f, 24.0f, 200.0f, row.caption, 44.0f, palette::kText);
+        Keep(line, {{0.0f, y}, kRowSize, {0.0f, kFirstRowY125 - kRowStep125 * static_cast<float>(i)}, {kRowSize.x, 165.0f},
+                    {0.0f, kFirstRowY150 - kRowStep150 * static_cast<float>(i)}, {kRowSize.x, 200.0f}});
+        Keep(*AddRowText(line, "Caption", -430.0f, 24.0f, 200.0f, row.caption, 44.0f, palette::kText).GetNode().Parent(), kCaption);
         hangar.*row.power = AddRowText(line, "Level", -220.0f, 24.0f, 210.0f, "LEVEL 1", 40.0f, palette::kGold);
-        AddRowText(line, "Gain", -430.0f, -27.0f, 430.0f, row.gain, kit::kSmallestText, palette::kMuted);
+        Keep(*(hangar.*row.power)->GetNode().Parent(), kLevel);
+        Keep(*AddRowText(line, "Gain", -430.0f, -27.0f, 430.0f, row.gain, kit::kSmallestText, palette::kMuted).GetNode().Parent(),
+             kGain);
         engine::Button& buy = AddButton(line, "Buy", {300.0f, 0.0f}, {240.0f, 90.0f}, "");
+        Keep(buy.GetNode(), kBuy);
         engine::Text& price = *buy.GetNode().GetComponentInChildren<engine::Text>();
         price.minFontSize = kit::kSmallestText;
         hangar.*row.money = price;
         Node& shortOf = kit::UiNode(line, "NotEnough", {80.0f, 0.0f}, {170.0f, 100.0f});
         kit::AddText(shortOf, "NOT ENOUGH", kit::kSmallestText, engine::TextAnchor::MiddleRight, palette::kMuted);
+        Keep(shortOf, kShortOf);
         buy.disabledMark = shortOf;
         kit::Bind(buy, row.handler, hangar, row.buy);
         hangar.*row.button = buy;
         panel.buyerBtns.emplace_back(line);
         y -= kRowStep;
+        ++i;
     }
 }
 

@@ -56,6 +56,8 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kTitleHeight = 100.0f;
 constexpr float kCloseHeight = 110.0f;
 constexpr float kGap = 20.0f;  // between a window's parts
+constexpr auto kFixed = engine::ScalesWithText::Axes::Neither;  // a box laid out anew at chosen text sizes
+constexpr auto kWider = engine::ScalesWithText::Axes::Width;    // a window's bottom button keeps to its padding
 
 template <class P>
 P& AddPanel(Node& canvas, const char* name) {
@@ -64,12 +66,14 @@ P& AddPanel(Node& canvas, const char* name) {
     return node.AddComponent<P>();
 }
 
-// A labelled button; binding it is the caller's.
+// A labelled button, which grows with its label along `grows`; binding it is the caller's.
 engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size, Vec2 anchor, const char* label,
-                          float fontSize, engine::Color color = palette::kAirline, engine::Color labelColor = palette::kText) {
+                          float fontSize, engine::Color color = palette::kAirline, engine::Color labelColor = palette::kText,
+                          engine::ScalesWithText::Axes grows = engine::ScalesWithText::Axes::Both) {
     Node& node = kit::UiNode(parent, name, offset, size, anchor);
     kit::AddImage(node, color);
     kit::AddLabel(node, label, fontSize, labelColor);
+    if (*label) kit::GrowsWithText(node, grows);
     return node.AddComponent<engine::Button>();
 }
 
@@ -199,12 +203,18 @@ void BuildTopShade(Node& root) {
     band.pivot = {0.5f, 1.0f};
     band.sizeDelta = {0.0f, kSolidHeight / GlobePictures::kShadeSolid};
     kit::AddImage(strip, engine::Color::White(), GlobePictures::kTopShade).raycastTarget = false;
+    // At 150 % the restart button takes a second row under the gear, and the bar moves below it.
+    constexpr float kSolidAtLargest = 490.0f;
+    engine::ScalesWithText::On(strip, kFixed)
+        .SizeAt(1.25f, band.sizeDelta)
+        .SizeAt(1.5f, {0.0f, kSolidAtLargest / GlobePictures::kShadeSolid});
     Node& solid = strip.CreateChild("Solid");
     engine::RectData& part = solid.EnsureRect();
     part.anchorMin = {0.0f, 1.0f};
     part.anchorMax = {1.0f, 1.0f};
     part.pivot = {0.5f, 1.0f};
     part.sizeDelta = {0.0f, kSolidHeight};
+    engine::ScalesWithText::On(solid, kFixed).SizeAt(1.25f, part.sizeDelta).SizeAt(1.5f, {0.0f, kSolidAtLargest});
     solid.AddComponent<engine::AnchorKeepOut>();
 }
 
@@ -216,21 +226,32 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& root = panel.GetNode();
     BuildTopShade(root);
     // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
+    // It pulses about its middle, which moves right as it grows, so its left edge stays put.
     Node& coins = kit::UiNode(root, "CoinPanel", {250.0f, -100.0f}, {440.0f, 110.0f}, kTopLeft);
+    engine::ScalesWithText::On(coins, kFixed)
+        .SizeAt(1.25f, {455.0f, 110.0f}).SizeAt(1.5f, {520.0f, 110.0f})
+        .PositionAt(1.25f, {257.5f, -100.0f}).PositionAt(1.5f, {290.0f, -100.0f});
     Node& coin = kit::UiNode(coins, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f});
     kit::AddIcon(coin, "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
     coin.AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
     Node& amount = kit::UiNode(coins, "Amount", {55.0f, 0.0f}, {330.0f, 100.0f});
+    engine::ScalesWithText::On(amount, kFixed).SizeAt(1.25f, {345.0f, 100.0f}).SizeAt(1.5f, {410.0f, 100.0f});
     kit::AddImage(amount, palette::kNight);
     kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
     panel.coinPanelRect = coins;
     coins.AddComponent<CoinPanelObserver>();
 
-    panel.levelText = kit::AddNumber(kit::UiNode(root, "Level", {-480.0f, -100.0f}, {200.0f, 100.0f}, kTopRight),
-                                     "Level 1", 48.0f);
+    Node& level = kit::UiNode(root, "Level", {-480.0f, -100.0f}, {200.0f, 100.0f}, kTopRight);
+    panel.levelText = kit::AddNumber(level, "Level 1", 48.0f);
+    kit::GrowsWithText(level, kFixed)
+        .SizeAt(1.25f, {195.0f, 100.0f}).SizeAt(1.5f, {240.0f, 100.0f})
+        .PositionAt(1.25f, {-385.0f, -50.0f}).PositionAt(1.5f, {-160.0f, -50.0f});
     Node& restart = kit::UiNode(root, "Restart", {-265.0f, -100.0f}, {190.0f, 100.0f}, kTopRight);
     kit::AddImage(restart, palette::kBarBack);
     kit::AddLabel(restart, "RESTART", 36.0f);
+    kit::GrowsWithText(restart, kFixed)
+        .SizeAt(1.25f, {228.0f, 125.0f}).SizeAt(1.5f, {285.0f, 150.0f})
+        .PositionAt(1.25f, {-152.0f, -50.0f}).PositionAt(1.5f, {-30.0f, -165.0f});
     restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
     panel.restartButtonRect = restart;
     nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
@@ -241,6 +262,7 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     nodes.statisticsButton = statistics.AddComponent<engine::Button>();
 
     Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
+    engine::ScalesWithText::On(barNode, kFixed).PositionAt(1.25f, {0.0f, -235.0f}).PositionAt(1.5f, {0.0f, -365.0f});
     kit::AddImage(barNode, palette::kBarBack);
     engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 6.0f), palette::kGold);
     fill.type = engine::ImageType::Filled;
@@ -248,7 +270,9 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     bar.fill = fill;
     panel.levelbar = bar;
     // Under the bar, so it hides with it while the upgrade panel is open.
-    nodes.cityCaption = kit::AddText(kit::UiNode(barNode, "Caption", {0.0f, -62.0f}, {900.0f, 64.0f}), "NEXT: ", 44.0f);
+    Node& caption = kit::UiNode(barNode, "Caption", {0.0f, -62.0f}, {900.0f, 64.0f});
+    nodes.cityCaption = kit::AddText(caption, "NEXT: ", 44.0f);
+    engine::ScalesWithText::On(caption, engine::ScalesWithText::Axes::Height).PositionAt(1.5f, {0.0f, -77.0f});
     // The next city stays locked until the bar is full.
     kit::AddIcon(barNode, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-332.0f, 0.0f});
 }
@@ -431,15 +455,26 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
         });
     panel.progressPanel = fleet;
 
+    // At 150 % the header takes two lines, the count under the title, between the buttons.
     Node& header = kit::UiNode(fleet, "Header", {0.0f, -60.0f}, {1000.0f, 100.0f}, kTop);
+    engine::ScalesWithText::On(header, kFixed).SizeAt(1.5f, {1000.0f, 150.0f}).PositionAt(1.5f, {0.0f, -85.0f});
     engine::Button& add =
         AddButton(header, "AddPlane", {140.0f, 0.0f}, {260.0f, 90.0f}, kLeft, "+ PLANE", 44.0f, palette::kGold, palette::kNight);
     kit::Bind(add, "ProgressRunning.AddPlane", running, &ProgressRunning::AddPlane);
     running.addbutton = add.GetNode();
-    kit::AddIcon(header, "FleetIcon", icon::kFlight, icon::Role::Button, palette::kAirline, {-190.0f, 0.0f});
-    kit::AddText(kit::UiNode(header, "FleetLabel", {-70.0f, 0.0f}, {180.0f, 90.0f}), "FLEET", 44.0f);
-    panel.totaltext = kit::AddNumber(kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f}), "0 / 1", 44.0f,
-                                     TextAnchor::MiddleCenter, palette::kGold);
+    Node& fleetIcon =
+        kit::AddIcon(header, "FleetIcon", icon::kFlight, icon::Role::Button, palette::kAirline, {-190.0f, 0.0f}).GetNode();
+    engine::ScalesWithText::On(fleetIcon, kFixed).PositionAt(1.25f, {-131.0f, 0.0f}).PositionAt(1.5f, {-64.0f, 37.0f});
+    Node& fleetLabel = kit::UiNode(header, "FleetLabel", {-70.0f, 0.0f}, {180.0f, 90.0f});
+    kit::AddText(fleetLabel, "FLEET", 44.0f);
+    engine::ScalesWithText::On(fleetLabel, kFixed)
+        .SizeAt(1.25f, {180.0f, 112.0f}).SizeAt(1.5f, {210.0f, 75.0f})
+        .PositionAt(1.25f, {-20.0f, 0.0f}).PositionAt(1.5f, {73.0f, 37.0f});
+    Node& count = kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f});
+    panel.totaltext = kit::AddNumber(count, "0 / 1", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
+    engine::ScalesWithText::On(count, kFixed)
+        .SizeAt(1.25f, {175.0f, 112.0f}).SizeAt(1.5f, {290.0f, 70.0f})
+        .PositionAt(1.25f, {150.0f, 0.0f}).PositionAt(1.5f, {45.0f, -37.0f});
     // A tab on the header's top edge, so the header keeps every part it always shows.
     engine::Button& collectAll = AddButton(header, "CollectAll", {-150.0f, 113.0f}, {420.0f, 90.0f}, kCentre, "COLLECT ALL",
                                            40.0f, palette::kGold, palette::kNight);
@@ -456,6 +491,7 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
 
     // Clear of the header: the cards scroll between it and the panel's foot.
     Node& content = AddList(fleet, "Cards", {0.0f, -60.0f}, {1000.0f, 500.0f}, 12.0f);
+    engine::ScalesWithText::On(*content.Parent(), kFixed).SizeAt(1.5f, {1000.0f, 450.0f}).PositionAt(1.5f, {0.0f, -85.0f});
     running.content = content;
     running.rectCity = content.Parent();
 }
@@ -494,7 +530,7 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     kit::Bind(right, "PlaneMarket.RightArrow", component, &PlaneMarket::RightArrow);
     nodes.market = component;
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
-                                      "CLOSE", 44.0f);
+                                      "CLOSE", 44.0f, palette::kAirline, palette::kText, kWider);
     kit::Bind(close, "GamePanel.PSalesClose", panel, &GamePanel::PSalesClose);
     window.SetActive(false);
     panel.buyPanel = window;
@@ -508,19 +544,33 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
     static constexpr const char* kHandler[] = {"PlaneMarket.LevelOne", "PlaneMarket.LevelTwo", "PlaneMarket.LevelThree",
                                                "PlaneMarket.LevelFour"};
     const PlaneTier& figures = PlaneModelTemplate::Tier(tier);
+    // At larger text sizes the picture gives up room to the name and the figures, which take two lines.
     Node& page = kit::Stretch(market, "Tier-" + std::to_string(tier));
-    kit::AddImage(kit::UiNode(page, "Picture", {0.0f, 160.0f}, {360.0f, 360.0f}), engine::Color::White(),
-                  PlanePictures::Name(tier));
-    kit::AddText(kit::UiNode(page, "Name", {0.0f, -75.0f}, {600.0f, 90.0f}), figures.name, 64.0f,
-                 TextAnchor::MiddleCenter, palette::kGold);
+    Node& picture = kit::UiNode(page, "Picture", {0.0f, 160.0f}, {360.0f, 360.0f});
+    kit::AddImage(picture, engine::Color::White(), PlanePictures::Name(tier));
+    engine::ScalesWithText::On(picture, kFixed)
+        .SizeAt(1.25f, {300.0f, 300.0f}).SizeAt(1.5f, {240.0f, 240.0f})
+        .PositionAt(1.25f, {0.0f, 190.0f}).PositionAt(1.5f, {0.0f, 220.0f});
+    Node& name = kit::UiNode(page, "Name", {0.0f, -75.0f}, {600.0f, 90.0f});
+    kit::AddText(name, figures.name, 64.0f, TextAnchor::MiddleCenter, palette::kGold);
+    engine::ScalesWithText::On(name, kFixed)
+        .SizeAt(1.25f, {700.0f, 100.0f}).SizeAt(1.5f, {800.0f, 111.0f})
+        .PositionAt(1.25f, {0.0f, -10.0f}).PositionAt(1.5f, {0.0f, 30.0f});
     const std::string line = "RANGE +" + std::to_string(figures.maxDistance) + " KM  SPEED +" + std::to_string(figures.extraTypeSpeed);
-    kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -150.0f});
-    kit::AddText(kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f}), line, 40.0f);
+    Node& rangeIcon = kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -150.0f}).GetNode();
+    engine::ScalesWithText::On(rangeIcon, kFixed).PositionAt(1.25f, {-395.0f, -130.0f}).PositionAt(1.5f, {-395.0f, -100.0f});
+    Node& figuresNode = kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f});
+    kit::AddText(figuresNode, line, 40.0f);
+    engine::ScalesWithText::On(figuresNode, kFixed)
+        .SizeAt(1.25f, {740.0f, 116.0f}).SizeAt(1.5f, {740.0f, 140.0f})
+        .PositionAt(1.25f, {20.0f, -130.0f}).PositionAt(1.5f, {20.0f, -100.0f});
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
     price->minFontSize = kit::kSmallestText;
     Node& shortOf = kit::UiNode(page, "NotEnough", {0.0f, -215.0f}, {800.0f, 50.0f});
     kit::AddText(shortOf, "NOT ENOUGH MONEY", kit::kSmallestText, TextAnchor::MiddleCenter, palette::kMuted);
+    engine::ScalesWithText::On(shortOf, engine::ScalesWithText::Axes::Height)
+        .PositionAt(1.25f, {0.0f, -225.0f}).PositionAt(1.5f, {0.0f, -208.0f});
     buy.disabledMark = shortOf;
     kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
     engine::Ref<engine::Text>* labels[] = {&component.onePrice, &component.twoPrice, &component.threePrice, &component.fourPrice};
@@ -544,7 +594,7 @@ void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
     CityScroll& scroll = window.AddComponent<CityScroll>();
     scroll.content = content;
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
-                                      "CLOSE", 44.0f);
+                                      "CLOSE", 44.0f, palette::kAirline, palette::kText, kWider);
     kit::Bind(close, "CityScroll.Exit", scroll, &CityScroll::Exit);
     window.SetActive(false);
     nodes.destinations = scroll;
@@ -565,16 +615,21 @@ void HudBuilder::BuildCoins(GamePanel& panel) {
 // Child 0 is the badge, whose child 1 is the picture: the world sets both for the new city (its
 // globe, and the plate with its name across the globe's foot); the ring frames the globe.
 void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
+    // At larger text sizes the window grows taller and the message takes two lines above the button.
     Node& window = kit::ModalWindow(panel.GetNode(), "CityPanel", {0.0f, 120.0f}, {900.0f, 1000.0f});
+    engine::ScalesWithText::On(window, kFixed).SizeAt(1.5f, {900.0f, 1200.0f}).PositionAt(1.5f, {0.0f, 20.0f});
     Node& badge = kit::UiNode(window, "Badge", {0.0f, 80.0f}, {440.0f, 440.0f});
+    engine::ScalesWithText::On(badge, kFixed).PositionAt(1.5f, {0.0f, 160.0f});
     kit::AddImage(badge, engine::Color::White(), "");
     kit::AddImage(kit::Stretch(badge, "Ring", -14.0f), engine::Color::White(), CityPictures::kRing);
     kit::AddImage(kit::UiNode(badge, "Picture", {0.0f, -190.0f}, {500.0f, 110.0f}), engine::Color::White(), "");
     kit::AddIcon(window, "Reward", icon::kReward, icon::Role::Hud, palette::kGold, {0.0f, -70.0f}, kTop);
-    kit::AddText(kit::UiNode(window, "Title", {0.0f, -150.0f}, {820.0f, 100.0f}, kTop), "NEW CITY!", 72.0f,
-                 TextAnchor::MiddleCenter, palette::kGold);
-    kit::AddText(kit::UiNode(window, "Message", {0.0f, -255.0f}, {820.0f, 120.0f}), "A NEW AIRPORT JOINS YOUR ROUTES",
-                 44.0f);
+    Node& title = kit::UiNode(window, "Title", {0.0f, -150.0f}, {820.0f, 100.0f}, kTop);
+    kit::AddText(title, "NEW CITY!", 72.0f, TextAnchor::MiddleCenter, palette::kGold);
+    engine::ScalesWithText::On(title, kFixed).SizeAt(1.5f, {820.0f, 125.0f}).PositionAt(1.5f, {0.0f, -140.0f});
+    Node& message = kit::UiNode(window, "Message", {0.0f, -255.0f}, {820.0f, 120.0f});
+    kit::AddText(message, "A NEW AIRPORT JOINS YOUR ROUTES", 44.0f);
+    engine::ScalesWithText::On(message, kFixed).SizeAt(1.5f, {820.0f, 160.0f}).PositionAt(1.5f, {0.0f, -180.0f});
     engine::Button& go = AddButton(window, "Continue", {0.0f, 120.0f}, {560.0f, 140.0f}, kBottom, "CONTINUE", 52.0f);
     kit::Bind(go, "GamePanel.CloseCityPanel", panel, &GamePanel::CloseCityPanel);
     nodes.cityContinue = go;
@@ -717,8 +772,10 @@ EndPanel& HudBuilder::BuildEndPanel(Node& canvas) {
 Node& HudBuilder::BuildCover(Node& canvas) {
     Node& cover = kit::Stretch(canvas, "Cover");
     kit::AddImage(cover, palette::kNight, "");
+    // As large as the screen allows already: it shrinks back rather than break at larger text sizes.
     kit::AddText(kit::UiNode(cover, "Title", {0.0f, 0.0f}, {1000.0f, 220.0f}), "SKYROUTES", 150.0f,
-                 TextAnchor::MiddleCenter, palette::kGold);
+                 TextAnchor::MiddleCenter, palette::kGold)
+        .minFontSize = 100.0f;
     return cover;
 }
 

@@ -58,9 +58,13 @@ engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::C
 
 engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor) {
     engine::Node& badge = UiNode(parent, "Vip", offset, {130.0f, 50.0f}, anchor);
+    engine::ScalesWithText::On(badge);
     AddImage(badge, palette::kVip);
     AddIcon(badge, "Star", icon::kVip, icon::Role::Row, palette::kText, {26.0f, 0.0f}, {0.0f, 0.5f});
-    AddText(UiNode(badge, "Label", {20.0f, 0.0f}, {80.0f, 50.0f}), "VIP", 36.0f);
+    // The word keeps to the right of the star as the badge grows with the text.
+    engine::Node& label = UiNode(badge, "Label", {85.0f, 0.0f}, {80.0f, 50.0f}, {0.0f, 0.5f});
+    AddText(label, "VIP", 36.0f);
+    GrowsWithText(label);
     return badge;
 }
 

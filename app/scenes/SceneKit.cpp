@@ -25,6 +25,13 @@ engine::Node& Stretch(engine::Node& parent, std::string name, float inset) {
     return node;
 }
 
+engine::ScalesWithText& GrowsWithText(engine::Node& node, engine::ScalesWithText::Axes axes) {
+    engine::RectData& rect = node.EnsureRect();
+    rect.anchoredPosition += (rect.anchorMin - rect.pivot) * rect.sizeDelta;  // the same place, held at the anchor
+    rect.pivot = rect.anchorMin;
+    return engine::ScalesWithText::On(node, axes);
+}
+
 engine::Image& AddImage(engine::Node& node, engine::Color color, std::string sprite) {
     engine::Image& image = node.AddComponent<engine::Image>();
     image.color = color;

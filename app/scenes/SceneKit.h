@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScalesWithText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -26,6 +27,11 @@ engine::Node& UiNode(engine::Node& parent, std::string name, engine::Vec2 offset
                      engine::Vec2 anchor = {0.5f, 0.5f});
 // A UI node that covers its parent, inset by `inset` on every side.
 engine::Node& Stretch(engine::Node& parent, std::string name, float inset = 0.0f);
+
+// Lets `node`'s rect grow with the player's text size, away from the point of its parent it is
+// anchored to: a box at the left edge grows rightward, one in the middle on both sides.
+engine::ScalesWithText& GrowsWithText(engine::Node& node,
+                                      engine::ScalesWithText::Axes axes = engine::ScalesWithText::Axes::Both);
 
 engine::Image& AddImage(engine::Node& node, engine::Color color, std::string sprite = "rounded");
 engine::Text& AddText(engine::Node& node, std::string text, float fontSize,

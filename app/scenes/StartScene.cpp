@@ -47,12 +47,18 @@ void BuildCard(engine::Node& card, int tier, float width) {
                   PlanePictures::Name(tier))
         .raycastTarget = false;
     const float textX = left + 290.0f + (width - 290.0f) / 2.0f;
-    kit::AddText(kit::UiNode(card, "Name", {textX, 40.0f}, {width - 320.0f, 80.0f}), PlaneModelTemplate::Tier(tier).name,
-                 60.0f, engine::TextAnchor::MiddleCenter, palette::kGold)
-        .raycastTarget = false;
-    kit::AddText(kit::UiNode(card, "Route", {textX, -44.0f}, {width - 320.0f, 70.0f}),
-                 kCardRoutes[static_cast<std::size_t>(tier - 1)], 44.0f)
-        .raycastTarget = false;
+    const float textWidth = width - 320.0f;
+    // Both lines move apart as the text grows, and shrink a little rather than wrap on the narrow cards.
+    engine::Node& name = kit::UiNode(card, "Name", {textX, 40.0f}, {textWidth, 80.0f});
+    engine::Text& nameText = kit::AddText(name, PlaneModelTemplate::Tier(tier).name, 60.0f, engine::TextAnchor::MiddleCenter, palette::kGold);
+    nameText.raycastTarget = false;
+    nameText.minFontSize = 44.0f;
+    engine::ScalesWithText::On(name, engine::ScalesWithText::Axes::Neither).SizeAt(1.5f, {textWidth, 110.0f}).PositionAt(1.5f, {textX, 55.0f});
+    engine::Node& route = kit::UiNode(card, "Route", {textX, -44.0f}, {textWidth, 70.0f});
+    engine::Text& routeText = kit::AddText(route, kCardRoutes[static_cast<std::size_t>(tier - 1)], 44.0f);
+    routeText.raycastTarget = false;
+    routeText.minFontSize = kit::kSmallestText;
+    engine::ScalesWithText::On(route, engine::ScalesWithText::Axes::Neither).SizeAt(1.5f, {textWidth, 90.0f}).PositionAt(1.5f, {textX, -60.0f});
 }
 
 engine::Node& BuildIntro(engine::Scene& scene) {

@@ -16,6 +16,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/templates/TutorialPictures.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextHeightFitter.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/tutorial/HintControl.h"
 #include "game/tutorial/HintDim.h"
@@ -113,20 +114,29 @@ Node& AddHand(Node& layer, const char* name, const Control& control, Points way)
     return AddHandAt(layer, name, control, control.node, kMiddle - step * 0.5f, -step * kTipGap, way, Picture(way));
 }
 
+// A text on a plate, its point `pivot` `offset` away from the point `anchor` of `stand`; the plate
+// grows from that point with the text the player's text size makes longer.
 Node& AddText(Node& layer, const char* name, const Control& control, Node& stand, Vec2 anchor, Vec2 offset, Vec2 size,
-              const char* text) {
+              const char* text, Vec2 pivot = kMiddle) {
+    constexpr float kInset = 18.0f;
     Node& hint = kit::UiNode(layer, name, {0.0f, 0.0f}, size);
     Node& plate = kit::Stretch(hint, "Plate");
     kit::AddImage(plate, palette::kNight.WithAlpha(kPlateAlpha)).raycastTarget = false;
-    kit::AddText(kit::Stretch(plate, "Label", 18.0f), text, TutorialBuilder::kHintFont).raycastTarget = false;
-    Place(hint, &stand, anchor, offset);
+    engine::Text& label = kit::AddText(kit::Stretch(plate, "Label", kInset), text, TutorialBuilder::kHintFont);
+    label.raycastTarget = false;
+    engine::TextHeightFitter& fitter = hint.AddComponent<engine::TextHeightFitter>();
+    fitter.text = label;
+    fitter.padding = kInset;
+    fitter.minHeight = size.y;
+    Place(hint, &stand, anchor, offset - (kMiddle - pivot) * size);
+    hint.GetComponent<HintPlacement>()->pivot = pivot;
     About(hint, control, plate);
     return Hidden(hint);
 }
 
 // A text on a plate standing on `panel`'s top edge, `lift` units higher.
 Node& AddTextOver(Node& layer, const char* name, const Control& control, Node& panel, float lift, const char* text) {
-    return AddText(layer, name, control, panel, kTop, {0.0f, kOverPanel + lift}, kPlate, text);
+    return AddText(layer, name, control, panel, kTop, {0.0f, kOverPanel + lift}, kPlate, text, kBottom);
 }
 
 // A dim over the whole canvas but for the hole its HintDim cuts; it takes every tap that reaches it.
@@ -195,7 +205,7 @@ void TutorialBuilder::BuildBuyHints(TutorialM& tutorial, Node& layer, GamePanel&
     Node& window = *panel.buyPanel;
     const Control buy{window.Find("Market/Tier-1/Buy")};
     tutorial.TutoHand2 = AddHand(layer, "TutoHand2", buy, Points::Left);
-    tutorial.TutoText2 = AddText(layer, "TutoText2", buy, window, kTop, {0.0f, -185.0f}, {820.0f, 96.0f}, "BUY THIS PLANE");
+    tutorial.TutoText2 = AddText(layer, "TutoText2", buy, window, kTop, {0.0f, -185.0f}, {820.0f, 96.0f}, "BUY THIS PLANE", kTop);
 }
 
 // Over the middle of the globe, the control it is about.

@@ -269,7 +269,7 @@ void AddExpander(engine::Node& list, const PurposeRow& purpose) {
     engine::RectData& titleRect = title.GetNode().EnsureRect();
     titleRect.anchorMin = titleRect.anchorMax = {0.0f, 0.5f};
     titleRect.anchoredPosition = {titleRect.sizeDelta.x * 0.5f, 0.0f};
-    header.EnsureRect().sizeDelta.y = std::max(110.0f, titleRect.sizeDelta.y + 10.0f);
+    screen::FitTextHeight(header, title, 5.0f, 110.0f);
     engine::Button& expand = screen::ActionButton(header, "Expand", ">", {-60.0f, 0.0f}, {100.0f, 100.0f}, screen::kSecondary, {1.0f, 0.5f});
 
     publisher::TextExpander& expander = block.AddComponent<publisher::TextExpander>();
@@ -376,7 +376,7 @@ engine::Node& BuildLearnMorePage(engine::Node& root, publisher::GDPRView& view) 
     FillLearnMoreTexts(learnMore);
     engine::Node& list = ListAbove(page, 1);
     engine::Text& description = screen::Paragraph(list, "Description", "");
-    description.GetNode().EnsureRect().sizeDelta.y = 620.0f;  // the longest description fits
+    description.GetNode().GetComponent<engine::TextHeightFitter>()->minHeight = 620.0f;  // the longest description fits at 100 %
     learnMore.descriptionText = description;
     learnMore.toogleController = screen::SwitchRow(list, "LegitimateInterest", kLegitimateInterestLabel, ToogleType::Dedault, kPublisher, true);
     learnMore.backButton = BottomButton(page, "Back", "Back", 0, screen::kSecondary);
@@ -390,13 +390,15 @@ engine::Node& BuildLearnMorePage(engine::Node& root, publisher::GDPRView& view) 
 void BuildLegitimateInterestSwitch(engine::Node& root) {
     root.EnsureRect().sizeDelta = {screen::kListWidth, 110.0f};
     screen::SwitchRow(root, "Row", kLegitimateInterestLabel, ToogleType::Dedault, kPublisher, true);
-    root.EnsureRect().sizeDelta.y = root.Child(0)->Rect()->sizeDelta.y;
+    engine::Node& row = *root.Child(0);
+    screen::FitTextHeight(root, *row.Find("Label")->GetComponent<engine::Text>(), 10.0f, row.Rect()->sizeDelta.y);
 }
 
 void BuildExpandedText(engine::Node& root) {
     root.EnsureRect().sizeDelta = {screen::kListWidth, 60.0f};
     engine::Text& text = kit::AddText(kit::Stretch(root, "Text"), "", 40.0f, engine::TextAnchor::UpperLeft, palette::kText);
     text.raycastTarget = false;
+    screen::FitTextHeight(root, text);
 }
 
 void BuildPartnersInfo(engine::Node& root) {
@@ -406,6 +408,7 @@ void BuildPartnersInfo(engine::Node& root) {
         if (partner.type != ToogleType::NimbusAnalytics) names += (names.empty() ? "" : ", ") + std::string(partner.name);
     engine::Text& text = screen::Paragraph(root, "Text", "Partners who may do this: " + names + ".", 40.0f);
     root.EnsureRect().sizeDelta = text.GetNode().Rect()->sizeDelta;
+    screen::FitTextHeight(root, text);
     text.color = palette::kGold;
 }
 

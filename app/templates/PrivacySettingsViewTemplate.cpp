@@ -32,12 +32,18 @@ constexpr const char* kDeleteText =
     "To have the data kept about you deleted, write to us through the contact on our privacy policy page. "
     "Uninstalling the game deletes everything it keeps on this phone.";
 
-engine::Button& Button(engine::Node& parent, std::string name, std::string label, float y, engine::Color color = screen::kSecondary) {
-    return screen::ActionButton(parent, std::move(name), std::move(label), {0.0f, y}, kButton, color, {0.5f, 0.5f});
+// A button at `y`, or at `y150` once the text is at 150 %, where the longer texts above need the room.
+engine::Button& Button(engine::Node& parent, std::string name, std::string label, float y, float y150,
+                       engine::Color color = screen::kSecondary) {
+    engine::Button& button = screen::ActionButton(parent, std::move(name), std::move(label), {0.0f, y}, kButton, color, {0.5f, 0.5f});
+    engine::ScalesWithText::On(button.GetNode(), engine::ScalesWithText::Axes::Neither)
+        .PositionAt(1.25f, {0.0f, y}).PositionAt(1.5f, {0.0f, y150});
+    return button;
 }
 
 engine::Node& HelpBox(engine::Node& root, std::string name, const char* text) {
     engine::Node& box = screen::Inset(root, std::move(name), 40.0f, 360.0f, 40.0f, 360.0f);
+    engine::ScalesWithText::On(box, engine::ScalesWithText::Axes::Neither).SizeAt(1.5f, {-80.0f, -320.0f});  // taller for the text
     kit::AddImage(box, palette::kNight);
     engine::Node& body = screen::Inset(box, "Body", 40.0f, 60.0f, 40.0f, 60.0f);
     kit::AddText(body, text, screen::kBodySize, engine::TextAnchor::UpperLeft, palette::kText).raycastTarget = false;
@@ -47,6 +53,7 @@ engine::Node& HelpBox(engine::Node& root, std::string name, const char* text) {
 
 engine::InputField& EmailField(engine::Node& box) {
     engine::Node& node = kit::UiNode(box, "Email", {0.0f, 20.0f}, {860.0f, 120.0f});
+    engine::ScalesWithText::On(node, engine::ScalesWithText::Axes::Neither).PositionAt(1.5f, {0.0f, -150.0f});
     kit::AddImage(node, engine::Color::White());
     engine::InputField& field = node.AddComponent<engine::InputField>();
     field.textComponent = kit::AddText(screen::Inset(node, "Text", 24.0f, 0.0f, 24.0f, 0.0f), "", screen::kBodySize,
@@ -67,24 +74,25 @@ void PrivacySettingsViewTemplate::Build(engine::Node& root) {
     engine::Node& page = screen::Page(root, "Settings");
     screen::Title(page, "Privacy settings");
     engine::Text& intro = screen::Paragraph(page, "Intro", PolicyText());
-    intro.GetNode().EnsureRect().anchorMin = intro.GetNode().EnsureRect().anchorMax = {0.5f, 1.0f};
-    intro.GetNode().EnsureRect().anchoredPosition = {0.0f, -260.0f - intro.GetNode().Rect()->sizeDelta.y * 0.5f};
+    engine::RectData& introRect = intro.GetNode().EnsureRect();
+    introRect.anchorMin = introRect.anchorMax = introRect.pivot = {0.5f, 1.0f};  // grows downward from under the title
+    introRect.anchoredPosition = {0.0f, -260.0f};
     intro.raycastTarget = true;
     intro.GetNode().AddComponent<publisher::WEBLinkHandler>().text = intro;
 
-    view.preferencesButton = Button(page, "Preferences", "Ad preferences", 300.0f);
-    view.vendorsButton = Button(page, "Vendors", "Our partners", 130.0f);
-    view.accessToDataButton = Button(page, "Access", "See my data", -40.0f);
-    view.deleteMyDataButton = Button(page, "Delete", "Delete my data", -210.0f);
-    view.closeButton = Button(page, "Close", "Close", -720.0f, screen::kAccept);
+    view.preferencesButton = Button(page, "Preferences", "Ad preferences", 300.0f, 160.0f);
+    view.vendorsButton = Button(page, "Vendors", "Our partners", 130.0f, -10.0f);
+    view.accessToDataButton = Button(page, "Access", "See my data", -40.0f, -180.0f);
+    view.deleteMyDataButton = Button(page, "Delete", "Delete my data", -210.0f, -350.0f);
+    view.closeButton = Button(page, "Close", "Close", -720.0f, -720.0f, screen::kAccept);
 
     engine::Node& access = HelpBox(root, "AccessHelp", kAccessText);
     view.emailInputField = EmailField(access);
-    view.sendEmailButton = Button(access, "Send", "Send", -250.0f, screen::kAccept);
+    view.sendEmailButton = Button(access, "Send", "Send", -250.0f, -400.0f, screen::kAccept);
     view.accessDataHelpBox = access;
 
     engine::Node& remove = HelpBox(root, "DeleteHelp", kDeleteText);
-    view.removeDataButton = Button(remove, "Done", "Done", -250.0f, screen::kAccept);
+    view.removeDataButton = Button(remove, "Done", "Done", -250.0f, -250.0f, screen::kAccept);
     view.deleteDataHelpBox = remove;
 }
 

@@ -7,6 +7,7 @@
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/TextHeightFitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kListPadding = 20.0f;
 constexpr float kRowSpacing = 28.0f;
 constexpr float kRowMinHeight = 110.0f;
+constexpr float kRowPadding = 10.0f;  // above and below a row's label
 constexpr engine::Vec2 kTrackSize{280.0f, 96.0f};
 constexpr engine::Vec2 kKnobSize{80.0f, 80.0f};
 }  // namespace
@@ -72,8 +74,17 @@ engine::Text& Paragraph(engine::Node& parent, std::string name, std::string text
     engine::Node& node = kit::UiNode(parent, std::move(name), {0.0f, 0.0f}, {width, 10.0f});
     engine::Text& label = kit::AddText(node, std::move(text), fontSize, engine::TextAnchor::UpperLeft, palette::kText);
     label.raycastTarget = false;
-    node.EnsureRect().sizeDelta.y = label.PreferredHeight();
+    node.AddComponent<engine::TextHeightFitter>().Fit();
     return label;
+}
+
+engine::TextHeightFitter& FitTextHeight(engine::Node& node, engine::Text& text, float padding, float minHeight) {
+    engine::TextHeightFitter& fitter = node.AddComponent<engine::TextHeightFitter>();
+    fitter.text = text;
+    fitter.padding = padding;
+    fitter.minHeight = minHeight;
+    fitter.Fit();
+    return fitter;
 }
 
 engine::Button& ActionButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 offset, engine::Vec2 size,
@@ -107,7 +118,7 @@ publisher::ToogleController& SwitchRow(engine::Node& list, std::string name, std
     engine::RectData& textRect = text.GetNode().EnsureRect();
     textRect.anchorMin = textRect.anchorMax = {0.0f, 0.5f};
     textRect.anchoredPosition = {textRect.sizeDelta.x * 0.5f, 0.0f};
-    row.EnsureRect().sizeDelta.y = std::max(kRowMinHeight, textRect.sizeDelta.y + 20.0f);
+    FitTextHeight(row, text, kRowPadding, kRowMinHeight);
     return Switch(row, type, std::move(vendorName), isLegitimateInterest);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextHeightFitter.h"
 #include "publisher/consent/ToogleController.h"
 #include "publisher/consent/ToogleType.h"
 
@@ -38,6 +39,9 @@ engine::Node& ScrollList(engine::Node& page, float top, float bottom);
 // A block of wrapped text as tall as it needs; taps go through it.
 engine::Text& Paragraph(engine::Node& parent, std::string name, std::string text, float fontSize = kBodySize,
                         float width = kListWidth);
+// Keeps `node` as tall as `text` (on it or inside it) with `padding` above and below, at least
+// `minHeight`, as the text or the player's text size changes.
+engine::TextHeightFitter& FitTextHeight(engine::Node& node, engine::Text& text, float padding = 0.0f, float minHeight = 0.0f);
 // A text link in the link colour: <link="id">shown</link>.
 std::string Link(const std::string& id, const std::string& shown);
 engine::Button& ActionButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 offset,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ std::string Text::PlainText() const {
     return plain;
 }
 
+TextSettings Text::Settings() const {
+    const float scale = TextScale::Factor();
+    return {fontSize * scale, alignment, wrap, lineSpacing, minFontSize * scale, scale};
+}
+
 TextLayout Text::Layout() const { return TextLayout::Build(Runs(), Settings(), UiLayout::LocalSize(GetNode())); }
 
 float Text::PreferredHeight() const {
@@ -44,7 +50,9 @@ float Text::PreferredHeight() const {
 
 float Text::PreferredWidth() const {
     const FontMetrics& metrics = FontMetrics::Default();
-    if (!widthStale && measured.fontSize == fontSize && measured.richText == richText && measured.metrics == &metrics)
+    const float scale = TextScale::Factor();
+    if (!widthStale && measured.fontSize == fontSize && measured.textScale == scale && measured.richText == richText &&
+        measured.metrics == &metrics)
         return measured.width;
     TextSettings oneLine = Settings();
     oneLine.wrap = false;
@@ -52,7 +60,7 @@ float Text::PreferredWidth() const {
     const TextLayout layout = TextLayout::Build(Runs(), oneLine, Vec2(0.0f), metrics);
     float widest = 0.0f;
     for (const TextLayout::Line& line : layout.Lines()) widest = std::max(widest, line.width);
-    measured = {widest, fontSize, richText, &metrics};
+    measured = {widest, fontSize, scale, richText, &metrics};
     widthStale = false;
     return widest;
 }

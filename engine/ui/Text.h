@@ -24,6 +24,8 @@ public:
     bool richText = true;                     // false: tags are shown as typed
     float lineSpacing = 1.0f;                 // multiplies the font's line height
     float minFontSize = 0.0f;                 // above 0: shrinks to fit its rect, not below this
+    // The sizes above are the text's at the default text size; it is drawn at them times the
+    // TextScale, so a larger text size never shrinks back below its own smallest size scaled.
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
@@ -32,13 +34,14 @@ public:
     const std::vector<TextRun>& Runs() const;
     // The text as shown, without tags.
     std::string PlainText() const;
-    TextSettings Settings() const { return {fontSize, alignment, wrap, lineSpacing, minFontSize}; }
+    // The settings it lays out with: its sizes times the text scale.
+    TextSettings Settings() const;
     // The characters placed in the node's rect, in its own units from its bottom-left corner.
     TextLayout Layout() const;
     // The height the text takes at the rect's width.
     float PreferredHeight() const;
-    // The width of its widest line when nothing wraps; kept until the text, its size or the
-    // default font metrics change, so asking every frame costs nothing.
+    // The width of its widest line when nothing wraps; kept until the text, its size, the text
+    // scale or the default font metrics change, so asking every frame costs nothing.
     float PreferredWidth() const;
 
     // The run whose character lies under a point in canvas units, or nothing.
@@ -56,6 +59,7 @@ private:
     struct MeasuredWidth {
         float width = 0.0f;
         float fontSize = 0.0f;
+        float textScale = 0.0f;
         bool richText = true;
         const FontMetrics* metrics = nullptr;
     };

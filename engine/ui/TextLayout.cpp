@@ -38,7 +38,7 @@ TextLayout TextLayout::BuildScaled(const std::vector<TextRun>& runs, const TextS
                                    const FontMetrics& metrics, float scale, bool& fits) {
     std::vector<Pending> chars;
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        const float size = (runs[r].size > 0.0f ? runs[r].size : settings.fontSize) * scale;
+        const float size = (runs[r].size > 0.0f ? runs[r].size * settings.runScale : settings.fontSize) * scale;
         for (char32_t c : utf8::Decode(runs[r].text))
             chars.push_back({c, r, size, c == U'\n' ? 0.0f : metrics.Advance(c, size, runs[r].bold)});
     }

@@ -13,6 +13,8 @@ struct TextSettings {
     // Above 0 and below fontSize: the text shrinks, down to this size, until it fits its rect
     // without breaking a word; below it, it is laid out at this size as it comes.
     float minFontSize = 0.0f;
+    // Multiplies the sizes that rich-text tags set, as the text scale multiplies the sizes above.
+    float runScale = 1.0f;
 };
 
 }  // namespace engine

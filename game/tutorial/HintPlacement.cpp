@@ -20,8 +20,8 @@ Vec2 HintPlacement::Wanted(const engine::Node& to) const {
     return rect.min + rect.Size() * anchor + offset;
 }
 
-// A node's centre moves by its anchored position times the scale of everything above it, so the
-// anchored position that puts the centre at a canvas point follows from where it is now.
+// A node's rect moves by its anchored position times the scale of everything above it, so the
+// anchored position that puts its pivot at a canvas point follows from where it is now.
 void HintPlacement::Place() {
     const engine::Node* to = Target();
     if (!to) return;
@@ -29,7 +29,8 @@ void HintPlacement::Place() {
     const Vec2 scale = node.Parent() ? UiLayout::CanvasScale(*node.Parent()) : Vec2(1.0f);
     if (scale.x == 0.0f || scale.y == 0.0f) return;  // a collapsed parent shows nothing to place
     engine::RectData& rect = node.EnsureRect();
-    const Vec2 atZero = UiLayout::WorldRect(node).Center() - rect.anchoredPosition * scale;
+    const engine::UiRect now = UiLayout::WorldRect(node);
+    const Vec2 atZero = now.min + now.Size() * pivot - rect.anchoredPosition * scale;
     const Vec2 home = (Wanted(*to) - atZero) / scale;
     if (HintPulse* pulse = GetComponent<HintPulse>()) pulse->SetHome(home);
     else rect.anchoredPosition = home;

@@ -1,7 +1,8 @@
 // HintPlacement: keeps a tutorial hint where it belongs beside another node, whatever the screen
-// size and wherever that node is laid out or slides to: the hint's centre stays `offset` canvas
-// units from the point `anchor` of the target's rect (fractions of its width and height, from its
-// bottom-left corner). A hand points at its control this way from the middle of the edge it faces.
+// size and wherever that node is laid out or slides to: the hint's point `pivot` (its centre unless
+// told; its foot for a plate that grows upward with its text) stays `offset` canvas units from the
+// point `anchor` of the target's rect (fractions of its width and height, from its bottom-left
+// corner). A hand points at its control this way from the middle of the edge it faces.
 // Without a target it follows the control of the HintControl beside it, which may be made at run
 // time. With a HintPulse beside it, the place is the pulse's home and the bob goes on around it.
 #pragma once
@@ -18,6 +19,7 @@ public:
     engine::Ref<engine::Node> target;  // or none: the control of the HintControl beside it
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Vec2 offset{0.0f, 0.0f};
+    engine::Vec2 pivot{0.5f, 0.5f};  // fractions of the hint's own rect
 
     void OnEnable() override { Place(); }
     void LateUpdate() override { Place(); }
@@ -25,7 +27,7 @@ public:
 private:
     void Place();
     engine::Node* Target();
-    // The canvas point the hint's centre belongs at, beside `to`.
+    // The canvas point the hint's pivot belongs at, beside `to`.
     engine::Vec2 Wanted(const engine::Node& to) const;
 };
 

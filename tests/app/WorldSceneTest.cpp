@@ -6,6 +6,7 @@
 #include <climits>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/UiLayout.h"
 #include "game/economy/PlaneMarket.h"
 #include "game/frame/GameManager.h"
@@ -80,9 +82,14 @@ std::vector<Node*> Subtree(Node& root) {
     return nodes;
 }
 
-class HudLayout : public WorldScene, public ::testing::WithParamInterface<engine::Vec2> {
+// Each screen at each text size the player can choose.
+class HudLayout : public WorldScene, public ::testing::WithParamInterface<std::tuple<engine::Vec2, int>> {
 protected:
-    HudLayout() : WorldScene(GetParam()) {}
+    HudLayout() : WorldScene(std::get<0>(GetParam())) {
+        engine::TextScale::Set(std::get<1>(GetParam()));
+        app.Step(0.01f);
+    }
+    ~HudLayout() override { engine::TextScale::Set(engine::TextScale::kDefaultPercent); }
 };
 
 TEST_P(HudLayout, EveryTextIsAtLeast36CanvasUnits) {
@@ -112,6 +119,11 @@ TEST_P(HudLayout, EveryButtonHasAGraphicToShowItsPress) {
     }
 }
 
+std::string Span(const engine::UiRect& rect) {
+    return "(" + std::to_string(rect.min.x) + "," + std::to_string(rect.min.y) + ")-(" + std::to_string(rect.max.x) + "," +
+           std::to_string(rect.max.y) + ")";
+}
+
 // What is on screen together at rest: inside the screen and clear of each other.
 TEST_P(HudLayout, TheHudsPartsLieOnScreenWithoutOverlapping) {
     const engine::UiRect screen = Find("Canvas").GetComponent<engine::Canvas>()->Rect();
@@ -126,7 +138,8 @@ TEST_P(HudLayout, TheHudsPartsLieOnScreenWithoutOverlapping) {
             << parts[i].first;
         for (std::size_t j = i + 1; j < parts.size(); ++j) {
             const engine::UiRect overlap = r.Intersect(parts[j].second);
-            EXPECT_TRUE(overlap.Width() == 0.0f || overlap.Height() == 0.0f) << parts[i].first << " / " << parts[j].first;
+            EXPECT_TRUE(overlap.Width() == 0.0f || overlap.Height() == 0.0f)
+                << parts[i].first << " / " << parts[j].first << ": " << Span(r) << " / " << Span(parts[j].second);
         }
     }
 }
@@ -240,7 +253,8 @@ TEST_P(HudLayout, TheLargestSumsAndPricesFitTheirBoxesOnOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
-                         ::testing::Values(engine::Vec2(540.0f, 960.0f), engine::Vec2(1080.0f, 1920.0f),
-                                           engine::Vec2(720.0f, 1600.0f), engine::Vec2(1280.0f, 720.0f)));
+                         ::testing::Combine(::testing::Values(engine::Vec2(540.0f, 960.0f), engine::Vec2(1080.0f, 1920.0f),
+                                                              engine::Vec2(720.0f, 1600.0f), engine::Vec2(1280.0f, 720.0f)),
+                                            ::testing::Values(100, 125, 150)));
 
 }  // namespace

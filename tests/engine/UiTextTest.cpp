@@ -7,8 +7,11 @@
 
 #include "UiTestScene.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScalesWithText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextHeightFitter.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/TextWidthFitter.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/Utf8.h"
@@ -171,6 +174,102 @@ TEST_F(UiTextLabel, ItsPreferredWidthIsItsWidestLineAndAFitterKeepsTheRectThatWi
     text.minFontSize = 10.0f;  // a text that may shrink is measured at its own size (40) all the same
     text.SetText("LONDON");
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 6 * 20.0f);
+}
+
+// The player's text size, put back after each test.
+class UiTextScaled : public UiTestScene {
+protected:
+    ~UiTextScaled() override { TextScale::Set(TextScale::kDefaultPercent); }
+};
+
+TEST_F(UiTextScaled, EverySizeOfATextGrowsWithTheTextScaleAndItsMeasureFollowsAChange) {
+    Node& node = Box(canvas, "label", {{0, 0}, {1000, 500}});
+    Text& text = node.AddComponent<Text>();
+    text.SetText("ab<size=20>c</size>");
+    const float base = text.PreferredWidth();  // measured once at 100 %, then kept
+    EXPECT_FLOAT_EQ(base, 2 * 20.0f + 10.0f);
+    TextScale::Set(150);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), base * 1.5f);
+    const TextLayout layout = text.Layout();
+    ASSERT_EQ(layout.Glyphs().size(), 3u);
+    EXPECT_FLOAT_EQ(layout.Glyphs()[0].size, 60.0f);
+    EXPECT_FLOAT_EQ(layout.Glyphs()[2].size, 30.0f);  // the tag's size scales too
+
+    // A text that shrinks to fit stops at its smallest size times the scale: 36 becomes 54.
+    text.SetText("1999969408");
+    text.minFontSize = 36.0f;
+    node.EnsureRect().sizeDelta = {150.0f, 60.0f};
+    EXPECT_FLOAT_EQ(text.Layout().Glyphs()[0].size, 54.0f);
+}
+
+TEST_F(UiTextScaled, AScaleOutOfRangeIsRefusedAndTheLastOneStays) {
+    TextScale::Set(125);
+    for (int percent : {0, -100, TextScale::kSmallestPercent - 1, TextScale::kLargestPercent + 1}) {
+        TextScale::Set(percent);
+        EXPECT_EQ(TextScale::Percent(), 125) << percent;
+    }
+}
+
+TEST_F(UiTextScaled, ABoxThatScalesWithTextFollowsTheScaleOnTheAxesItIsToldInTheNextFrame) {
+    const struct {
+        ScalesWithText::Axes axes;
+        Vec2 at150;
+    } cases[] = {{ScalesWithText::Axes::Both, {300, 75}},
+                 {ScalesWithText::Axes::Width, {300, 50}},
+                 {ScalesWithText::Axes::Height, {200, 75}}};
+    for (const auto& c : cases) {
+        TextScale::Set(100);
+        Node& node = Box(canvas, "box", {{0, 0}, {200, 50}});
+        ScalesWithText::On(node, c.axes);
+        Frames();
+        EXPECT_EQ(node.EnsureRect().sizeDelta, Vec2(200, 50));
+        TextScale::Set(150);
+        Frames();
+        EXPECT_EQ(node.EnsureRect().sizeDelta, c.at150) << static_cast<int>(c.axes);
+        TextScale::Set(100);
+        Frames();
+        EXPECT_EQ(node.EnsureRect().sizeDelta, Vec2(200, 50)) << static_cast<int>(c.axes);
+    }
+
+    // A box laid out anew at the larger sizes, in between interpolated, beyond the last held.
+    Node& keyed = Box(canvas, "keyed", {{10, 20}, {110, 120}});
+    ScalesWithText::On(keyed, ScalesWithText::Axes::Neither).SizeAt(1.5f, {200, 100}).PositionAt(1.5f, {10, -80});
+    const struct {
+        int percent;
+        Vec2 size, position;
+    } steps[] = {{100, {100, 100}, {10, 20}}, {125, {150, 100}, {10, -30}}, {150, {200, 100}, {10, -80}},
+                 {200, {200, 100}, {10, -80}}, {100, {100, 100}, {10, 20}}};
+    for (const auto& step : steps) {
+        TextScale::Set(step.percent);
+        Frames();
+        EXPECT_EQ(keyed.EnsureRect().sizeDelta, step.size) << step.percent;
+        EXPECT_EQ(keyed.EnsureRect().anchoredPosition, step.position) << step.percent;
+    }
+}
+
+TEST_F(UiTextScaled, AHeightFitterKeepsARowAsTallAsItsTextWhateverTheTextAndTheScale) {
+    Node& row = Box(canvas, "row", {{0, 0}, {400, 10}});
+    Text& text = Box(row, "label", {{0, 0}, {200, 10}}).AddComponent<Text>();
+    TextHeightFitter& fitter = row.AddComponent<TextHeightFitter>();
+    fitter.text = text;
+    fitter.padding = 10.0f;
+    fitter.minHeight = 80.0f;
+    const struct {
+        const char* text;
+        int percent;
+        float height;
+    } cases[] = {
+        {"short", 100, 80.0f},                        // one line of 48 and the padding: the least height
+        {"hello world again", 100, 3 * 48.0f + 20.0f},  // three lines of ten characters
+        {"hello world again", 150, 3 * 72.0f + 20.0f},  // six characters a line now, each word its own
+        {"short", 150, 72.0f + 20.0f},
+    };
+    for (const auto& c : cases) {
+        text.SetText(c.text);
+        TextScale::Set(c.percent);
+        Frames();
+        EXPECT_FLOAT_EQ(row.EnsureRect().sizeDelta.y, c.height) << c.text << " at " << c.percent;
+    }
 }
 
 TEST_F(UiTextLabel, ATapFindsTheLinkUnderItAndNothingBesideIt) {
