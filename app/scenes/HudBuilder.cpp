@@ -238,8 +238,8 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     kit::AddPanelLook(fleet);
     ProgressRunning& running = fleet.AddComponent<ProgressRunning>();
     engine::Animator& animator = fleet.AddComponent<engine::Animator>();
-    for (auto [trigger, y] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
-        animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y] {
+    for (auto [trigger, slideTo] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
+        animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y = slideTo] {
             if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds);
         });
     panel.progressPanel = fleet;

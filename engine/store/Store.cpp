@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DamagedFile.h"
+#include "engine/io/DataFolder.h"
 
 namespace engine {
 
@@ -394,6 +395,7 @@ bool Store::Save() {
     ClearPending();
     deleteAllPending = false;
     NoteSaved();
+    DataFolder::written.Invoke();
     return true;
 }
 
