@@ -15,8 +15,10 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(std::string& error) {
     attributes.alpha = false;
     attributes.depth = true;
     attributes.stencil = false;
-    attributes.antialias = true;
-    // A screenshot reads the frame after the browser may have shown it.
+    // As the desktop window: no multisampling, which costs a software renderer half its frame rate.
+    attributes.antialias = false;
+    // The page's own copy of the picture (a screenshot of the page, a test reading the canvas)
+    // is taken after the browser has shown the frame.
     attributes.preserveDrawingBuffer = true;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle = emscripten_webgl_create_context(kTarget, &attributes);

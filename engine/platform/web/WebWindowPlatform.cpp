@@ -3,6 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AudioBackend.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/web/VibrationBackend.h"
+#include "engine/platform/web/WebAudioBackend.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebFrameLoop.h"
 #include "engine/render/PictureBackend.h"
@@ -10,9 +13,12 @@
 
 namespace engine {
 
-// The page sets the canvas's size and title; the options are the desktop window's.
+// The page sets the canvas's size and title; the options are the desktop window's. A page that
+// plays has the browser's vibration to hand.
 std::unique_ptr<WindowPlatform::Window> WebWindowPlatform::OpenWindow(const WindowOptions&, std::string& error) {
-    return WebCanvas::Open(error);
+    std::unique_ptr<WebCanvas> canvas = WebCanvas::Open(error);
+    if (canvas) Haptics::SetBackend(std::make_unique<VibrationBackend>());
+    return canvas;
 }
 
 // Every window this platform hands out is a WebCanvas.
@@ -27,9 +33,6 @@ std::unique_ptr<WindowPlatform::OffscreenContext> WebWindowPlatform::MakeOffscre
 
 std::unique_ptr<PictureBackend> WebWindowPlatform::MakeRenderBackend() { return GlesRenderBackend::Create(); }
 
-std::unique_ptr<AudioBackend> WebWindowPlatform::OpenAudio() {
-    Log::Warning("Audio: this page plays no sound yet");
-    return nullptr;
-}
+std::unique_ptr<AudioBackend> WebWindowPlatform::OpenAudio() { return WebAudioBackend::Open(); }
 
 }  // namespace engine
