@@ -102,6 +102,7 @@ try {
   page.on("pageerror", (error) => errors.push(error.message));
 
   const firstFrameMs = await openGame(page, address + "?seed=7");
+  const readyMs = await page.evaluate(() => Math.round(window.skyroutesTimes.runtime - window.skyroutesTimes.start));
   const frameMs = await page.evaluate(() => new Promise((resolve) => {
     const times = [];
     const tick = (now) => { times.push(now); if (times.length < 121) requestAnimationFrame(tick); else resolve(times); };
@@ -135,7 +136,8 @@ try {
   assert.equal(await storeInt(page, "TargetList_Count"), flights, "the flights under way after a reload");
   assert.deepEqual(errors, [], "the page threw");
 
-  console.log(`web-test: first frame of "Game" ${firstFrameMs} ms after the page load began; ` +
+  console.log(`web-test: downloaded and compiled ${readyMs} ms after the page's script began; ` +
+              `first frame of "Game" ${firstFrameMs} ms after the page load began; ` +
               `median frame ${frameMs.toFixed(1)} ms at 540x960; pictures in ${shots}`);
 } catch (error) {
   failed = true;
