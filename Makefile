@@ -84,7 +84,7 @@ WEB_SQLITE  := web/node_modules/better-sqlite3/deps/sqlite3
 export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 web-deps: deps
-	@bash scripts/install-web-deps.sh
+	@bash scripts/install-deps.sh --web
 	cd web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 	cd $(WEB_SQLITE) && sha256sum --check --quiet $(CURDIR)/web/sqlite-amalgamation.sha256
 
