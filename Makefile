@@ -92,8 +92,8 @@ web: web-deps
 	emcmake cmake -S . -B $(WEB_DIR)/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DSKYROUTES_SQLITE_DIR=$(CURDIR)/$(WEB_SQLITE)
 	cmake --build $(WEB_DIR)/cmake -j $(JOBS)
-	cp $(WEB_DIR)/cmake/skyroutes.js $(WEB_DIR)/cmake/skyroutes.wasm $(WEB_DIR)/cmake/skyroutes.data \
-		web/index.html $(WEB_DIR)/
+	cp $(WEB_DIR)/cmake/skyroutes.js $(WEB_DIR)/cmake/skyroutes.wasm $(WEB_DIR)/cmake/skyroutes.data $(WEB_DIR)/
+	sed "s/@WASM_BYTES@/$$(stat -c %s $(WEB_DIR)/skyroutes.wasm)/" web/index.html > $(WEB_DIR)/index.html
 
 web-serve: web
 	python3 tools/web-serve --root $(WEB_DIR) --port $(WEB_PORT)
