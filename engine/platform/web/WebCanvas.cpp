@@ -1,11 +1,21 @@
 // WebCanvas: the WebGL 2 context's attributes and the drawing buffer's size.
 #include "engine/platform/web/WebCanvas.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
 
 namespace engine {
+
+namespace {
+EM_JS(double, CanvasLeft, (const char* selector), {
+    return document.querySelector(UTF8ToString(selector)).getBoundingClientRect().left;
+});
+EM_JS(double, CanvasTop, (const char* selector), {
+    return document.querySelector(UTF8ToString(selector)).getBoundingClientRect().top;
+});
+}  // namespace
 
 std::unique_ptr<WebCanvas> WebCanvas::Open(std::string& error) {
     EmscriptenWebGLContextAttributes attributes;
@@ -46,6 +56,10 @@ Vec2 WebCanvas::CssSize() const {
     double height = 0.0;
     emscripten_get_element_css_size(kTarget, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 WebCanvas::CssOrigin() const {
+    return {static_cast<float>(CanvasLeft(kTarget)), static_cast<float>(CanvasTop(kTarget))};
 }
 
 Vec2 WebCanvas::FitDrawingBuffer() {

@@ -21,8 +21,10 @@ public:
     WebCanvas(const WebCanvas&) = delete;
     WebCanvas& operator=(const WebCanvas&) = delete;
 
-    // The canvas's size on the page, in CSS pixels (what pointer events use).
+    // The canvas's size on the page and its top-left corner in the window, in CSS pixels (what
+    // pointer events use).
     Vec2 CssSize() const;
+    Vec2 CssOrigin() const;
     // Sizes the drawing buffer to the page size times the device pixel ratio; its size in pixels.
     Vec2 FitDrawingBuffer();
     Vec2 PixelSize() const;

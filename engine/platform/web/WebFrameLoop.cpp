@@ -78,7 +78,7 @@ void WebFrameLoop::Frame() {
 // pixel ratio, a canvas resized by the page's own layout.
 void WebFrameLoop::FollowCanvasSize() {
     const Vec2 pixels = canvas.FitDrawingBuffer();
-    input.SetViewport(canvas.CssSize(), pixels);
+    input.SetViewport(canvas.CssOrigin(), canvas.CssSize(), pixels);
     if (!(pixels.x >= 1.0f && pixels.y >= 1.0f)) return;
     if (pixels.x == Screen::Size().x && pixels.y == Screen::Size().y) return;
     Screen::SetSize(pixels);

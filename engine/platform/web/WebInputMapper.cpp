@@ -53,7 +53,8 @@ WebInputMapper::~WebInputMapper() {
     emscripten_set_keyup_callback(kWindow, nullptr, true, nullptr);
 }
 
-void WebInputMapper::SetViewport(Vec2 cssPixels, Vec2 pixels) {
+void WebInputMapper::SetViewport(Vec2 origin, Vec2 cssPixels, Vec2 pixels) {
+    cssOrigin = origin;
     if (cssPixels.x >= 1.0f && cssPixels.y >= 1.0f) cssSize = cssPixels;
     if (pixels.x >= 1.0f && pixels.y >= 1.0f) pixelSize = pixels;
 }
@@ -65,8 +66,10 @@ void WebInputMapper::Reset() {
     fingers = FingerMap();
 }
 
-Vec2 WebInputMapper::FromCss(double x, double y) const {
-    const Vec2 pixels{static_cast<float>(x) * pixelSize.x / cssSize.x, static_cast<float>(y) * pixelSize.y / cssSize.y};
+// Events on the window count from its corner, not the canvas's, which a landscape window centres.
+Vec2 WebInputMapper::FromClient(long x, long y) const {
+    const Vec2 css = Vec2{static_cast<float>(x), static_cast<float>(y)} - cssOrigin;
+    const Vec2 pixels{css.x * pixelSize.x / cssSize.x, css.y * pixelSize.y / cssSize.y};
     return Input::FromTopLeft(pixels, pixelSize.y);
 }
 
@@ -74,7 +77,7 @@ Vec2 WebInputMapper::FromCss(double x, double y) const {
 
 EM_BOOL WebInputMapper::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     auto& mapper = *static_cast<WebInputMapper*>(self);
-    const Vec2 at = mapper.FromCss(event->targetX, event->targetY);
+    const Vec2 at = mapper.FromClient(event->clientX, event->clientY);
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
         case EMSCRIPTEN_EVENT_MOUSEUP:
@@ -112,7 +115,7 @@ void WebInputMapper::Wheel(const EmscriptenWheelEvent& event) {
         Input::PushScroll(notches);
         return;
     }
-    pinch.Wheel(FromCss(event.mouse.targetX, event.mouse.targetY), notches.y);
+    pinch.Wheel(FromClient(event.mouse.clientX, event.mouse.clientY), notches.y);
 }
 
 EM_BOOL WebInputMapper::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
@@ -125,7 +128,7 @@ EM_BOOL WebInputMapper::OnTouch(int type, const EmscriptenTouchEvent* event, voi
 
 void WebInputMapper::Touch(int type, const EmscriptenTouchPoint& point) {
     const FingerMap::Key key{FingerMap::Key::Source::Touch, 0, point.identifier};
-    const Vec2 at = FromCss(point.targetX, point.targetY);
+    const Vec2 at = FromClient(point.clientX, point.clientY);
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
         if (const std::optional<int> number = fingers.Press(key)) Input::PushPointer(PointerPhase::Down, at, *number);
         return;

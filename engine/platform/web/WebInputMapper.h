@@ -21,8 +21,9 @@ public:
     WebInputMapper(const WebInputMapper&) = delete;
     WebInputMapper& operator=(const WebInputMapper&) = delete;
 
-    // The canvas in CSS pixels (event coordinates) and in drawing-buffer pixels (Input's).
-    void SetViewport(Vec2 cssPixels, Vec2 pixels);
+    // The canvas's top-left corner in the window and its size, in CSS pixels (event coordinates),
+    // and its size in drawing-buffer pixels (Input's).
+    void SetViewport(Vec2 cssOrigin, Vec2 cssPixels, Vec2 pixels);
     // Once a frame, after that frame's events.
     void EndOfEvents();
     // Forgets held fingers (focus loss; Input itself is reset by the caller).
@@ -41,10 +42,12 @@ private:
     void Touch(int type, const EmscriptenTouchPoint& point);
     static bool Key(int type, const EmscriptenKeyboardEvent& event);
     static bool IsOneCharacter(const char* key);
-    Vec2 FromCss(double x, double y) const;
+    // A position in the window's CSS pixels (an event's clientX and clientY).
+    Vec2 FromClient(long x, long y) const;
 
     FingerMap fingers;
     PinchEmulator pinch;
+    Vec2 cssOrigin{0.0f};
     Vec2 cssSize{1.0f};
     Vec2 pixelSize{1.0f};
 };
