@@ -184,6 +184,9 @@ void AirPort::LeavePlane(engine::Node* _transform, AirPort* _targetAir) {
     s.CreateLine(*this, s);
     keys::price(airportsNumber).Write(airportPrice);
     onInformation = true;
+    // A plane sent within the moment its selection grows it would otherwise be grown back, and sit
+    // shown at the destination for the whole flight.
+    Tween::KillTarget(model->GetNode());
     model->GetNode().SetLocalScale(engine::Vec3(0.0f));
     model->GetNode().SetParent(ParkingSlot(), true);
     plane = &model->GetNode();
