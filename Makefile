@@ -13,7 +13,8 @@ FUZZ_TARGETS := StoreFuzz ConsentRecordFuzz RemoteConfigFuzz DriverFuzz
 FUZZ_SECONDS ?= 20
 JOBS        ?= $(shell nproc)
 
-.PHONY: play test deps release test-build window-build tsan tsan-run fuzz fuzz-build fuzz-run bench clean
+.PHONY: play test deps release test-build window-build tsan tsan-run fuzz fuzz-build fuzz-run bench clean \
+	web web-deps web-serve web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -74,6 +75,32 @@ fuzz-run: fuzz-build
 bench: release
 	./$(RELEASE_DIR)/bench/engine_bench
 	./$(RELEASE_DIR)/bench/game_bench
+
+# The browser build: Emscripten and the npm packages of web/ are its own, so the desktop build and
+# make test install neither. Debian's Emscripten finds its acorn among Debian's node modules.
+WEB_DIR     := build/web
+WEB_PORT    ?= 8765
+WEB_SQLITE  := web/node_modules/better-sqlite3/deps/sqlite3
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+
+web-deps: deps
+	@bash scripts/install-deps.sh --web
+	cd web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+	cd $(WEB_SQLITE) && sha256sum --check --quiet $(CURDIR)/web/sqlite-amalgamation.sha256
+
+web: web-deps
+	emcmake cmake -S . -B $(WEB_DIR)/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DSKYROUTES_SQLITE_DIR=$(CURDIR)/$(WEB_SQLITE)
+	cmake --build $(WEB_DIR)/cmake -j $(JOBS)
+	cp $(WEB_DIR)/cmake/skyroutes.js $(WEB_DIR)/cmake/skyroutes.wasm $(WEB_DIR)/cmake/skyroutes.data $(WEB_DIR)/
+	sed "s/@WASM_BYTES@/$$(stat -c %s $(WEB_DIR)/skyroutes.wasm)/" web/index.html > $(WEB_DIR)/index.html
+
+web-serve: web
+	python3 tools/web-serve --root $(WEB_DIR) --port $(WEB_PORT)
+
+# Headless Chromium plays the served page (web/test/play.mjs); not part of make test yet.
+web-test: web
+	node web/test/play.mjs $(WEB_DIR)
 
 clean:
 	rm -rf build

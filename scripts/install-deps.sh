@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs every Debian package Skyroutes needs to build, test and run.
+# Installs every Debian package Skyroutes needs to build, test and run; with --web, instead the
+# ones the browser build adds (make web, make web-test): Emscripten with the node modules it runs
+# on, and Chromium for the page tests. The two lists stay apart so that make test installs no
+# browser toolchain.
 # Idempotent: only what is missing is installed, and the list is printed first.
 set -euo pipefail
+
+web_packages=(emscripten node-acorn chromium)
 
 packages=(
   # toolchain
@@ -22,6 +27,12 @@ packages=(
   xvfb xauth python3
 )
 
+name="install-deps"
+if [ "${1:-}" = "--web" ]; then
+  packages=("${web_packages[@]}")
+  name="install-deps --web"
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -30,11 +41,11 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "install-deps: every package is installed"
+  echo "$name: every package is installed"
   exit 0
 fi
 
-echo "install-deps: installing ${missing[*]}"
+echo "$name: installing ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive

@@ -449,8 +449,8 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     fleet.AddComponent<engine::AnchorKeepOut>();  // no label of the globe drawn cut by its edge
     ProgressRunning& running = fleet.AddComponent<ProgressRunning>();
     engine::Animator& animator = fleet.AddComponent<engine::Animator>();
-    for (auto [trigger, y] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
-        animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y] {
+    for (auto [trigger, slideTo] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
+        animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y = slideTo] {
             if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds).SetMotion(engine::Motion::Decorative);
         });
     panel.progressPanel = fleet;

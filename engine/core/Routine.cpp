@@ -163,7 +163,8 @@ void RoutineScheduler::Resume(const Wake& wake) {
     const std::int64_t previous = currentSlot;
     currentSlot = wake.slot;
     entries[wake.slot].resuming = true;
-    wake.handle.resume();
+    std::coroutine_handle<> handle = wake.handle;
+    handle.resume();
     currentSlot = previous;
     Entry& entry = entries[wake.slot];
     entry.resuming = false;

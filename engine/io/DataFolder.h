@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 class DataFolder {
@@ -19,6 +21,9 @@ public:
     // Whether Path() is a folder, made if need be; if not, `problem` says why in one line.
     static bool Usable(std::string& problem);
     static std::filesystem::path Join(std::string_view name);
+    // Raised on the writing thread after a store commit or a JSON file reached the disk, for a
+    // platform whose disk is only a copy of the real one (a page's IndexedDB).
+    static inline Event<> written;
 
     // $XDG_DATA_HOME/skyroutes, else $HOME/.local/share/skyroutes, else under the temp folder;
     // null or unusable values count as unset.

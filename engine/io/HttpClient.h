@@ -1,7 +1,10 @@
-// HttpClient: asynchronous HTTP(S) GETs on libcurl's multi interface, advanced by Poll().
+// HttpClient: asynchronous HTTP(S) GETs on libcurl's multi interface, advanced by Poll(). In a
+// page the browser's fetch carries them instead (engine/platform/web/HttpClient.cpp).
 #pragma once
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <memory>
 #include <string>
@@ -47,7 +50,9 @@ private:
     // Removes the request's transfer from the multi handle and from the active list.
     std::shared_ptr<HttpRequest> Take(const HttpRequest& request);
 
+#ifndef __EMSCRIPTEN__
     CURLM* multi = nullptr;
+#endif
     std::vector<std::shared_ptr<HttpRequest>> active;
 };
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/RegularFile.h"
 
 namespace engine {
@@ -169,6 +170,7 @@ bool JsonFile::WriteText(const std::filesystem::path& path, std::string_view tex
         return false;
     }
     SyncFolder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
+    DataFolder::written.Invoke();
     return true;
 }
 

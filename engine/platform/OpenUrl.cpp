@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/XdgOpenBackend.h"
 
 namespace engine {
 
@@ -55,7 +54,7 @@ std::string Printable(std::string_view text) {
 }  // namespace
 
 std::unique_ptr<OpenUrlBackend>& OpenUrl::backend() {
-    static std::unique_ptr<OpenUrlBackend> current = std::make_unique<XdgOpenBackend>();
+    static std::unique_ptr<OpenUrlBackend> current = OpenUrlBackend::System();
     return current;
 }
 
@@ -74,7 +73,7 @@ bool OpenUrl::Open(std::string_view url) {
 }
 
 void OpenUrl::SetBackend(std::unique_ptr<OpenUrlBackend> replacement) {
-    backend() = replacement ? std::move(replacement) : std::make_unique<XdgOpenBackend>();
+    backend() = replacement ? std::move(replacement) : OpenUrlBackend::System();
 }
 
 }  // namespace engine

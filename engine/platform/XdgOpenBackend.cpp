@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -37,6 +39,8 @@ void ReapInBackground(pid_t child) {
     }).detach();
 }
 }  // namespace
+
+std::unique_ptr<OpenUrlBackend> OpenUrlBackend::System() { return std::make_unique<XdgOpenBackend>(); }
 
 XdgOpenBackend::XdgOpenBackend(std::string program) : program(std::move(program)) {}
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DamagedFile.h"
+#include "engine/io/DataFolder.h"
 
 namespace engine {
 
@@ -422,6 +423,7 @@ bool Store::Save() {
     deleteAllPending = false;
     for (StoreTable* table : tables) table->Committed();
     NoteSaved();
+    DataFolder::written.Invoke();
     return true;
 }
 

@@ -50,21 +50,31 @@ void RemoteConfigManager::Subscribe() {
 }
 
 void RemoteConfigManager::Initialize() {
-    if (dependencyCheck.joinable()) return;
+    if (dependencyCheckStarted) return;
+    dependencyCheckStarted = true;
     PublisherServices& services = PublisherServices::Current();
     AnalyticsService* analytics = &services.Analytics();
     RemoteConfigService* remoteConfig = &services.RemoteConfig();
     self = this;
-    dependencyCheck = std::thread([this, analytics, remoteConfig] {
-        const DependencyStatus status = analytics->CheckAndFixDependencies();
-        if (status != DependencyStatus::Available) {
-            engine::Log::Error("RemoteConfigManager: could not resolve all analytics dependencies: " +
-                               std::string(DependencyStatusName(status)));
-            return;
-        }
-        if (!SetDefaultRemoteConfigValues(*remoteConfig)) return;
-        IsInitialized = true;
+#ifdef __EMSCRIPTEN__
+    // A page has threads only when cross-origin isolated: there the check is a main-thread task.
+    engine::MainThread::Post([manager = engine::Ref<RemoteConfigManager>(this), analytics, remoteConfig] {
+        if (manager) manager->CheckDependencies(*analytics, *remoteConfig);
     });
+#else
+    dependencyCheck = std::thread([this, analytics, remoteConfig] { CheckDependencies(*analytics, *remoteConfig); });
+#endif
+}
+
+void RemoteConfigManager::CheckDependencies(AnalyticsService& analytics, RemoteConfigService& remoteConfig) {
+    const DependencyStatus status = analytics.CheckAndFixDependencies();
+    if (status != DependencyStatus::Available) {
+        engine::Log::Error("RemoteConfigManager: could not resolve all analytics dependencies: " +
+                           std::string(DependencyStatusName(status)));
+        return;
+    }
+    if (!SetDefaultRemoteConfigValues(remoteConfig)) return;
+    IsInitialized = true;
 }
 
 RemoteConfigDefaults RemoteConfigManager::DefaultTable() const {

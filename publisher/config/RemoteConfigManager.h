@@ -50,6 +50,8 @@ public:
     RemoteConfigDefaults DefaultTable() const;
 
 private:
+    // On the worker thread (in a page, a main-thread task): the dependencies, then the defaults.
+    void CheckDependencies(AnalyticsService& analytics, RemoteConfigService& remoteConfig);
     void FetchDataAsync();
     void ActivateComplete(bool changed);
     void CopyRemoteValues(const RemoteConfigService& remoteConfig) const;
@@ -57,6 +59,7 @@ private:
 
     engine::Ref<RemoteConfigManager> self;
     std::thread dependencyCheck;  // joined before anything it reads goes away
+    bool dependencyCheckStarted = false;
 };
 
 }  // namespace publisher
