@@ -208,13 +208,13 @@ void BuildTopShade(Node& root) {
     engine::ScalesWithText::On(strip, kFixed)
         .SizeAt(1.25f, band.sizeDelta)
         .SizeAt(1.5f, {0.0f, kSolidAtLargest / GlobePictures::kShadeSolid});
+    // The shade picture's solid share of the strip, so it grows with the strip.
     Node& solid = strip.CreateChild("Solid");
     engine::RectData& part = solid.EnsureRect();
-    part.anchorMin = {0.0f, 1.0f};
+    part.anchorMin = {0.0f, 1.0f - GlobePictures::kShadeSolid};
     part.anchorMax = {1.0f, 1.0f};
     part.pivot = {0.5f, 1.0f};
-    part.sizeDelta = {0.0f, kSolidHeight};
-    engine::ScalesWithText::On(solid, kFixed).SizeAt(1.25f, part.sizeDelta).SizeAt(1.5f, {0.0f, kSolidAtLargest});
+    part.sizeDelta = {0.0f, 0.0f};
     solid.AddComponent<engine::AnchorKeepOut>();
 }
 
