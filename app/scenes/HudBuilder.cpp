@@ -274,9 +274,13 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
     kit::AddLeadingIcon(upgrade.GetNode(), icon::kHangar, palette::kText);
     upgrade.GetNode().SetActive(false);
     panel.upgradebutton = upgrade.GetNode();
-    Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 110.0f}, {200.0f, 80.0f});
-    kit::AddImage(hint, palette::kGold);
-    kit::AddLabel(hint, "TAP!", 40.0f, palette::kNight);
+    // A hint, not a second button: on a plate like the tutorial's texts, pointing down at its control.
+    Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 115.0f}, {220.0f, 90.0f});
+    kit::AddImage(hint, palette::kNight.WithAlpha(0.88f)).raycastTarget = false;
+    kit::AddText(kit::UiNode(hint, "Label", {-25.0f, 0.0f}, {140.0f, 80.0f}), "TAP!", 44.0f, TextAnchor::MiddleCenter,
+                 palette::kGold)
+        .raycastTarget = false;
+    kit::AddIcon(hint, "Arrow", icon::kPointDown, icon::Role::Button, palette::kGold, {65.0f, 0.0f});
     hint.AddComponent<BlinkText>();
     hint.SetActive(false);
     panel.upgradecursor = hint;
@@ -305,8 +309,33 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     panel.buyPanel = window;
 }
 
+namespace {
+
+// What a new plane of the tier sets out with: its range once its card adds the starting distance
+// levels, and its speed with the tier's bonus.
+std::string FiguresLine(const PlaneTier& figures) {
+    const int range = figures.maxDistance + ItemPlane::kDefaultDistance * ItemPlane::kRangePerLevel;
+    const int speed = ItemPlane::kDefaultSpeed + figures.extraTypeSpeed;
+    return "RANGE " + std::to_string(range) + " KM   SPEED " + std::to_string(speed);
+}
+
+// Which of the tiers the page shows: a dot for each, the page's own in gold.
+void AddTierDots(Node& page, int tier) {
+    constexpr float kDot = 22.0f;
+    constexpr float kPitch = 44.0f;
+    Node& dots = kit::UiNode(page, "TierDots", {0.0f, 365.0f}, {kPitch * PlaneModelTemplate::kTiers, kDot});
+    for (int dot = 1; dot <= PlaneModelTemplate::kTiers; ++dot) {
+        const float x = (static_cast<float>(dot) - (PlaneModelTemplate::kTiers + 1) * 0.5f) * kPitch;
+        kit::AddImage(kit::UiNode(dots, "Dot", {x, 0.0f}, {kDot, kDot}), dot == tier ? palette::kGold : palette::kLine,
+                      "circle")
+            .raycastTarget = false;
+    }
+}
+
+}  // namespace
+
 // One carousel page: the tier's plane in its colours, its name, figures, price and buy button; a
-// price out of reach dims the button and says so above it.
+// purchase that cannot be made dims the button and says why above it.
 void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier) {
     using Buy = void (PlaneMarket::*)();
     static constexpr Buy kBuy[] = {&PlaneMarket::LevelOne, &PlaneMarket::LevelTwo, &PlaneMarket::LevelThree, &PlaneMarket::LevelFour};
@@ -318,15 +347,18 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
                   PlanePictures::Name(tier));
     kit::AddText(kit::UiNode(page, "Name", {0.0f, -75.0f}, {600.0f, 90.0f}), figures.name, 64.0f,
                  TextAnchor::MiddleCenter, palette::kGold);
-    const std::string line = "RANGE +" + std::to_string(figures.maxDistance) + " KM  SPEED +" + std::to_string(figures.extraTypeSpeed);
     kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -150.0f});
-    kit::AddText(kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f}), line, 40.0f);
+    kit::AddText(kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f}), FiguresLine(figures), 40.0f);
+    AddTierDots(page, tier);
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
     price->minFontSize = kit::kSmallestText;
-    Node& shortOf = kit::UiNode(page, "NotEnough", {0.0f, -215.0f}, {800.0f, 50.0f});
-    kit::AddText(shortOf, "NOT ENOUGH MONEY", kit::kSmallestText, TextAnchor::MiddleCenter, palette::kMuted);
-    buy.disabledMark = shortOf;
+    kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kNight);
+    // The market says which of its refusals holds.
+    Node& refusal = kit::UiNode(page, "Refusal", {0.0f, -215.0f}, {800.0f, 50.0f});
+    kit::AddText(refusal, PlaneMarket::CaptionOf(PlaneMarket::Refusal::NotEnoughMoney), kit::kSmallestText,
+                 TextAnchor::MiddleCenter, palette::kMuted);
+    buy.disabledMark = refusal;
     kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
     engine::Ref<engine::Text>* labels[] = {&component.onePrice, &component.twoPrice, &component.threePrice, &component.fourPrice};
     engine::Ref<engine::Button>* buttons[] = {&component.oneBuy, &component.twoBuy, &component.threeBuy, &component.fourBuy};

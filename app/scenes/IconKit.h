@@ -45,6 +45,7 @@ inline constexpr Glyph kRange{"public", 0xE80B};
 inline constexpr Glyph kLocked{"lock", 0xE897};
 inline constexpr Glyph kReward{"emoji_events", 0xEA23};
 inline constexpr Glyph kSparkle{"auto_awesome", 0xE65F};
+inline constexpr Glyph kPointDown{"arrow_downward", 0xE5DB};  // a hint's way to its control
 
 // Every icon above.
 std::span<const Glyph> All();

@@ -33,7 +33,11 @@ std::string Text::PlainText() const {
     return plain;
 }
 
-TextLayout Text::Layout() const { return TextLayout::Build(Runs(), Settings(), UiLayout::LocalSize(GetNode())); }
+TextLayout Text::Layout() const {
+    TextSettings settings = Settings();
+    settings.balanced = balanced;
+    return TextLayout::Build(Runs(), settings, UiLayout::LocalSize(GetNode()));
+}
 
 float Text::PreferredHeight() const {
     const TextLayout layout = Layout();

@@ -24,6 +24,7 @@ public:
     bool richText = true;                     // false: tags are shown as typed
     float lineSpacing = 1.0f;                 // multiplies the font's line height
     float minFontSize = 0.0f;                 // above 0: shrinks to fit its rect, not below this
+    bool balanced = false;                    // wrapped lines as even as their number allows
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);

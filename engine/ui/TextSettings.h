@@ -13,6 +13,9 @@ struct TextSettings {
     // Above 0 and below fontSize: the text shrinks, down to this size, until it fits its rect
     // without breaking a word; below it, it is laid out at this size as it comes.
     float minFontSize = 0.0f;
+    // Wrapped lines are made as even as the same number of lines allows, so no word is left alone
+    // on a last line.
+    bool balanced = false;
 };
 
 }  // namespace engine
