@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/ShownWhile.h"
 #include "game/economy/MoneyLabel.h"
 #include "game/economy/PilotAndHostes.h"
 #include "game/economy/PlanesUpgrade.h"
@@ -220,14 +221,21 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     panel.upgradePanel = ui;
     panel.upgradeContent = kit::UiNode(ui, "Content", {0.0f, 0.0f}, {900.0f, 400.0f});
     BuildMoney(ui);
-    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
-    hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
+    // The screen's title, then the plane shown and where it is in the fleet.
+    AddLabel(ui, "Title", {0.0f, 820.0f}, {500.0f, 90.0f}, "HANGAR", 64.0f).color = palette::kGold;
+    hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 730.0f}, {600.0f, 80.0f}, "", 52.0f);
+    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 665.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
+    hangar.PlaneText->color = palette::kMuted;
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);
     engine::Button& right = AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
     kit::Bind(right, "HangarManager.RightArrow", hangar, &HangarManager::RightArrow);
+    // With one plane there is nowhere for the arrows to go.
+    engine::ShownWhile& arrows = ui.AddComponent<engine::ShownWhile>();
+    arrows.condition = [ref = Ref<HangarManager>(hangar)] { return ref && ref->totalPlane > 1; };
+    arrows.shown = {left.GetNode(), right.GetNode()};
     engine::Button& back = AddButton(ui, "Close", {420.0f, 820.0f}, {160.0f, 90.0f}, "BACK");
     kit::Bind(back, "HangarManager.CloseHangar", hangar, &HangarManager::CloseHangar);
     kit::Bind(back, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);
@@ -244,6 +252,20 @@ void HangarBuilder::BuildMoney(Node& ui) {
     Node& amount = kit::UiNode(money, "Amount", {35.0f, 0.0f}, {250.0f, 90.0f});
     kit::AddImage(amount, palette::kNight);
     money.AddComponent<MoneyLabel>().text = kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 48.0f);
+}
+
+// Once a part is at its highest level its button, which the hangar leaves tappable, is covered by a
+// flat mark that reads as done, not as a price.
+void HangarBuilder::AddMaxedMark(engine::Button& buy, engine::Text& price) {
+    Node& mark = kit::Stretch(buy.GetNode(), "Maxed");
+    kit::AddImage(mark, palette::kPanel).raycastTarget = false;
+    kit::AddIcon(mark, "Done", icon::kDone, icon::Role::Button, palette::kGold, {-50.0f, 0.0f});
+    kit::AddText(kit::UiNode(mark, "Label", {30.0f, 0.0f}, {140.0f, 80.0f}), "MAX", 40.0f, engine::TextAnchor::MiddleCenter,
+                 palette::kGold)
+        .raycastTarget = false;
+    engine::ShownWhile& maxed = buy.GetNode().AddComponent<engine::ShownWhile>();
+    maxed.condition = [text = Ref<engine::Text>(price)] { return text && text->GetText() == HangarManager::kMaxCost; };
+    maxed.shown = {mark};
 }
 
 // The five parts on an opaque sheet at the foot of the screen, the room above them. A row: the
@@ -291,8 +313,11 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
         engine::Button& buy = AddButton(line, "Buy", {300.0f, 0.0f}, {240.0f, 90.0f}, "");
         engine::Text& price = *buy.GetNode().GetComponentInChildren<engine::Text>();
         price.minFontSize = kit::kSmallestText;
+        kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kGold);
         hangar.*row.money = price;
-        Node& shortOf = kit::UiNode(line, "NotEnough", {80.0f, 0.0f}, {170.0f, 100.0f});
+        AddMaxedMark(buy, price);
+        // On the figures' line, clear of the longest of them, so it keeps to one line.
+        Node& shortOf = kit::UiNode(line, "NotEnough", {40.0f, -27.0f}, {320.0f, 56.0f});
         kit::AddText(shortOf, "NOT ENOUGH", kit::kSmallestText, engine::TextAnchor::MiddleRight, palette::kMuted);
         buy.disabledMark = shortOf;
         kit::Bind(buy, row.handler, hangar, row.buy);

@@ -13,9 +13,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ListWindowFitter.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShownWhile.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/flights/CoinManager.h"
@@ -264,6 +266,24 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     Node& content = AddList(fleet, "Cards", {0.0f, -60.0f}, {1000.0f, 500.0f}, 12.0f);
     running.content = content;
     running.rectCity = content.Parent();
+    AddEmptyFleetNote(fleet, content);
+}
+
+// Until the first plane's card comes, the cards' place says what it is for.
+void HudBuilder::AddEmptyFleetNote(Node& fleet, Node& cards) {
+    Node& note = kit::UiNode(fleet, "EmptyNote", {0.0f, -40.0f}, {860.0f, 200.0f});
+    kit::AddIcon(note, "Icon", icon::kFlight, icon::Role::Hud, palette::kLine, {0.0f, 55.0f});
+    engine::Text& text = kit::AddText(kit::UiNode(note, "Text", {0.0f, -35.0f}, {860.0f, 110.0f}),
+                                      "YOUR PLANES PARK HERE", 44.0f, TextAnchor::MiddleCenter, palette::kMuted);
+    text.raycastTarget = false;
+    engine::ShownWhile& empty = fleet.AddComponent<engine::ShownWhile>();
+    empty.condition = [list = engine::Ref<Node>(cards)] {
+        if (!list) return false;
+        for (const auto& card : list->Children())
+            if (card->ActiveSelf()) return false;
+        return true;
+    };
+    empty.shown = {note};
 }
 
 // The way into the hangar above the fleet panel, hidden until the tutorial lets the player in; the
@@ -370,7 +390,8 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
 }
 
 // The destination list over the globe's lower half; rows come from the "parent" template and
-// scroll between the title and the close button, never under either.
+// scroll between the title and the close button, never under either. The window is as tall as its
+// rows need, up to its most.
 void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
     constexpr Vec2 kSize{1040.0f, 1000.0f};
     Node& window = AddWindow(panel.GetNode(), "Destinations", {0.0f, -180.0f}, kSize, "WHERE TO?");
@@ -378,10 +399,15 @@ void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
     const float bottom = kit::kPanelPadding + kCloseHeight + kGap;
     Node& content = AddList(window, "Rows", {0.0f, (bottom - top) / 2.0f},
                             {kSize.x - 2.0f * kit::kPanelPadding, kSize.y - top - bottom}, 14.0f);
+    engine::ListWindowFitter& fitter = window.AddComponent<engine::ListWindowFitter>();
+    fitter.list = content.GetComponent<engine::VerticalLayoutGroup>();
+    fitter.viewport = content.Parent();
+    fitter.around = top + bottom;
+    fitter.maxListHeight = kSize.y - top - bottom;
     CityScroll& scroll = window.AddComponent<CityScroll>();
     scroll.content = content;
-    engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
-                                      "CLOSE", 44.0f);
+    engine::Button& close = AddButton(window, "Close", {0.0f, kit::kPanelPadding + kCloseHeight / 2.0f},
+                                      {400.0f, kCloseHeight}, kBottom, "CLOSE", 44.0f);
     kit::Bind(close, "CityScroll.Exit", scroll, &CityScroll::Exit);
     window.SetActive(false);
     nodes.destinations = scroll;
@@ -410,8 +436,10 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     kit::AddIcon(window, "Reward", icon::kReward, icon::Role::Hud, palette::kGold, {0.0f, -70.0f}, kTop);
     kit::AddText(kit::UiNode(window, "Title", {0.0f, -150.0f}, {820.0f, 100.0f}, kTop), "NEW CITY!", 72.0f,
                  TextAnchor::MiddleCenter, palette::kGold);
-    kit::AddText(kit::UiNode(window, "Message", {0.0f, -255.0f}, {820.0f, 120.0f}), "A NEW AIRPORT JOINS YOUR ROUTES",
-                 44.0f);
+    // Between the city's name plate and the button, clear of both.
+    kit::AddText(kit::UiNode(window, "Message", {0.0f, -238.0f}, {820.0f, 110.0f}), "A NEW AIRPORT JOINS YOUR ROUTES",
+                 44.0f)
+        .balanced = true;
     engine::Button& go = AddButton(window, "Continue", {0.0f, 120.0f}, {560.0f, 140.0f}, kBottom, "CONTINUE", 52.0f);
     kit::Bind(go, "GamePanel.CloseCityPanel", panel, &GamePanel::CloseCityPanel);
     nodes.cityContinue = go;

@@ -40,6 +40,7 @@ private:
     static void BuildTopBar(GamePanel& panel, HudNodes& nodes);
     static void BuildSettings(engine::Node& slot);
     static void BuildFleetPanel(GamePanel& panel);
+    static void AddEmptyFleetNote(engine::Node& fleet, engine::Node& cards);
     static void BuildUpgrade(GamePanel& panel);
     static void BuildBuyPanel(GamePanel& panel, HudNodes& nodes);
     static void BuildMarketTier(engine::Node& market, PlaneMarket& component, int tier);

@@ -13,7 +13,7 @@ namespace skyroutes::icon {
 namespace {
 constexpr std::array kAll{kPaid,    kFlight, kTakeoff, kLanding, kHangar, kStatistics, kSettings,
                           kSoundOn, kSoundOff, kVibration, kPrivacy, kClose, kLeft, kRight,
-                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle, kPointDown};
+                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle, kPointDown, kDone};
 }  // namespace
 
 std::span<const Glyph> All() { return kAll; }

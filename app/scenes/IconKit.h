@@ -46,6 +46,7 @@ inline constexpr Glyph kLocked{"lock", 0xE897};
 inline constexpr Glyph kReward{"emoji_events", 0xEA23};
 inline constexpr Glyph kSparkle{"auto_awesome", 0xE65F};
 inline constexpr Glyph kPointDown{"arrow_downward", 0xE5DB};  // a hint's way to its control
+inline constexpr Glyph kDone{"check_circle", 0xE86C};          // a part at its highest level
 
 // Every icon above.
 std::span<const Glyph> All();

@@ -27,7 +27,7 @@ void DestinationRowTemplate::Build(Node& root) {
     row.icon = kit::AddImage(kit::UiNode(root, "Picture", {75.0f, 0.0f}, {130.0f, 130.0f}, kLeft), engine::Color::White(), "");
     row.name = kit::AddText(kit::UiNode(root, "Name", {400.0f, 28.0f}, {500.0f, 70.0f}, kLeft), "", 48.0f, TextAnchor::MiddleLeft);
     kit::AddIcon(root, "TimeIcon", icon::kTime, icon::Role::Row, palette::kMuted, {170.0f, -38.0f}, kLeft);
-    row.time = kit::AddNumber(kit::UiNode(root, "Time", {420.0f, -38.0f}, {460.0f, 60.0f}, kLeft), "00:00:00", 40.0f,
+    row.time = kit::AddNumber(kit::UiNode(root, "Time", {440.0f, -38.0f}, {460.0f, 60.0f}, kLeft), "00:00:00", 40.0f,
                               TextAnchor::MiddleLeft, palette::kMuted);
     Node& reward = kit::UiNode(root, "Reward", {-150.0f, 0.0f}, {260.0f, 100.0f}, kRight);
     kit::AddImage(reward, palette::kGold);

@@ -66,7 +66,6 @@ constexpr float kSeeThroughOutSeconds = 1.0f;
 constexpr float kSeeThroughAlpha = 0.2f;
 constexpr const char* kInFlight = "IN FLIGHT";
 constexpr const char* kMaxLevel = "MAX ";
-constexpr const char* kMaxCost = "MAX";
 constexpr int kTiers = 4;
 
 const HangarPartRule kWings{"wings", &ScriptableUpgrade::wingMoney, &ScriptableUpgrade::wingLevel, &keys::wingMoney,

@@ -38,6 +38,7 @@ public:
     static constexpr float kShellSeconds = 0.5f;
     static constexpr float kCelebrationDelay = 0.1f;
     static inline const engine::Vec3 kHomeEuler{20.0f, -135.0f, 0.0f};
+    static constexpr const char* kMaxCost = "MAX";  // a part's cost label once it is at its highest level
 
     engine::Ref<engine::Node> Hangar;
     engine::Ref<engine::Node> _gamePanel;  // carries the canvas group the hangar hides
