@@ -81,8 +81,6 @@ struct HangarMeshes {
 
 namespace {
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
 
 engine::Text& AddLabel(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* text, float fontSize) {
     return kit::AddLabel(kit::UiNode(parent, name, offset, size), text, fontSize);
@@ -221,10 +219,11 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     panel.upgradePanel = ui;
     panel.upgradeContent = kit::UiNode(ui, "Content", {0.0f, 0.0f}, {900.0f, 400.0f});
     BuildMoney(ui);
-    // The screen's title, then the plane shown and where it is in the fleet.
-    AddLabel(ui, "Title", {0.0f, 820.0f}, {500.0f, 90.0f}, "HANGAR", 64.0f).color = palette::kGold;
-    hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 730.0f}, {600.0f, 80.0f}, "", 52.0f);
-    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 665.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
+    // The screen's title under the money and the back button, then the plane shown and where it is
+    // in the fleet.
+    AddLabel(ui, "Title", {0.0f, 735.0f}, {500.0f, 90.0f}, "HANGAR", 64.0f).color = palette::kGold;
+    hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 650.0f}, {600.0f, 80.0f}, "", 52.0f);
+    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 585.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
     hangar.PlaneText->color = palette::kMuted;
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
@@ -245,13 +244,10 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
 }
 
 // The game panel and its counter are hidden while the hangar is open: the hangar shows the money
-// in the same place.
+// in the same place and the same look.
 void HangarBuilder::BuildMoney(Node& ui) {
-    Node& money = kit::UiNode(ui, "Money", {205.0f, -90.0f}, {350.0f, 100.0f}, kTopLeft);
-    kit::AddIcon(money, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {45.0f, 0.0f}, kLeft);
-    Node& amount = kit::UiNode(money, "Amount", {35.0f, 0.0f}, {250.0f, 90.0f});
-    kit::AddImage(amount, palette::kNight);
-    money.AddComponent<MoneyLabel>().text = kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 48.0f);
+    engine::Text& sum = kit::AddMoneyBox(ui, "Money");
+    sum.GetNode().Parent()->Parent()->AddComponent<MoneyLabel>().text = sum;
 }
 
 // Once a part is at its highest level its button, which the hangar leaves tappable, is covered by a
@@ -317,7 +313,7 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
         hangar.*row.money = price;
         AddMaxedMark(buy, price);
         // On the figures' line, clear of the longest of them, so it keeps to one line.
-        Node& shortOf = kit::UiNode(line, "NotEnough", {40.0f, -27.0f}, {320.0f, 56.0f});
+        Node& shortOf = kit::UiNode(line, "NotEnough", {5.0f, -27.0f}, {320.0f, 56.0f});
         kit::AddText(shortOf, "NOT ENOUGH", kit::kSmallestText, engine::TextAnchor::MiddleRight, palette::kMuted);
         buy.disabledMark = shortOf;
         kit::Bind(buy, row.handler, hangar, row.buy);

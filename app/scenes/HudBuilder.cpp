@@ -154,14 +154,8 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     band.pivot = {0.5f, 1.0f};
     band.sizeDelta = {0.0f, 340.0f};
     kit::AddImage(strip, palette::kNight.WithAlpha(0.55f), "").raycastTarget = false;
-    // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
-    Node& coins = kit::UiNode(root, "CoinPanel", {250.0f, -100.0f}, {440.0f, 110.0f}, kTopLeft);
-    Node& coin = kit::UiNode(coins, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f});
-    kit::AddIcon(coin, "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
-    coin.AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
-    Node& amount = kit::UiNode(coins, "Amount", {55.0f, 0.0f}, {330.0f, 100.0f});
-    kit::AddImage(amount, palette::kNight);
-    kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
+    Node& coins = *kit::AddMoneyBox(root, "CoinPanel").GetNode().Parent()->Parent();
+    coins.Find("Coin")->AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
     panel.coinPanelRect = coins;
     coins.AddComponent<CoinPanelObserver>();
 
@@ -464,8 +458,9 @@ EndPanel& HudBuilder::BuildEndPanel(Node& canvas) {
 Node& HudBuilder::BuildCover(Node& canvas) {
     Node& cover = kit::Stretch(canvas, "Cover");
     kit::AddImage(cover, palette::kNight, "");
-    kit::AddText(kit::UiNode(cover, "Title", {0.0f, 0.0f}, {1000.0f, 220.0f}), "SKYROUTES", 150.0f,
-                 TextAnchor::MiddleCenter, palette::kGold);
+    kit::AddText(kit::UiNode(cover, "Title", {0.0f, 0.0f}, {1000.0f, 220.0f}), "<b>SKYROUTES</b>", 150.0f,
+                 TextAnchor::MiddleCenter, palette::kGold)
+        .minFontSize = 100.0f;  // on one line, however narrow the screen
     return cover;
 }
 

@@ -13,7 +13,7 @@ namespace skyroutes::icon {
 namespace {
 constexpr std::array kAll{kPaid,    kFlight, kTakeoff, kLanding, kHangar, kStatistics, kSettings,
                           kSoundOn, kSoundOff, kVibration, kPrivacy, kClose, kLeft, kRight,
-                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle, kPointDown, kDone};
+                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle, kPointDown, kDone, kStarOutline};
 }  // namespace
 
 std::span<const Glyph> All() { return kAll; }
@@ -53,6 +53,17 @@ engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::C
     const float size = icon::SizeOf(icon::Role::Button);
     if (engine::Node* label = control.Find("Label")) label->EnsureRect().anchoredPosition = {size * 0.5f, 0.0f};
     return AddIcon(control, "Icon", glyph, icon::Role::Button, color, {size * 0.9f, 0.0f}, {0.0f, 0.5f});
+}
+
+engine::Text& AddMoneyBox(engine::Node& parent, std::string name) {
+    // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
+    engine::Node& box = UiNode(parent, std::move(name), {250.0f, -100.0f}, {440.0f, 110.0f}, {0.0f, 1.0f});
+    AddIcon(UiNode(box, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f}), "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
+    engine::Node& amount = UiNode(box, "Amount", {55.0f, 0.0f}, {330.0f, 100.0f});
+    engine::Image& look = AddImage(amount, palette::kPanel);
+    look.borderWidth = kPanelBorder;
+    look.borderColor = palette::kLine;
+    return AddNumber(Stretch(amount, "Text", 10.0f), "0", 56.0f);
 }
 
 engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor) {

@@ -21,8 +21,9 @@ void LoadingScene::Build(engine::Scene& scene) {
     engine::Node& canvas = scene.CreateNode("Canvas");
     canvas.AddComponent<engine::Canvas>();
     kit::AddImage(kit::Stretch(canvas, "Background"), palette::kNight, "");
-    kit::AddText(kit::UiNode(canvas, "Title", {0.0f, 420.0f}, {1000.0f, 220.0f}), "SKYROUTES", 150.0f,
-                 engine::TextAnchor::MiddleCenter, palette::kGold);
+    kit::AddText(kit::UiNode(canvas, "Title", {0.0f, 420.0f}, {1000.0f, 220.0f}), "<b>SKYROUTES</b>", 150.0f,
+                 engine::TextAnchor::MiddleCenter, palette::kGold)
+        .minFontSize = 100.0f;  // on one line, however narrow the screen
     kit::AddImage(kit::UiNode(canvas, "Plane", {0.0f, 0.0f}, {560.0f, 560.0f}), engine::Color::White(),
                   PlanePictures::Name(PlaneModelTemplate::kTiers));
     kit::AddText(kit::UiNode(canvas, "Caption", {0.0f, -520.0f}, {900.0f, 90.0f}), "LOADING", 56.0f, engine::TextAnchor::MiddleCenter,

@@ -360,7 +360,9 @@ TEST_F(TutorialScene, TheFreeHintWaitsForEachGuidedHintAndComesBackWhenItIsDone)
          false},
         {"hangar", [&] { Click("HangarManager.OpenHangar"); }, false},
         {"part bought", [&] { Click("HangarManager.BuyWings"); }, false},
-        {"hangar closed", [&] { Click("HangarManager.CloseHangar"); }, true},
+        {"hangar closed, the upgrade button still calling", [&] { Click("HangarManager.CloseHangar"); }, false},
+        {"upgrade call over", [&] { app.Advance(GamePanel::kHintShownSeconds, 0.05f); }, true},
+        {"upgrade call again", [&] { app.Advance(GamePanel::kHintHiddenSeconds, 0.05f); }, false},
     };
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.what);
