@@ -306,8 +306,9 @@ int Launcher::RunHeadless(engine::Application& app) const {
 
 void Launcher::RunDriver() {
     // A client that goes away must end the run through the loop, not kill it mid-save.
+    // std::cout stays synced with stdio: std::cerr is tied to it, so a worker thread's log line
+    // flushes it, and only stdio's locked buffer keeps that from sending a reply twice.
     std::signal(SIGPIPE, SIG_IGN);
-    std::ios::sync_with_stdio(false);
     engine::Driver::Current().Run(std::cin, std::cout);
 }
 

@@ -16,7 +16,7 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr float kTwoTo31 = 2147483648.0f;
 
 // A float already rounded to a whole number, to int32 without the undefined out-of-range cast.
-int32_t SaturateWhole(float whole) {
+int32_t SaturateWhole(double whole) {
     if (std::isnan(whole)) {
         return 0;
     }
@@ -40,7 +40,7 @@ int32_t SaturateWide(int64_t value) {
 
 int32_t FloorToInt(float value) { return SaturateWhole(std::floor(value)); }
 
-int32_t TruncToInt(float value) { return SaturateWhole(std::trunc(value)); }
+int32_t TruncToInt(double value) { return SaturateWhole(std::trunc(value)); }
 
 // std::round is exact here, unlike floor(value + 0.5f), which turns 0.49999997f into 1.
 int32_t RoundToInt(float value) { return SaturateWhole(std::round(value)); }

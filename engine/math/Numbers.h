@@ -9,7 +9,7 @@ namespace engine {
 
 // Each conversion saturates at the int32 range and maps NaN to 0.
 int32_t FloorToInt(float value);
-int32_t TruncToInt(float value);  // toward zero
+int32_t TruncToInt(double value);  // toward zero; exact for every int32, which a float is not
 int32_t RoundToInt(float value);  // half away from zero, as the "0" format shows: 7812.5 -> 7813
 int32_t CeilToInt(float value);
 

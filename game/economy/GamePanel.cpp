@@ -82,25 +82,27 @@ void GamePanel::UpgradePanelExit() {
     upgradebutton->SetActive(true);
 }
 
-void GamePanel::SetMoney(float to, float duration) {
+// The tween runs a share of the way, not the sum: a float would round sums near the limit.
+void GamePanel::SetMoney(double to, float duration) {
     tween.Kill();
     Tween::Scale(*coinPanelRect, kCounterPulseScale, duration * 0.5f)
         .SetEase(engine::Ease::Linear)
         .SetLoops(2, engine::LoopType::Yoyo);
-    counterValue = ShownMoney();
+    counterFrom = ShownMoney();
+    counterProgress = 0.0f;
     // Tied to the panel, so the callbacks never outlive it.
-    tween = Tween::To([this] { return counterValue; },
-                      [this](float value) {
-                          counterValue = value;
-                          ShowMoney(value);
+    tween = Tween::To([this] { return counterProgress; },
+                      [this, to](float progress) {
+                          counterProgress = progress;
+                          ShowMoney(counterFrom + (to - counterFrom) * progress);
                       },
-                      to, duration)
+                      1.0f, duration)
                 .SetTarget(*this)
                 .OnComplete([this, to] { ShowMoney(to); });
 }
 
 void GamePanel::AddMoney(int amount) {
-    SetMoney(static_cast<float>(engine::SaturatingAdd(amount, inGameCurrency)), kCounterSeconds);
+    SetMoney(engine::SaturatingAdd(amount, inGameCurrency), kCounterSeconds);
 }
 
 void GamePanel::DelayCursorUpgrade() { StartCoroutine(BlinkUpgradeCursor(), "DelayCursorUpgrade"); }
@@ -116,20 +118,20 @@ engine::Routine GamePanel::BlinkUpgradeCursor() {
 
 void GamePanel::OnClickRestartButton() { GameManager::instance->RestartScene(); }
 
-float GamePanel::ShownMoney() const {
+double GamePanel::ShownMoney() const {
     const engine::Text* label = moneyText();
-    if (!label) return 0.0f;
+    if (!label) return 0.0;
     const std::string& shown = label->GetText();
     int value = 0;
     const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
     if (error != std::errc() || end != shown.data() + shown.size()) {
         engine::Log::Warning("GamePanel: money counter shows [" + shown + "], counting from 0");
-        return 0.0f;
+        return 0.0;
     }
-    return static_cast<float>(value);
+    return value;
 }
 
-void GamePanel::ShowMoney(float value) const {
+void GamePanel::ShowMoney(double value) const {
     if (engine::Text* label = moneyText()) label->SetText(FormatInt(engine::TruncToInt(value)));
 }
 

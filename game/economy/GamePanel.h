@@ -54,19 +54,20 @@ public:
     void CloseCityPanel();
     void UpgradePanel();
     void UpgradePanelExit();
-    void SetMoney(float to, float duration);
+    void SetMoney(double to, float duration);
     void AddMoney(int amount);
     void DelayCursorUpgrade();
     void OnClickRestartButton();
 
 private:
     // The whole number the counter shows now; 0 (logged) when it shows something else.
-    float ShownMoney() const;
-    void ShowMoney(float value) const;
+    double ShownMoney() const;
+    void ShowMoney(double value) const;
     static void ShowAll(const std::vector<engine::Ref<engine::Node>>& nodes, bool shown);
     engine::Routine BlinkUpgradeCursor();
 
-    float counterValue = 0.0f;  // the value tween's current value
+    double counterFrom = 0.0;  // where the running count started
+    float counterProgress = 0.0f;  // the value tween's share of the way, 0 to 1
     engine::FormattedInt shownMoney{engine::FormatInt};
 };
 

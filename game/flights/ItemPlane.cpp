@@ -170,7 +170,7 @@ engine::Routine ItemPlane::CoinBurst() {
 // The counter counts up to the new sum while the last coins land, rather than jumping to it.
 void ItemPlane::CountUpCounter() {
     GamePanel* hud = UIManager::instance ? UIManager::instance->gamePanel.Get() : nullptr;
-    if (hud && GameManager::instance) hud->SetMoney(static_cast<float>(GameManager::instance->money), kCountUpSeconds);
+    if (hud && GameManager::instance) hud->SetMoney(GameManager::instance->money, kCountUpSeconds);
 }
 
 // The earnings leave the card in the same flush that adds them to the money, so a stop at any

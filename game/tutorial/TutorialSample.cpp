@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialSample.h"
 
+#include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -78,8 +79,17 @@ bool TutorialSample::WayClear() {
     return HudShown() && HandOverControl();
 }
 
-// A window over the globe, the cover or a dim would take the tap the hint asks for.
+// A window over the globe, the cover or a dim would take the tap the hint asks for. Asked a few
+// times a second: a raycast through every canvas each frame cost most of a frame.
 bool TutorialSample::HandOverControl() {
+    coverCheckIn -= engine::Time::unscaledDeltaTime;
+    if (coverCheckIn > 0.0f) return handOverControl;
+    coverCheckIn = kCoverCheckSeconds;
+    handOverControl = ControlUnderHand();
+    return handOverControl;
+}
+
+bool TutorialSample::ControlUnderHand() const {
     if (!touch || !handRect) return true;
     const engine::Node& control = touch->GetNode();
     const engine::Vec2 middle = engine::UiLayout::WorldRect(*handRect).Center();

@@ -20,6 +20,7 @@ public:
     static inline const engine::Vec2 kTextAt{0.0f, -250.0f};
     static inline const engine::Vec2 kHandAt{0.0f, -500.0f};
     static constexpr float kHandTurn = 30.0f;  // degrees about z
+    static constexpr float kCoverCheckSeconds = 0.1f;
 
     bool killed = false;
     engine::TweenHandle tween;  // the hand's endless pulse
@@ -39,6 +40,7 @@ private:
     void PulseHand();
     bool WayClear();
     bool HandOverControl();
+    bool ControlUnderHand() const;
     static bool HudShown();
     void Appear();
     void MakeWay();
@@ -46,6 +48,8 @@ private:
 
     bool shownOnce = false;
     bool onScreen = false;
+    bool handOverControl = true;
+    float coverCheckIn = 0.0f;  // seconds until the hand's point is raycast again
 };
 
 }  // namespace skyroutes

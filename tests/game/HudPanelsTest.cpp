@@ -172,6 +172,25 @@ TEST_F(HudPanels, ANewCountReplacesTheRunningOne) {
     EXPECT_EQ(Money(), "300");  // the fraction is dropped, and the first count never finishes
 }
 
+// Near the limit a float rounds to 128s: every frame of a count shows the sums exactly.
+TEST_F(HudPanels, ACountNearTheLimitShowsEveryFrameExactly) {
+    Build(false);
+    app.Step(0.01f);
+    panel->moneyText()->SetText("2147483437");
+    panel->SetMoney(2147483437.0, 0.5f);
+    for (int frame = 0; frame < 60; ++frame) {
+        app.Step(0.01f);
+        ASSERT_EQ(Money(), "2147483437") << "frame " << frame;
+    }
+    panel->SetMoney(2147483647.0, 0.5f);
+    app.Step(0.01f);
+    const long long early = std::stoll(Money());
+    EXPECT_GE(early, 2147483437);
+    EXPECT_LT(early, 2147483647);
+    app.Advance(0.6, 0.01f);
+    EXPECT_EQ(Money(), "2147483647");
+}
+
 TEST_F(HudPanels, ACounterShowingNoNumberCountsFromZero) {
     Build(false);
     app.Step(0.01f);
