@@ -223,7 +223,7 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     // in the fleet.
     AddLabel(ui, "Title", {0.0f, 735.0f}, {500.0f, 90.0f}, "HANGAR", 64.0f).color = palette::kGold;
     hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 650.0f}, {600.0f, 80.0f}, "", 52.0f);
-    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 585.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
+    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 575.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
     hangar.PlaneText->color = palette::kMuted;
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
@@ -246,8 +246,8 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
 // The game panel and its counter are hidden while the hangar is open: the hangar shows the money
 // in the same place and the same look.
 void HangarBuilder::BuildMoney(Node& ui) {
-    engine::Text& sum = kit::AddMoneyBox(ui, "Money");
-    sum.GetNode().Parent()->Parent()->AddComponent<MoneyLabel>().text = sum;
+    const kit::MoneyBox money = kit::AddMoneyBox(ui, "Money");
+    money.box.AddComponent<MoneyLabel>().text = money.sum;
 }
 
 // Once a part is at its highest level its button, which the hangar leaves tappable, is covered by a

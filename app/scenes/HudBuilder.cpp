@@ -154,7 +154,7 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     band.pivot = {0.5f, 1.0f};
     band.sizeDelta = {0.0f, 340.0f};
     kit::AddImage(strip, palette::kNight.WithAlpha(0.55f), "").raycastTarget = false;
-    Node& coins = *kit::AddMoneyBox(root, "CoinPanel").GetNode().Parent()->Parent();
+    Node& coins = kit::AddMoneyBox(root, "CoinPanel").box;
     coins.Find("Coin")->AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
     panel.coinPanelRect = coins;
     coins.AddComponent<CoinPanelObserver>();

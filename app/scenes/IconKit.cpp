@@ -55,7 +55,7 @@ engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::C
     return AddIcon(control, "Icon", glyph, icon::Role::Button, color, {size * 0.9f, 0.0f}, {0.0f, 0.5f});
 }
 
-engine::Text& AddMoneyBox(engine::Node& parent, std::string name) {
+MoneyBox AddMoneyBox(engine::Node& parent, std::string name) {
     // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
     engine::Node& box = UiNode(parent, std::move(name), {250.0f, -100.0f}, {440.0f, 110.0f}, {0.0f, 1.0f});
     AddIcon(UiNode(box, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f}), "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
@@ -63,7 +63,7 @@ engine::Text& AddMoneyBox(engine::Node& parent, std::string name) {
     engine::Image& look = AddImage(amount, palette::kPanel);
     look.borderWidth = kPanelBorder;
     look.borderColor = palette::kLine;
-    return AddNumber(Stretch(amount, "Text", 10.0f), "0", 56.0f);
+    return {box, AddNumber(Stretch(amount, "Text", 10.0f), "0", 56.0f)};
 }
 
 engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor) {

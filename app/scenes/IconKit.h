@@ -76,8 +76,12 @@ engine::Icon& AddIcon(engine::Node& parent, std::string name, icon::Glyph glyph,
 engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::Color color);
 // The money counter, one look wherever it shows (the HUD, the hangar): a node `name` at the top
 // left of `parent` holding the coin (child 0, "Coin") and the sum on a panel-coloured box with a line
-// border (child 1, "Amount", whose child "Text" is the sum, shrinking to fit). Returns the sum.
-engine::Text& AddMoneyBox(engine::Node& parent, std::string name);
+// border (child 1, "Amount", whose child "Text" is the sum, shrinking to fit).
+struct MoneyBox {
+    engine::Node& box;
+    engine::Text& sum;
+};
+MoneyBox AddMoneyBox(engine::Node& parent, std::string name);
 // The VIP badge: the VIP colour is never shown alone, so a star and the word go on it.
 engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor = {0.5f, 0.5f});
 

@@ -222,8 +222,9 @@ void TutorialBuilder::BuildUpgradeHints(TutorialM& tutorial, Node& layer, GamePa
 }
 
 // The HUD's tutorial panel moves onto the layer, last; it never shows beside a guided hint. The
-// sample's text, on a plate like the guided hints' texts, and its hand hang from the top of a stage that stands on the open fleet panel, so its
-// hand lies over the globe. Its touch is on the drag area, off until the sample shows.
+// sample's text, on a plate like the guided hints' texts, and its hand hang from the top of a stage
+// that stands on the open fleet panel, so its hand lies over the globe. Its touch is on the drag
+// area, off until the sample shows.
 void TutorialBuilder::BuildSample(engine::Scene& scene, const HudNodes& hud, Node& layer) {
     TutorialPanel& panel = *hud.tutorialPanel;
     panel.GetNode().SetParent(&layer, false);

@@ -118,12 +118,12 @@ void PlaneMarket::LevelTwo() { Buy(2); }
 void PlaneMarket::LevelThree() { Buy(3); }
 void PlaneMarket::LevelFour() { Buy(4); }
 
-float& PlaneMarket::PriceOf(int tier) {
+float PlaneMarket::*PlaneMarket::PriceField(int tier) {
     switch (tier) {
-        case 1: return priceOne;
-        case 2: return priceTwo;
-        case 3: return priceThree;
-        default: return priceFour;
+        case 1: return &PlaneMarket::priceOne;
+        case 2: return &PlaneMarket::priceTwo;
+        case 3: return &PlaneMarket::priceThree;
+        default: return &PlaneMarket::priceFour;
     }
 }
 

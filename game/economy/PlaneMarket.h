@@ -63,8 +63,9 @@ public:
     static int KnownTier(int tier, const std::string& storedAs);
 
 private:
-    float& PriceOf(int tier);
-    float PriceOf(int tier) const { return const_cast<PlaneMarket*>(this)->PriceOf(tier); }
+    static float PlaneMarket::*PriceField(int tier);
+    float& PriceOf(int tier) { return this->*PriceField(tier); }
+    float PriceOf(int tier) const { return this->*PriceField(tier); }
     // The money covers the tier's price (the fraction of a price counts).
     bool CanAfford(int tier) const;
     // Whether the world has room for one more plane, whatever its tier.

@@ -115,7 +115,9 @@ TEST_F(MarketTest, ABuyButtonSaysWhyItCannotBeUsedWhileThatHolds) {
         app.Step(0.02f);
         EXPECT_EQ(market.RefusalOf(1), c.refusal);
         EXPECT_EQ(buy.interactable, c.refusal == Refusal::None);
-        if (c.refusal != Refusal::None) EXPECT_EQ(caption.GetText(), PlaneMarket::CaptionOf(c.refusal));
+        if (c.refusal != Refusal::None) {
+            EXPECT_EQ(caption.GetText(), PlaneMarket::CaptionOf(c.refusal));
+        }
         const std::size_t planes = world().Planes.size();
         market.LevelOne();
         EXPECT_EQ(world().Planes.size(), planes + (c.refusal == Refusal::None ? 1u : 0u));
