@@ -3,10 +3,10 @@ RELEASE_DIR := build/release
 TEST_DIR    := build/test
 WINDOW_DIR  := build/window
 TSAN_DIR    := build/tsan
-# The code that crosses threads: the remote-configuration start-up (its dependency check), and the
-# driver's reader thread handing its lines to the main-thread queue.
+# The code that crosses threads: the remote-configuration start-up (its dependency check), the
+# driver's reader thread handing its lines to the main-thread queue, and the desktop notifier's worker.
 TSAN_FILTER := *RemoteConfig*:SdkObject.*
-TSAN_ENGINE_FILTER := DriverLinkThread.*:MainThread.*
+TSAN_ENGINE_FILTER := DriverLinkThread.*:MainThread.*:LibnotifyNotifierThread.*
 FUZZ_DIR    := build/fuzz
 FUZZ_TARGETS := StoreFuzz ConsentRecordFuzz RemoteConfigFuzz DriverFuzz
 # Seconds each fuzz target runs; the four run side by side.

@@ -26,6 +26,8 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/platform/AudioSystem.h"
+#include "engine/platform/LibnotifyNotifier.h"
+#include "engine/platform/Notifier.h"
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
@@ -214,6 +216,8 @@ int Launcher::RunWindowed(engine::Application& app) {
     engine::Driver::Current().SetScreenshotProvider(CaptureWindow);
     if (auto audio = platform.OpenAudio()) engine::AudioSystem::Current().SetBackend(std::move(audio));
     const std::unique_ptr<engine::WindowPlatform::FrameLoop> loop = platform.MakeFrameLoop(*window);
+    // A driven run keeps the default, the record of notices that tests read.
+    if (!options.driver) engine::Notifier::SetBackend(std::make_unique<engine::LibnotifyNotifier>(engine::Product::Name()));
     LoadStartScene(app);
     if (options.driver) {
         std::signal(SIGPIPE, SIG_IGN);

@@ -11,6 +11,8 @@ packages=(
   # libraries the engine builds on
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libglm-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
+  # desktop notifications: the headers for the build, and the library windowed runs open themselves
+  libnotify-dev libnotify4
   # Mesa's drivers: llvmpipe draws OpenGL ES where there is no GPU (offscreen pictures, CI)
   libgl1-mesa-dri
   # data the game reads at run time

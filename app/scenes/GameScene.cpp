@@ -10,6 +10,7 @@
 #include "app/scenes/TutorialBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "game/flights/HalfFlights.h"
+#include "game/flights/LandingNotices.h"
 #include "game/flights/TimeManager.h"
 #include "game/frame/DataManager.h"
 #include "game/frame/DelayManager.h"
@@ -37,6 +38,7 @@ void GameScene::BuildManagers(engine::Scene& scene) {
     // Built before the HUD so that the saved city bar is read before the game panel forgets it.
     scene.CreateNode("TimeManager").AddComponent<TimeManager>();
     scene.CreateNode("HalfFlights").AddComponent<HalfFlights>();
+    scene.CreateNode("LandingNotices").AddComponent<LandingNotices>();
 }
 
 // The UI manager comes before the level manager, so it subscribes before the level starts. The

@@ -9,6 +9,7 @@
 #include "app/scenes/GlobeOverlay.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/scenes/SceneLayers.h"
 #include "app/templates/CityPictures.h"
 #include "app/templates/FlightTemplate.h"
 #include "app/templates/GlobePictures.h"
@@ -307,6 +308,7 @@ Node& GlobeBuilder::BuildCamera(engine::Scene& scene, Node& globe) {
     engine::Camera& camera = node.AddComponent<engine::Camera>();
     camera.fieldOfView = kCameraFieldOfView;
     camera.backgroundColor = palette::kNight;
+    camera.cullingMask = layers::kWorldMask;
     camera.taggedMain = true;
     CameraManager& manager = node.AddComponent<CameraManager>();
     manager.positionTargets = {globe};
@@ -322,7 +324,9 @@ Node& GlobeBuilder::BuildCamera(engine::Scene& scene, Node& globe) {
 void GlobeBuilder::BuildSky(engine::Scene& scene) {
     Node& light = scene.CreateNode("Light");
     light.SetRotation(engine::Euler(35.0f, 25.0f, 0.0f));
-    light.AddComponent<engine::Light>().intensity = 1.1f;
+    engine::Light& sun = light.AddComponent<engine::Light>();
+    sun.intensity = 1.1f;
+    sun.cullingMask = layers::kWorldMask;
 
     Node& sky = scene.CreateNode("Sky");
     BuildSpinner(sky, "Sun", {-0.2f, 0.45f, 1.0f}, 4.0f, palette::kGold).AddComponent<RotatorSun>();

@@ -1,13 +1,21 @@
-// HangarBuilder: the hangar's room, plane models, camera, panel and upgrade records.
+// HangarBuilder: the hangar's room, plane models, camera, lamp, panel and upgrade records.
+//
+// Every plane is shown as long as the room's reference length, its parts in its tier's shapes from
+// PlaneMeshes. The camera keeps the turns the hangar gives it and is placed so that what it looks
+// at sits in the upper half of the screen, above the rows of parts, in portrait and landscape.
 #include "app/scenes/HangarBuilder.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "app/scenes/SceneLayers.h"
+#include "app/templates/PlaneMeshes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,28 +39,40 @@ using engine::Vec3;
 
 namespace {
 
+constexpr float kPlaneLength = 4.0f;  // every plane's length in the model, before the model's scale
+constexpr float kFloorY = -0.2f;      // the room's floor, under the model at the room's origin
+constexpr float kClearance = 0.03f;   // between the plane's lowest point and the floor, in the room
+constexpr float kFieldOfView = 55.0f;
+constexpr float kHomeDistance = 2.6f;
+constexpr float kPartDistance = 2.0f;
+// How far above the middle of the screen the camera's subject shows, as a share of half the
+// screen's height: the middle of the space between the rows of parts and the plane's name.
+constexpr float kSubjectRaise = 0.24f;
+constexpr int kStaffFigures = 9;
+
 std::shared_ptr<engine::Material> Paint(const std::string& name, Color color,
                                         engine::MaterialKind kind = engine::MaterialKind::Lit) {
     return std::make_shared<engine::Material>(name, color, kind);
 }
 
 Node& AddPart(Node& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-              std::shared_ptr<engine::Material> paint, Vec3 at) {
+              std::shared_ptr<engine::Material> paint, Vec3 at = Vec3(0.0f)) {
     Node& part = parent.CreateChild(name);
     part.SetLocalPosition(at);
     part.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(paint));
     return part;
 }
 
-// A hue that steps with the level, so each part model reads apart from the one before.
+// A tint close to white that steps with the level: the part's own paint carries its look, the
+// tint gives each model a material of its own for the purchase's glow.
 Color Step(int index, int count) {
     const float t = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.0f;
-    return Color(0.3f + 0.7f * t, 0.8f - 0.5f * t, 1.0f - 0.8f * t);
+    return Color(1.0f, 1.0f - 0.06f * t, 1.0f - 0.14f * t);
 }
 
-void AddParts(Node& model, std::vector<Ref<Node>>& list, const char* name, int count,
+void AddParts(Node& parent, std::vector<Ref<Node>>& list, const char* name, int count,
               const std::function<Node&(Node&, const std::string&, int)>& make) {
-    Node& group = model.CreateChild(std::string(name) + "s");
+    Node& group = parent.CreateChild(std::string(name) + "s");
     for (int i = 0; i < count; ++i) {
         Node& part = make(group, name + std::to_string(i + 1), i);
         part.SetActive(false);
@@ -60,23 +80,43 @@ void AddParts(Node& model, std::vector<Ref<Node>>& list, const char* name, int c
     }
 }
 
+void PutOnHangarLayer(Node& node) {
+    std::vector<engine::Renderer*> renderers;
+    node.GetComponentsInChildren(renderers, true);
+    for (engine::Renderer* renderer : renderers) renderer->layer = layers::kHangar;
+}
+
+// Where the camera stands, turned by the hangar's pitch and `yaw`, to show `subject` from
+// `distance` in the upper half of the screen.
+Vec3 CameraPoint(Vec3 subject, float yaw, float distance, float fieldOfView) {
+    const engine::Quat turn = engine::Euler(HangarManager::kHomeEuler.x, yaw, 0.0f);
+    const float rise = kSubjectRaise * distance * std::tan(0.5f * fieldOfView * engine::kDeg2Rad);
+    return subject - turn * engine::kForward * distance - turn * engine::kUp * rise;
+}
+
+// A member of the crew, standing on its origin: a body narrowing to the shoulders, a head and a cap.
+std::shared_ptr<engine::Mesh> StaffFigure(Color uniform, Color cap) {
+    const engine::LoftSection body[] = {{0.0f, {0.16f, 0.1f}}, {0.55f, {0.13f, 0.08f}}, {0.7f, {0.0f, 0.0f}}};
+    const engine::LoftSection head[] = {
+        {0.62f, {0.0f, 0.0f}}, {0.7f, {0.09f, 0.09f}}, {0.84f, {0.09f, 0.09f}}, {0.92f, {0.0f, 0.0f}}};
+    const engine::LoftSection brim[] = {{0.86f, {0.1f, 0.1f}}, {0.93f, {0.08f, 0.08f}}};
+    // Lofts run along Z; the figure stands along Y.
+    const engine::Mat4 standing = engine::TRS(Vec3(0.0f), engine::AngleAxis(-90.0f, engine::kRight), Vec3(1.0f));
+    const auto part = [&](std::span<const engine::LoftSection> sections, Color color) {
+        auto mesh = engine::MeshBuilder::Loft(sections, 6);
+        engine::MeshBuilder::PaintFaces(*mesh, [color](Vec3, Vec3) { return color; });
+        return engine::MeshPart{mesh, standing};
+    };
+    const engine::MeshPart parts[] = {part(body, uniform), part(head, Color::Hex(0xE8C4A0)), part(brim, cap)};
+    return engine::MeshBuilder::Combine(parts, "staff");
+}
+
 }  // namespace
 
-// The shapes of the part models, made once and shared by every plane of the hangar: the models
-// differ only in their materials.
+// The crew's two looks, made once and shared by every plane of the hangar.
 struct HangarMeshes {
-    using MeshList = std::vector<std::shared_ptr<engine::Mesh>>;
-    MeshList bodies, wings, engines, chairs, fuels;
-    std::shared_ptr<engine::Mesh> shell = engine::MeshBuilder::Cylinder(0.85f, 5.8f, 20);
-    std::shared_ptr<engine::Mesh> staff = engine::MeshBuilder::Cone(0.12f, 0.45f, 8);
-
-    HangarMeshes() {
-        for (int i = 0; i < 4; ++i) bodies.push_back(engine::MeshBuilder::Cylinder(0.5f + 0.08f * i, 4.0f + 0.5f * i, 16));
-        for (int i = 0; i < 5; ++i) wings.push_back(engine::MeshBuilder::Box({5.0f + 0.8f * i, 0.12f, 1.0f + 0.15f * i}));
-        for (int i = 0; i < 10; ++i) engines.push_back(engine::MeshBuilder::Cylinder(0.25f + 0.03f * i, 0.8f + 0.06f * i, 6 + i));
-        for (int i = 0; i < 5; ++i) chairs.push_back(engine::MeshBuilder::Box({0.6f, 0.3f + 0.05f * i, 1.2f + 0.6f * i}));
-        for (int i = 0; i < 10; ++i) fuels.push_back(engine::MeshBuilder::Box({0.3f + 0.04f * i, 0.2f, 0.3f + 0.04f * i}));
-    }
+    std::shared_ptr<engine::Mesh> pilot = StaffFigure(palette::kNight, palette::kGold);
+    std::shared_ptr<engine::Mesh> attendant = StaffFigure(palette::kAirline, palette::kText);
 };
 
 namespace {
@@ -127,83 +167,157 @@ HangarManager& HangarBuilder::Build(engine::Scene& scene, Node& canvas, GamePane
 }
 
 void HangarBuilder::BuildRoom(HangarManager& hangar, Node& room, int planes) {
-    AddPart(room, "Floor", engine::MeshBuilder::Box({8.0f, 0.05f, 8.0f}), Paint("hangar-floor", palette::kPanel),
-            {0.0f, -0.4f, 0.0f});
+    BuildFloor(room);
+    BuildCamera(hangar, room);
+    Node& lamp = room.CreateChild("Lamp");
+    lamp.SetRotation(engine::Euler(45.0f, -120.0f, 0.0f));  // over the camera's left shoulder
+    lamp.AddComponent<engine::Light>().cullingMask = layers::kHangarMask;
+    const auto point = [&room](const char* name, Vec3 subject, float yaw) -> Ref<Node> {
+        Node& node = room.CreateChild(name);
+        node.SetLocalPosition(CameraPoint(subject, yaw, kPartDistance, kFieldOfView));
+        return node;
+    };
+    const float yaw = HangarManager::kHomeEuler.y;
+    hangar.wingsP = point("WingsPoint", {0.3f, 0.0f, -0.05f}, yaw);
+    hangar.engineP = point("EnginePoint", {0.17f, -0.05f, 0.1f}, yaw);
+    hangar.chairsP = point("ChairsPoint", {0.0f, 0.02f, 0.05f}, HangarManager::kChairsYaw);
+    hangar.fuelP = point("FuelPoint", {0.0f, -0.06f, 0.0f}, yaw);
+    hangar.staffP = point("StaffPoint", {0.0f, kFloorY + 0.08f, 0.62f}, yaw);
+    // The shells tint the livery they show: near white, as the planes are.
+    hangar.grayAlphaMat = Paint("shell-gray", Color(0.97f, 0.98f, 1.0f), engine::MaterialKind::Transparent);
+    hangar.greenAlphaMat = Paint("shell-green", Color(0.95f, 1.0f, 0.96f), engine::MaterialKind::Transparent);
+    hangar.purpleAlphaMat = Paint("shell-purple", Color(0.98f, 0.96f, 1.0f), engine::MaterialKind::Transparent);
+    // The meshes and each plane's model are made when the hangar first shows that plane.
+    hangar.Planes.assign(static_cast<std::size_t>(planes), Ref<UpgradeModel>());
+    hangar.makeModel = [&hangar, &room, meshes = std::shared_ptr<HangarMeshes>()](int index,
+                                                                                  int tier) mutable -> UpgradeModel& {
+        if (!meshes) meshes = std::make_shared<HangarMeshes>();
+        UpgradeModel& model = BuildModel(room, index, tier, *meshes);
+        model.SetShell(hangar.grayAlphaMat);
+        PutOnHangarLayer(model.GetNode());
+        return model;
+    };
+    PutOnHangarLayer(room);
+}
+
+// A wide floor and a lighter platform the plane stands on, so that a white plane reads against it
+// and the night behind it.
+void HangarBuilder::BuildFloor(Node& room) {
+    AddPart(room, "Floor", engine::MeshBuilder::Cylinder(12.0f, 0.04f, 64), Paint("hangar-floor", palette::kPanel),
+            {0.0f, kFloorY - 0.03f, 0.0f});
+    AddPart(room, "Platform", engine::MeshBuilder::Cylinder(0.8f, 0.04f, 48), Paint("hangar-platform", palette::kLine),
+            {0.0f, kFloorY - 0.02f, 0.0f});
+}
+
+void HangarBuilder::BuildCamera(HangarManager& hangar, Node& room) {
     Node& cam = room.CreateChild("HangarCam");
-    cam.SetLocalPosition({2.2f, 1.3f, 2.2f});
+    cam.SetLocalPosition(CameraPoint(Vec3(0.0f), HangarManager::kHomeEuler.y, kHomeDistance, kFieldOfView));
     cam.SetEulerAngles(HangarManager::kHomeEuler);
     engine::Camera& camera = cam.AddComponent<engine::Camera>();
     camera.depth = 1.0f;
+    camera.fieldOfView = kFieldOfView;
     camera.backgroundColor = palette::kNight;
-    for (const char* name : {"Confetti", "Sparks"}) {
-        engine::ParticleSystem& burst = cam.CreateChild(name).AddComponent<engine::ParticleSystem>();
+    camera.cullingMask = layers::kHangarMask;
+    // The celebration bursts where the camera's subject shows, gold confetti drifting down and
+    // white sparks flying out.
+    const struct {
+        const char* name;
+        Color color;
+        int count;
+        float size, speed, lifetime, gravity;
+    } bursts[] = {{"Confetti", palette::kGold, 30, 0.035f, 0.9f, 0.9f, 0.15f},
+                  {"Sparks", palette::kText, 16, 0.02f, 1.4f, 0.5f, 0.0f}};
+    const float rise = kSubjectRaise * kPartDistance * std::tan(0.5f * kFieldOfView * engine::kDeg2Rad);
+    for (const auto& b : bursts) {
+        Node& node = cam.CreateChild(b.name);
+        node.SetLocalPosition({0.0f, rise, 0.9f * kPartDistance});
+        engine::ParticleSystem& burst = node.AddComponent<engine::ParticleSystem>();
         burst.loop = false;
         burst.playOnAwake = false;
         burst.duration = 0.6f;
-        burst.startLifetime = 1.0f;
+        burst.burstCount = b.count;
+        burst.rateOverTime = 0.0f;
+        burst.startColor = b.color;
+        burst.startSize = b.size;
+        burst.startSpeed = b.speed;
+        burst.startLifetime = b.lifetime;
+        burst.gravityModifier = b.gravity;
         burst.coneAngle = 180.0f;
     }
     hangar._hangarCam = cam;
-    const auto point = [&room](const char* name, Vec3 at) -> Ref<Node> {
-        Node& node = room.CreateChild(name);
-        node.SetLocalPosition(at);
-        return node;
-    };
-    hangar.wingsP = point("WingsPoint", {1.6f, 1.0f, 1.6f});
-    hangar.engineP = point("EnginePoint", {1.2f, 0.6f, 1.4f});
-    hangar.chairsP = point("ChairsPoint", {1.0f, 0.8f, 0.6f});
-    hangar.fuelP = point("FuelPoint", {1.4f, 0.5f, 1.2f});
-    hangar.staffP = point("StaffPoint", {1.1f, 0.7f, 1.1f});
-    hangar.grayAlphaMat = Paint("shell-gray", Color(0.7f, 0.7f, 0.75f, 1.0f), engine::MaterialKind::Transparent);
-    hangar.greenAlphaMat = Paint("shell-green", Color(0.4f, 0.8f, 0.5f, 1.0f), engine::MaterialKind::Transparent);
-    hangar.purpleAlphaMat = Paint("shell-purple", Color(0.6f, 0.4f, 0.85f, 1.0f), engine::MaterialKind::Transparent);
-    // The meshes and each plane's model are made when the hangar first shows that plane.
-    hangar.Planes.assign(static_cast<std::size_t>(planes), Ref<UpgradeModel>());
-    hangar.makeModel = [&hangar, &room, meshes = std::shared_ptr<HangarMeshes>()](int index) mutable -> UpgradeModel& {
-        if (!meshes) meshes = std::make_shared<HangarMeshes>();
-        UpgradeModel& model = BuildModel(room, index, *meshes);
-        model.SetShell(hangar.grayAlphaMat);
-        return model;
-    };
 }
 
-UpgradeModel& HangarBuilder::BuildModel(Node& room, int index, const HangarMeshes& meshes) {
+// Plane `index`, of `tier`: its body variants, the part models of its tier, a crew to line up in
+// front of its nose, and its shadow on the floor, all in an airframe that makes it as long as
+// every other plane and stands it on the floor.
+UpgradeModel& HangarBuilder::BuildModel(Node& room, int index, int tier, const HangarMeshes& meshes) {
     Node& node = room.CreateChild("Plane" + std::to_string(index + 1));
     node.SetLocalScale(Vec3(HangarManager::kModelScale));
     UpgradeModel& model = node.AddComponent<UpgradeModel>();
     node.AddComponent<PlanesUpgrade>().indexPlane = index;
-    const Color tiers[] = {palette::kAirline, Color(0.3f, 0.8f, 0.4f), palette::kGold, Color(0.6f, 0.4f, 0.85f)};
-    for (int tier = 0; tier < 4; ++tier) {
-        Node& body = AddPart(node, "Body" + std::to_string(tier + 1), meshes.bodies[static_cast<std::size_t>(tier)],
-                             Paint("hangar-body", tiers[tier]), Vec3(0.0f));
-        body.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-        body.SetActive(tier == 0);
+    const float length = PlaneMeshes::Length(tier);
+    const float scale = kPlaneLength / length;
+    const float lowest = PlaneMeshes::Whole(tier)->GetBounds().Min().y;
+    const float standY = (kFloorY + kClearance) / HangarManager::kModelScale - scale * lowest;
+    Node& airframe = node.CreateChild("Airframe");
+    airframe.SetLocalScale(Vec3(scale));
+    airframe.SetLocalPosition({0.0f, standY, 0.0f});
+    BuildBodies(airframe, model, tier);
+    const auto tierPart = [tier](std::shared_ptr<engine::Mesh> (*make)(int, int), int count) {
+        return [tier, make, count](Node& group, const std::string& name, int i) -> Node& {
+            return AddPart(group, name, make(tier, i), Paint(name, Step(i, count)));
+        };
+    };
+    AddParts(airframe, model.Wings, "Wing", PlaneMeshes::kWingVariants,
+             tierPart(PlaneMeshes::Wings, PlaneMeshes::kWingVariants));
+    AddParts(airframe, model.Engines, "Engine", PlaneMeshes::kEngineVariants,
+             tierPart(PlaneMeshes::Engines, PlaneMeshes::kEngineVariants));
+    AddParts(airframe, model.Chairs, "Chair", PlaneMeshes::kSeatVariants,
+             tierPart(PlaneMeshes::Seats, PlaneMeshes::kSeatVariants));
+    AddParts(airframe, model.Fuels, "Fuel", PlaneMeshes::kFuelVariants,
+             tierPart(PlaneMeshes::FuelTank, PlaneMeshes::kFuelVariants));
+    const float floor = (kFloorY / HangarManager::kModelScale - standY) / scale;
+    BuildCrew(airframe, model, length, floor, meshes);
+    // The plane pressed flat onto the floor.
+    Node& shadow = AddPart(airframe, "Shadow", PlaneMeshes::Whole(tier),
+                           Paint("hangar-shadow", Color(0.0f, 0.0f, 0.0f, 0.35f), engine::MaterialKind::Transparent));
+    shadow.SetLocalPosition({0.0f, floor + 0.002f * length, 0.0f});
+    shadow.SetLocalScale({1.0f, 0.001f, 1.0f});
+    return model;
+}
+
+// One body per tier, each made as long as the plane: a see-through shell (its fuselage) over a
+// solid frame (fin, tailplane, cabin floor). The plane's own tier's shows.
+void HangarBuilder::BuildBodies(Node& airframe, UpgradeModel& model, int tier) {
+    const float length = PlaneMeshes::Length(tier);
+    for (int variant = 1; variant <= 4; ++variant) {
+        Node& body = airframe.CreateChild("Body" + std::to_string(variant));
+        body.SetLocalScale(Vec3(length / PlaneMeshes::Length(variant)));
+        Node& shell = AddPart(body, "Shell", PlaneMeshes::Fuselage(variant), nullptr);
+        model.shells.emplace_back(*shell.GetComponent<engine::MeshRenderer>());
+        AddPart(body, "Frame", PlaneMeshes::Frame(variant), Paint("hangar-frame", Color::White()));
+        body.SetActive(variant == tier);
         model.bodys.emplace_back(body);
     }
-    Node& shell = AddPart(node, "Shell", meshes.shell, nullptr, Vec3(0.0f));
-    shell.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    model.shell = shell.GetComponent<engine::MeshRenderer>();
-    const auto at = [](const HangarMeshes::MeshList& list, int i) { return list[static_cast<std::size_t>(i)]; };
-    AddParts(node, model.Wings, "Wing", 5, [&](Node& group, const std::string& name, int i) -> Node& {
-        return AddPart(group, name, at(meshes.wings, i), Paint(name, Step(i, 5)), {0.0f, 0.0f, 0.3f});
-    });
-    AddParts(node, model.Engines, "Engine", 10, [&](Node& group, const std::string& name, int i) -> Node& {
-        return AddPart(group, name, at(meshes.engines, i), Paint(name, Step(i, 10)), {1.6f, -0.3f, 0.6f});
-    });
-    AddParts(node, model.Chairs, "Chair", 5, [&](Node& group, const std::string& name, int i) -> Node& {
-        return AddPart(group, name, at(meshes.chairs, i), Paint(name, Step(i, 5)), {0.0f, -0.1f, 0.0f});
-    });
-    AddParts(node, model.Fuels, "Fuel", 10, [&](Node& group, const std::string& name, int i) -> Node& {
-        return AddPart(group, name, at(meshes.fuels, i), Paint(name, Step(i, 10)), {0.0f, -0.35f, -0.8f});
-    });
-    AddParts(node, model.Staffs, "Staff", 9, [&](Node& group, const std::string& name, int i) -> Node& {
-        Node& figure = AddPart(group, name, meshes.staff, Paint(name, Step(i, 9)), {0.0f, -0.1f, 1.5f - 0.35f * i});
+}
+
+// Nine of the crew in a row before the nose, standing at `floor` (in the airframe's units): the
+// pilots in the middle, and each one hired after them beside the last, left and right in turn; their
+// group is what the hangar shows and hides.
+void HangarBuilder::BuildCrew(Node& airframe, UpgradeModel& model, float length, float floor, const HangarMeshes& meshes) {
+    const float height = 0.17f * length;
+    AddParts(airframe, model.Staffs, "Staff", kStaffFigures, [&](Node& group, const std::string& name, int i) -> Node& {
+        const float place = (static_cast<float>(i / 2) + 0.5f) * (i % 2 == 0 ? -1.0f : 1.0f);
+        const Vec3 at{place * 0.075f * length / height, 0.0f, 0.0f};
+        Node& figure = AddPart(group, name, i < 2 ? meshes.pilot : meshes.attendant, Paint(name, Step(i, kStaffFigures)), at);
         figure.AddComponent<engine::Animator>();
         figure.AddComponent<PilotAndHostes>();
         return figure;
     });
-    model.StaffGroup()->SetActive(false);
-    return model;
+    Node& crew = *model.StaffGroup();
+    crew.SetLocalScale(Vec3(height));
+    crew.SetLocalPosition({0.0f, floor, 0.62f * length});
+    crew.SetActive(false);
 }
 
 // The hangar's panel is the game panel's upgrade panel: the HUD's upgrade button opens both, and the

@@ -1,7 +1,7 @@
 // HangarBuilder: the hangar of the scene "Game": its 3D room with one plane model per plane
-// number, the part models, camera points and camera with its celebration particles, the hangar's
-// UI panel (the money, the five part rows with their buy buttons on a sheet, arrows and labels), and
-// the upgrade records.
+// number, the part models, camera points, lamp and camera with its celebration particles, the
+// hangar's UI panel (the money, the five part rows with their buy buttons on a sheet, arrows and
+// labels), and the upgrade records.
 #pragma once
 
 #include "engine/core/Node.h"
@@ -23,7 +23,11 @@ struct HangarBuilder {
 
 private:
     static void BuildRoom(HangarManager& hangar, engine::Node& room, int planes);
-    static UpgradeModel& BuildModel(engine::Node& room, int index, const HangarMeshes& meshes);
+    static void BuildFloor(engine::Node& room);
+    static void BuildCamera(HangarManager& hangar, engine::Node& room);
+    static UpgradeModel& BuildModel(engine::Node& room, int index, int tier, const HangarMeshes& meshes);
+    static void BuildBodies(engine::Node& airframe, UpgradeModel& model, int tier);
+    static void BuildCrew(engine::Node& airframe, UpgradeModel& model, float length, float floor, const HangarMeshes& meshes);
     static void BuildPanel(HangarManager& hangar, engine::Node& canvas, GamePanel& panel);
     static void BuildMoney(engine::Node& ui);
     static void BuildRows(HangarManager& hangar, engine::Node& ui, GamePanel& panel);

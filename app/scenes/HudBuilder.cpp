@@ -14,6 +14,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ListWindowFitter.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -27,6 +28,7 @@
 #include "game/frame/BlinkText.h"
 #include "game/frame/InputManager.h"
 #include "game/frame/NonDrawingGraphic.h"
+#include "game/frame/PlayerSettings.h"
 #include "game/frame/SettingsPanel.h"
 #include "publisher/config/PeloraSDK.h"
 #include "publisher/consent/CMP.h"
@@ -125,6 +127,7 @@ HudNodes HudBuilder::Build(Node& canvas) {
     BuildDestinations(panel, nodes);
     BuildCityPanel(panel, nodes);
     BuildCoins(panel);
+    BuildSettingsWindow(panel, *nodes.settings);
     nodes.endPanel = BuildEndPanel(canvas);
     nodes.tutorialPanel = AddPanel<TutorialPanel>(canvas, "TutorialPanel");
     nodes.cover = BuildCover(canvas);
@@ -166,7 +169,7 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     kit::AddLabel(restart, "RESTART", 36.0f);
     restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
     panel.restartButtonRect = restart;
-    BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
+    nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
 
     Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
     kit::AddImage(barNode, palette::kBarBack);
@@ -181,46 +184,164 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     kit::AddIcon(barNode, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-332.0f, 0.0f});
 }
 
-// A way from the settings widget to another screen: a named button that fades as a whole. Set a
-// little to the left, so that open it stays clear of the screen's edge.
-SettingsEntry AddSettingsEntry(Node& slot, const char* name, const char* label, float y) {
-    Node& node = kit::UiNode(slot, name, {-60.0f, y}, {300.0f, 120.0f}, kTop);
-    kit::AddImage(node, palette::kBarBack);
-    kit::AddLabel(node, label, 52.0f, palette::kText).raycastTarget = false;
-    return {node, node.AddComponent<engine::CanvasGroup>()};
-}
-
-// The gear at the top right; the sound and vibration buttons, then the ways to the privacy settings
-// and to the rating screen, drop below it when it opens, clear of the city bar's caption, and fold
-// back under it. They come first so the gear draws over them.
-void HudBuilder::BuildSettings(Node& slot) {
+// The gear at the top right, which opens and closes the settings window; the window itself is
+// built over the rest of the game panel (BuildSettingsWindow).
+SettingsPanel& HudBuilder::BuildSettings(Node& slot) {
     constexpr float kGear = 120.0f;
-    constexpr float kButton = 150.0f;  // 105 units across when open
     SettingsPanel& panel = slot.AddComponent<SettingsPanel>();
-    const auto addToggle = [&slot](const char* name, float y) -> engine::Image& {
-        Node& node = kit::UiNode(slot, name, {0.0f, y}, {kButton, kButton}, kTop);
-        engine::Image& picture = kit::AddImage(node, engine::Color::White(), "");
-        node.AddComponent<engine::Button>();
-        return picture;
-    };
-    panel.soundImg = addToggle("SoundButton", -340.0f);
-    panel.vibrationImg = addToggle("VibrationButton", -480.0f);
-    panel.soundButton = panel.soundImg->GetNode();
-    panel.vibrationButton = panel.vibrationImg->GetNode();
-    panel.soundSprites = {SettingsPictures::kSoundOn, SettingsPictures::kSoundOff};
-    panel.vibrationSprites = {SettingsPictures::kVibrationOn, SettingsPictures::kVibrationOff};
-    const SettingsEntry privacy = AddSettingsEntry(slot, "PrivacyButton", "PRIVACY", -640.0f);
-    privacy.button->AddComponent<engine::Button>().AddListener("CMP.OpenSettingsScreen", [] { publisher::CMP::OpenSettingsScreen(); });
-    const SettingsEntry rateUs = AddSettingsEntry(slot, "RateUsButton", "RATE US", -790.0f);
-    rateUs.button->AddComponent<engine::Button>().AddListener("PeloraSDK.OpenRateUsScreen", [] { publisher::PeloraSDK::OpenRateUsScreen(); });
-    panel.moreEntries = {privacy, rateUs};
-
     Node& gear = kit::UiNode(slot, "SettingsButton", {0.0f, -kGear / 2.0f}, {kGear, kGear}, kTop);
     kit::AddImage(gear, palette::kBarBack, "circle");
     panel.settingsButton = gear;
     panel.settingsIcon = kit::AddIcon(gear, "Icon", icon::kSettings, icon::Role::Hud, palette::kText).GetNode();
     kit::Bind(gear.AddComponent<engine::Button>(), "SettingsPanel.OnPressSettingsButton", panel,
               &SettingsPanel::OnPressSettingsButton);
+    return panel;
+}
+
+namespace {
+
+// The settings window as it shows open, in canvas units: a title, seven rows and the close button.
+// It unfolds from the gear at the widget's open scale, so its body is drawn at the inverse of it.
+constexpr float kSettingsWidth = 960.0f;
+constexpr float kSettingsRow = 120.0f;
+constexpr float kSettingsRowGap = 16.0f;
+constexpr int kSettingsRows = 7;
+constexpr float kSettingsHeight = 2.0f * kit::kPanelPadding + kTitleHeight + kSettingsRowGap +
+                                  kSettingsRows * kSettingsRow + (kSettingsRows - 1) * kSettingsRowGap + 24.0f + kCloseHeight;
+constexpr float kRowWidth = kSettingsWidth - 2.0f * kit::kPanelPadding;
+constexpr float kRowEnd = kRowWidth / 2.0f - kit::kPanelPadding;  // where a row's control ends
+// Under the gear, its right edge under the gear's: from the top of the settings slot.
+constexpr Vec2 kSettingsAt{60.0f - kSettingsWidth / 2.0f, -150.0f - kSettingsHeight / 2.0f};
+constexpr float kToggleSize = 150.0f;  // the sound and vibration buttons, drawn at the open scale
+
+float SettingsRowY(int row) {
+    return kSettingsHeight / 2.0f - kit::kPanelPadding - kTitleHeight - kSettingsRowGap - kSettingsRow / 2.0f -
+           static_cast<float>(row) * (kSettingsRow + kSettingsRowGap);
+}
+
+// A row of the window: its card, the setting's icon and its name.
+Node& AddSettingsRow(Node& window, const char* name, int row, icon::Glyph glyph, const char* label, float labelWidth) {
+    Node& node = kit::UiNode(window, name, {0.0f, SettingsRowY(row)}, {kRowWidth, kSettingsRow});
+    kit::AddImage(node, palette::kPanel);
+    const float left = -kRowWidth / 2.0f + kit::kPanelPadding;
+    kit::AddIcon(node, "Icon", glyph, icon::Role::Row, palette::kAirline, {left + 20.0f, 0.0f});
+    kit::AddText(kit::UiNode(node, "Label", {left + 64.0f + labelWidth / 2.0f, 0.0f}, {labelWidth, kSettingsRow}),
+                 label, 40.0f, TextAnchor::MiddleLeft, palette::kText);
+    return node;
+}
+
+// An on/off switch at the row's end; the whole row takes the tap.
+SettingSwitch& AddSettingSwitch(Node& row) {
+    constexpr Vec2 kTrack{170.0f, 76.0f};
+    constexpr float kKnob = 60.0f;
+    Node& track = kit::UiNode(row, "Switch", {kRowEnd - kTrack.x / 2.0f, 0.0f}, kTrack);
+    SettingSwitch& shown = track.AddComponent<SettingSwitch>();
+    shown.track = kit::AddImage(track, palette::kLine);
+    shown.track->raycastTarget = false;
+    Node& knob = kit::UiNode(track, "Knob", {0.0f, 0.0f}, {kKnob, kKnob});
+    kit::AddImage(knob, palette::kText, "circle").raycastTarget = false;
+    shown.knob = knob;
+    shown.knobTravel = (kTrack.x - kKnob) / 2.0f - 8.0f;
+    shown.state = kit::AddText(kit::UiNode(track, "State", {0.0f, 0.0f}, {90.0f, kTrack.y}), SettingSwitch::kOffText,
+                               36.0f, TextAnchor::MiddleCenter, palette::kText);
+    shown.state->raycastTarget = false;
+    shown.onTrack = palette::kAirline;
+    shown.offTrack = palette::kLine;
+    row.AddComponent<engine::Button>();
+    return shown;
+}
+
+// The text sizes side by side at the row's end, each its own button.
+SettingChoice& AddTextSizeChoice(Node& row, SettingsPanel& panel) {
+    constexpr Vec2 kSegment{150.0f, 84.0f};
+    constexpr float kStep = kSegment.x + 10.0f;
+    SettingChoice& choice = row.AddComponent<SettingChoice>();
+    choice.chosenFill = palette::kAirline;
+    choice.otherFill = palette::kLine;
+    choice.chosenText = palette::kText;
+    choice.otherText = palette::kMuted;
+    const int count = static_cast<int>(PlayerSettings::kTextSizes.size());
+    for (int i = 0; i < count; ++i) {
+        const int percent = PlayerSettings::kTextSizes[static_cast<std::size_t>(i)];
+        const float x = kRowEnd - kSegment.x / 2.0f - static_cast<float>(count - 1 - i) * kStep;
+        Node& segment = kit::UiNode(row, "Size" + std::to_string(percent), {x, 0.0f}, kSegment);
+        SettingChoice::Segment shown{percent, kit::AddImage(segment, palette::kLine), {}, {}};
+        shown.label = kit::AddLabel(segment, std::to_string(percent) + " %", 36.0f, palette::kMuted);
+        shown.label->raycastTarget = false;
+        Node& mark = kit::UiNode(segment, "Mark", {0.0f, 8.0f}, {kSegment.x - 50.0f, 6.0f}, {0.5f, 0.0f});
+        kit::AddImage(mark, palette::kGold, "").raycastTarget = false;
+        shown.mark = mark;
+        choice.segments.push_back(shown);
+        segment.AddComponent<engine::Button>().AddListener(
+            "SettingsPanel.OnPressTextSizeButton", [ref = engine::Ref<SettingsPanel>(panel), percent] {
+                if (SettingsPanel* p = ref.Get()) p->OnPressTextSizeButton(percent);
+            });
+    }
+    return choice;
+}
+
+// A row that opens another screen: the whole row is its button, with a chevron at its end.
+engine::Button& AddSettingsLink(Node& window, const char* name, int row, icon::Glyph glyph, const char* label) {
+    Node& node = AddSettingsRow(window, name, row, glyph, label, 600.0f);
+    kit::AddIcon(node, "Chevron", icon::kRight, icon::Role::Row, palette::kMuted, {kRowEnd - 20.0f, 0.0f});
+    return node.AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+// Over everything else of the game panel: the backdrop, then the window that unfolds from the gear
+// with the sound and vibration buttons on their rows. The sheet that holds them lies where the
+// gear's slot does, so that folded they all sit on the gear.
+void HudBuilder::BuildSettingsWindow(GamePanel& game, SettingsPanel& panel) {
+    Node& root = game.GetNode();
+    Node& backdrop = kit::Stretch(root, "SettingsBackdrop");
+    kit::AddImage(backdrop, engine::Modal::kDim, "");  // takes the taps that miss the window
+    panel.backdrop = backdrop;
+    const engine::RectData& slot = panel.GetNode().EnsureRect();
+    Node& sheet = kit::UiNode(root, "SettingsSheet", slot.anchoredPosition, slot.sizeDelta, kTopRight);
+
+    const float open = SettingsPanel::kOpenScale;
+    Node& unfolding = kit::UiNode(sheet, "SettingsWindow", kSettingsAt, {kSettingsWidth, kSettingsHeight}, kTop);
+    Node& window = kit::UiNode(unfolding, "Body", {0.0f, 0.0f}, {kSettingsWidth, kSettingsHeight});
+    window.SetLocalScale(engine::Vec3(1.0f / open));
+    kit::AddPanelLook(window);
+    kit::AddText(kit::UiNode(window, "Title", {0.0f, -kit::kPanelPadding - kTitleHeight / 2.0f},
+                             {kRowWidth, kTitleHeight}, kTop),
+                 "SETTINGS", 64.0f, TextAnchor::MiddleCenter, palette::kGold);
+
+    AddSettingsRow(window, "Sound", 0, icon::kSoundOn, "SOUND", 560.0f);
+    AddSettingsRow(window, "Vibration", 1, icon::kVibration, "VIBRATION", 560.0f);
+    panel.textSizeChoice = AddTextSizeChoice(AddSettingsRow(window, "TextSize", 2, icon::kTextSize, "TEXT SIZE", 290.0f), panel);
+    Node& motion = AddSettingsRow(window, "ReduceMotionButton", 3, icon::kMotion, "REDUCE MOTION", 560.0f);
+    panel.reduceMotionSwitch = AddSettingSwitch(motion);
+    kit::Bind(*motion.GetComponent<engine::Button>(), "SettingsPanel.OnPressReduceMotionButton", panel,
+              &SettingsPanel::OnPressReduceMotionButton);
+    Node& notices = AddSettingsRow(window, "LandingNoticesButton", 4, icon::kNotice, "LANDING NOTICES", 560.0f);
+    panel.landingNoticesSwitch = AddSettingSwitch(notices);
+    kit::Bind(*notices.GetComponent<engine::Button>(), "SettingsPanel.OnPressLandingNoticesButton", panel,
+              &SettingsPanel::OnPressLandingNoticesButton);
+    AddSettingsLink(window, "PrivacyButton", 5, icon::kPrivacy, "PRIVACY")
+        .AddListener("CMP.OpenSettingsScreen", [] { publisher::CMP::OpenSettingsScreen(); });
+    AddSettingsLink(window, "RateUsButton", 6, icon::kVip, "RATE US")
+        .AddListener("PeloraSDK.OpenRateUsScreen", [] { publisher::PeloraSDK::OpenRateUsScreen(); });
+    kit::Bind(AddButton(window, "Close", {0.0f, BottomButtonY(kSettingsHeight)}, {360.0f, kCloseHeight}, kCentre, "CLOSE", 44.0f),
+              "SettingsPanel.CloseSettings", panel, &SettingsPanel::CloseSettings);
+    panel.moreEntries = {{unfolding, unfolding.AddComponent<engine::CanvasGroup>()}};
+
+    // On the rows' ends, as the window shows open.
+    const auto addToggle = [&](const char* name, int row) -> engine::Image& {
+        const Vec2 at = kSettingsAt + Vec2{kRowEnd - kToggleSize * open / 2.0f, SettingsRowY(row)};
+        Node& node = kit::UiNode(sheet, name, at, {kToggleSize, kToggleSize}, kTop);
+        engine::Image& picture = kit::AddImage(node, engine::Color::White(), "");
+        node.AddComponent<engine::Button>();
+        return picture;
+    };
+    panel.soundImg = addToggle("SoundButton", 0);
+    panel.vibrationImg = addToggle("VibrationButton", 1);
+    panel.soundButton = panel.soundImg->GetNode();
+    panel.vibrationButton = panel.vibrationImg->GetNode();
+    panel.soundSprites = {SettingsPictures::kSoundOn, SettingsPictures::kSoundOff};
+    panel.vibrationSprites = {SettingsPictures::kVibrationOn, SettingsPictures::kVibrationOff};
     kit::Bind(*panel.soundButton->GetComponent<engine::Button>(), "SettingsPanel.OnPressSoundButton", panel,
               &SettingsPanel::OnPressSoundButton);
     kit::Bind(*panel.vibrationButton->GetComponent<engine::Button>(), "SettingsPanel.OnPressVibrationButton", panel,
@@ -236,7 +357,7 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     engine::Animator& animator = fleet.AddComponent<engine::Animator>();
     for (auto [trigger, y] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
         animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y] {
-            if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds);
+            if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds).SetMotion(engine::Motion::Decorative);
         });
     panel.progressPanel = fleet;
 

@@ -11,6 +11,7 @@
 #include "game/economy/GamePanel.h"
 #include "game/economy/PlaneMarket.h"
 #include "game/flights/CityScroll.h"
+#include "game/frame/SettingsPanel.h"
 #include "game/tutorial/TutorialPanel.h"
 
 namespace skyroutes {
@@ -25,6 +26,7 @@ struct HudNodes {
     engine::Ref<engine::Button> cityContinue;    // closes the new-city panel
     engine::Ref<CityScroll> destinations;
     engine::Ref<PlaneMarket> market;
+    engine::Ref<SettingsPanel> settings;         // on the gear; its window is built over the game panel
 };
 
 struct HudBuilder {
@@ -38,7 +40,8 @@ struct HudBuilder {
 private:
     static engine::Node& BuildInputArea(engine::Node& canvas);
     static void BuildTopBar(GamePanel& panel, HudNodes& nodes);
-    static void BuildSettings(engine::Node& slot);
+    static SettingsPanel& BuildSettings(engine::Node& slot);
+    static void BuildSettingsWindow(GamePanel& panel, SettingsPanel& settings);
     static void BuildFleetPanel(GamePanel& panel);
     static void AddEmptyFleetNote(engine::Node& fleet, engine::Node& cards);
     static void BuildUpgrade(GamePanel& panel);

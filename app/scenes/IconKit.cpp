@@ -13,7 +13,8 @@ namespace skyroutes::icon {
 namespace {
 constexpr std::array kAll{kPaid,    kFlight, kTakeoff, kLanding, kHangar, kStatistics, kSettings,
                           kSoundOn, kSoundOff, kVibration, kPrivacy, kClose, kLeft, kRight,
-                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle, kPointDown, kDone, kStarOutline};
+                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle, kPointDown, kDone, kStarOutline,
+                          kTextSize, kMotion, kNotice};
 }  // namespace
 
 std::span<const Glyph> All() { return kAll; }

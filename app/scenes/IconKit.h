@@ -49,6 +49,9 @@ inline constexpr Glyph kReward{"emoji_events", 0xEA23};
 inline constexpr Glyph kSparkle{"auto_awesome", 0xE65F};
 inline constexpr Glyph kPointDown{"arrow_downward", 0xE5DB};  // a hint's way to its control
 inline constexpr Glyph kDone{"check_circle", 0xE86C};          // a part at its highest level
+inline constexpr Glyph kTextSize{"format_size", 0xE245};
+inline constexpr Glyph kMotion{"slow_motion_video", 0xE068};
+inline constexpr Glyph kNotice{"notifications", 0xE7F4};
 
 // Every icon above.
 std::span<const Glyph> All();

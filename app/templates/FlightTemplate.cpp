@@ -1,13 +1,20 @@
 // FlightTemplate: the pivot sits at the globe's centre, so turning it from one route anchor's
-// rotation to another's carries the followed point along the great circle between the cities.
+// rotation to another's carries the followed point round the globe between the cities. The node
+// that follows it is the display the flight scales while climbing and descending: scaled about its
+// own origin, the plane grows and shrinks where it is instead of being pushed towards or away from
+// the globe's centre.
 #include "app/templates/FlightTemplate.h"
+
+#include <memory>
 
 #include "app/content/WorldCities.h"
 #include "app/scenes/GlobeOverlay.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "app/templates/GlobePictures.h"
+#include "app/templates/PlaneMeshes.h"
 #include "app/templates/PlaneModelTemplate.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenAnchor.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -28,16 +35,26 @@ constexpr float kGap = 0.07f;
 constexpr float kBadgeHeight = 0.18f;    // above the plane
 constexpr float kBadgeSize = 56.0f;      // reference canvas units
 
-// Builds the shared tree and returns the display node.
-Node& BuildRoute(Node& root, Jet& jet, float height) {
-    Node& holder = root.CreateChild("Route").CreateChild("Holder");
-    Node& display = holder.CreateChild("Display");
-    Node& pivot = holder.CreateChild("Pivot");
+// Builds the shared tree and returns the node that follows the route: the route's child 0.
+Node& BuildRoute(Node& root, Jet& jet, float height, const char* followerName) {
+    Node& route = root.CreateChild("Route");
+    Node& follower = route.CreateChild(followerName);
+    Node& pivot = route.CreateChild("Pivot");
     Node& followed = pivot.CreateChild("Followed");
     followed.SetLocalPosition({0.0f, content::WorldCities::kGlobeRadius + height, 0.0f});
     jet.phyics = pivot;
     jet.jetTarget = followed;
-    return display;
+    jet.jet = follower;
+    return follower;
+}
+
+// The plane's navigation lights, drawn in their own colours whatever the light.
+void AddLights(Node& plane, int tier) {
+    Node& lights = plane.CreateChild("Lights");
+    lights.AddComponent<engine::MeshRenderer>(
+        PlaneMeshes::Lights(tier), std::make_shared<engine::Material>("plane-lights", engine::Color::White(), engine::MaterialKind::Unlit));
+    lights.SetLocalScale(engine::Vec3(PlaneModelTemplate::Tier(tier).normalScale));
+    lights.SetActive(false);  // switched on once the plane is under way
 }
 
 // The VIP customer's star over the plane carrying them, drawn with the UI like the one that waited
@@ -63,13 +80,11 @@ Node& BuildVipBadge(Node& plane) {
 
 void FlightTemplate::Build(Node& root, int tier) {
     Jet& jet = root.AddComponent<Jet>();
-    Node& display = BuildRoute(root, jet, kCruiseHeight);
-    display.SetActive(false);  // the parked model shrinks away first
-    Node& plane = display.CreateChild("Plane");
+    Node& plane = BuildRoute(root, jet, kCruiseHeight, "Plane");
+    AddLights(plane, tier);
     Node& body = plane.CreateChild("Body");
     PlaneModelTemplate::BuildBody(body, tier);
     body.SetLocalScale(engine::Vec3(PlaneModelTemplate::Tier(tier).normalScale));
-    jet.jet = plane;
     jet.vipicon = BuildVipBadge(plane);
     root.CreateChild("Clock").AddComponent<Fliyng>();
 }
@@ -77,8 +92,7 @@ void FlightTemplate::Build(Node& root, int tier) {
 void FlightTemplate::BuildLine(Node& root) {
     Jet& jet = root.AddComponent<Jet>();
     jet.lineDrawer = true;
-    BuildRoute(root, jet, kLineHeight);
-    Node& head = root.CreateChild("Head");
+    Node& head = BuildRoute(root, jet, kLineHeight, "Head");
     engine::TrailRenderer& trail = head.AddComponent<engine::TrailRenderer>();
     trail.time = kLineSeconds;
     trail.startWidth = trail.endWidth = 0.04f;
@@ -86,7 +100,6 @@ void FlightTemplate::BuildLine(Node& root) {
     trail.color = palette::kGold.WithAlpha(0.8f);
     trail.dashLength = kDash;
     trail.gapLength = kGap;
-    jet.jet = head;
     root.AddComponent<RouteDashes>().trail = trail;
 }
 

@@ -8,7 +8,9 @@
 
 namespace skyroutes {
 
-// What sets one tier apart: looks and the figures its PlaneController carries.
+// What sets one tier apart besides its airliner (PlaneMeshes): its name, the colours of the
+// market's drawn stand-in for it (the plane's top and its livery's accent), and the figures its
+// PlaneController carries.
 struct PlaneTier {
     const char* name;
     engine::Color body;
@@ -18,8 +20,6 @@ struct PlaneTier {
     int extraTypeMoney;
     int extraTypeSpeed;
     int maxDistance;  // before the card's distance levels
-    int engines;      // engine pods under the wings
-    bool tTail;       // the tail plane sits on top of the fin
 };
 
 struct PlaneModelTemplate {
@@ -28,9 +28,11 @@ struct PlaneModelTemplate {
     static std::string Path(int tier) { return "plane-" + std::to_string(tier); }
     // The figures of `tier` (1 to 4; others read as tier 1).
     static const PlaneTier& Tier(int tier);
+    // Nose to tail at the parked size, in world units.
+    static float Length(int tier);
     // Root: PlaneController; child 0 the body (reset on landing), child 1 the trail.
     static void Build(engine::Node& root, int tier);
-    // The meshes of `tier` under `body`, the nose along +Z.
+    // The tier's airliner drawn on `body`, the nose along +Z.
     static void BuildBody(engine::Node& body, int tier);
 };
 

@@ -50,6 +50,7 @@ bool Application::HasCurrent() { return currentApp != nullptr; }
 void Application::Step(float deltaSeconds) {
     if (paused) {
         MainThread::Drain();
+        pausedStep.Invoke(std::max(0.0f, deltaSeconds));
         return;
     }
     const float unscaled = std::max(0.0f, deltaSeconds);

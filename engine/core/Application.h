@@ -48,7 +48,8 @@ public:
     // Frames of `deltaSeconds` until `seconds` have passed.
     void Advance(double seconds, float deltaSeconds = 1.0f / 60.0f);
 
-    // The app going to the background (true) and back (false). No frames run while paused.
+    // The app going to the background (true) and back (false). No frames run while paused: a Step
+    // then only runs posted work and raises `pausedStep`.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused; }
     void SetFocused(bool focused);
@@ -72,6 +73,9 @@ public:
     }
 
     Event<bool> pauseChanged;  // after the components heard it
+    // The seconds of each Step while paused: the world stands still, but what follows the clock in
+    // the background (notices of what the world will have done on return) can.
+    Event<float> pausedStep;
     Event<> quitting;
 
     // --- object lifetime (also reached through the free functions below) ----------------------

@@ -232,8 +232,17 @@ Vec3 Node::LossyScale() const {
     return parent ? parent->LossyScale() * localScale : localScale;
 }
 
-void Node::SetPosition(Vec3 world) {
-    SetLocalPosition(parent ? Vec3(parent->WorldToLocal() * Vec4(world, 1.0f)) : world);
+void Node::SetPosition(Vec3 world) { SetLocalPosition(parent ? InParentSpace(world) : world); }
+
+// A parent scaled to zero on an axis has no inverse (a city still to grow in, say): along that axis
+// the point is taken as though the scale were 1, so a child placed there sits where it was asked
+// once the parent grows, instead of at a position of NaN.
+Vec3 Node::InParentSpace(Vec3 world) const {
+    const Vec3 scale = parent->LossyScale();
+    if (scale.x != 0.0f && scale.y != 0.0f && scale.z != 0.0f) return Vec3(parent->WorldToLocal() * Vec4(world, 1.0f));
+    const Vec3 turned = glm::inverse(parent->Rotation()) * (world - parent->Position());
+    const auto along = [](float value, float axisScale) { return axisScale != 0.0f ? value / axisScale : value; };
+    return {along(turned.x, scale.x), along(turned.y, scale.y), along(turned.z, scale.z)};
 }
 
 void Node::SetRotation(Quat world) {

@@ -142,6 +142,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     static void SetFrameSteps(Component& component, std::uint8_t steps);
     void InvalidateWorld();
+    // `world` in the parent's space; the parent must be set.
+    Vec3 InParentSpace(Vec3 world) const;
     void UpdateHierarchyActive();
     std::unique_ptr<Node> DetachFromOwner();
     std::vector<std::unique_ptr<Node>>& OwnerList();

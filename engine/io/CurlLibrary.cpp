@@ -7,38 +7,30 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/LibrarySymbol.h"
 
 namespace engine {
 
-namespace {
-template <class F>
-bool Resolve(void* handle, const char* name, F& slot, const char*& missing) {
-    slot = reinterpret_cast<F>(dlsym(handle, name));
-    if (!slot) missing = name;
-    return slot != nullptr;
-}
-}  // namespace
-
 bool CurlLibrary::Bind(void* handle, const char*& missing) {
-    return Resolve(handle, "curl_global_init", globalInit, missing) &&
-           Resolve(handle, "curl_multi_init", multiInit, missing) &&
-           Resolve(handle, "curl_multi_cleanup", multiCleanup, missing) &&
-           Resolve(handle, "curl_multi_add_handle", multiAddHandle, missing) &&
-           Resolve(handle, "curl_multi_remove_handle", multiRemoveHandle, missing) &&
-           Resolve(handle, "curl_multi_perform", multiPerform, missing) &&
-           Resolve(handle, "curl_multi_info_read", multiInfoRead, missing) &&
-           Resolve(handle, "curl_multi_poll", multiPoll, missing) &&
-           Resolve(handle, "curl_multi_strerror", multiStrerror, missing) &&
-           Resolve(handle, "curl_easy_init", easyInit, missing) &&
-           Resolve(handle, "curl_easy_cleanup", easyCleanup, missing) &&
-           Resolve(handle, "curl_easy_setopt", easySetopt, missing) &&
-           Resolve(handle, "curl_easy_getinfo", easyGetinfo, missing) &&
-           Resolve(handle, "curl_easy_strerror", easyStrerror, missing) &&
-           Resolve(handle, "curl_slist_append", slistAppend, missing) &&
-           Resolve(handle, "curl_slist_free_all", slistFreeAll, missing) &&
-           Resolve(handle, "curl_url", url, missing) && Resolve(handle, "curl_url_cleanup", urlCleanup, missing) &&
-           Resolve(handle, "curl_url_get", urlGet, missing) && Resolve(handle, "curl_url_set", urlSet, missing) &&
-           Resolve(handle, "curl_url_strerror", urlStrerror, missing) && Resolve(handle, "curl_free", free, missing);
+    return BindSymbol(handle, "curl_global_init", globalInit, missing) &&
+           BindSymbol(handle, "curl_multi_init", multiInit, missing) &&
+           BindSymbol(handle, "curl_multi_cleanup", multiCleanup, missing) &&
+           BindSymbol(handle, "curl_multi_add_handle", multiAddHandle, missing) &&
+           BindSymbol(handle, "curl_multi_remove_handle", multiRemoveHandle, missing) &&
+           BindSymbol(handle, "curl_multi_perform", multiPerform, missing) &&
+           BindSymbol(handle, "curl_multi_info_read", multiInfoRead, missing) &&
+           BindSymbol(handle, "curl_multi_poll", multiPoll, missing) &&
+           BindSymbol(handle, "curl_multi_strerror", multiStrerror, missing) &&
+           BindSymbol(handle, "curl_easy_init", easyInit, missing) &&
+           BindSymbol(handle, "curl_easy_cleanup", easyCleanup, missing) &&
+           BindSymbol(handle, "curl_easy_setopt", easySetopt, missing) &&
+           BindSymbol(handle, "curl_easy_getinfo", easyGetinfo, missing) &&
+           BindSymbol(handle, "curl_easy_strerror", easyStrerror, missing) &&
+           BindSymbol(handle, "curl_slist_append", slistAppend, missing) &&
+           BindSymbol(handle, "curl_slist_free_all", slistFreeAll, missing) &&
+           BindSymbol(handle, "curl_url", url, missing) && BindSymbol(handle, "curl_url_cleanup", urlCleanup, missing) &&
+           BindSymbol(handle, "curl_url_get", urlGet, missing) && BindSymbol(handle, "curl_url_set", urlSet, missing) &&
+           BindSymbol(handle, "curl_url_strerror", urlStrerror, missing) && BindSymbol(handle, "curl_free", free, missing);
 }
 
 // Never closed nor freed: clients held in statics may clean up their handles as late as exit,

@@ -1,7 +1,15 @@
-// MeshBuilder: every shape is made of lattices (rows of vertices joined into bands), flat faces
-// and discs, added to one accumulator, so the winding rule lives in three places only.
+// MeshBuilder: every smooth shape is made of lattices (rows of vertices joined into bands), flat
+// faces and discs, added to one accumulator, so the winding rule lives in three places only. The
+// faceted shapes are convex polygons, each turned to face away from a point inside its part, so
+// they need no winding rule of their own.
+//
+// [SECTION] accumulator and checks
+// [SECTION] smooth shapes
+// [SECTION] faceted shapes
+// [SECTION] painting and merging
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -12,6 +20,8 @@
 namespace engine {
 
 namespace {
+
+// --- [SECTION] accumulator and checks -----------------------------------------------------------
 
 struct MeshData {
     std::vector<Vec3> positions;
@@ -153,6 +163,8 @@ std::shared_ptr<Mesh> Frustum(const char* shape, float bottomRadius, float topRa
 
 }  // namespace
 
+// --- [SECTION] smooth shapes --------------------------------------------------------------------
+
 Vec3 MeshBuilder::SpherePoint(float latitude, float longitude, float radius) {
     const float lat = latitude * kDeg2Rad;
     return (Radial(longitude) * std::cos(lat) + Vec3(0.0f, std::sin(lat), 0.0f)) * radius;
@@ -231,6 +243,214 @@ std::shared_ptr<Mesh> MeshBuilder::InsideOut(const Mesh& mesh) {
     shell->SetColors(mesh.Colors());
     shell->SetIndices(std::move(indices));
     return shell;
+}
+
+// --- [SECTION] faceted shapes ------------------------------------------------------------------
+
+namespace {
+
+bool SamePoint(Vec3 a, Vec3 b) { return glm::length(a - b) < 1e-7f; }
+
+// Twice the polygon's area along its normal, by Newell's sum: right for any planar polygon and
+// a fair average for a slightly bent one.
+Vec3 PolygonNormal(const std::vector<Vec3>& corners) {
+    Vec3 sum(0.0f);
+    for (std::size_t i = 0; i < corners.size(); ++i) sum += glm::cross(corners[i], corners[(i + 1) % corners.size()]);
+    return sum;
+}
+
+Vec3 Centroid(const std::vector<Vec3>& points) {
+    Vec3 sum(0.0f);
+    for (const Vec3& p : points) sum += p;
+    return points.empty() ? sum : sum / static_cast<float>(points.size());
+}
+
+// How far the polygon's corners stray from the plane through its centroid, along `normal`.
+float Bend(const std::vector<Vec3>& corners, Vec3 normal) {
+    const Vec3 center = Centroid(corners);
+    float bend = 0.0f;
+    for (const Vec3& corner : corners) bend = std::max(bend, std::abs(glm::dot(corner - center, normal)));
+    return bend;
+}
+
+// A convex polygon as one flat face facing away from `inside`; a bent one (a band between sections
+// of different shapes) as a fan of triangles, each flat on its own. Repeated corners (where a loft
+// meets a point) are dropped; what is left of fewer than three adds nothing.
+void AddFlatFace(MeshData& data, std::vector<Vec3> corners, Vec3 inside) {
+    corners.erase(std::unique(corners.begin(), corners.end(), SamePoint), corners.end());
+    if (corners.size() > 1 && SamePoint(corners.front(), corners.back())) corners.pop_back();
+    if (corners.size() < 3) return;
+    Vec3 normal = PolygonNormal(corners);
+    if (glm::length(normal) < 1e-12f) return;
+    if (corners.size() > 3 && Bend(corners, glm::normalize(normal)) > 1e-4f * glm::length(corners[0] - corners[2])) {
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i) AddFlatFace(data, {corners[0], corners[i], corners[i + 1]}, inside);
+        return;
+    }
+    if (glm::dot(normal, Centroid(corners) - inside) < 0.0f) {
+        std::reverse(corners.begin(), corners.end());
+        normal = -normal;
+    }
+    normal = glm::normalize(normal);
+    const std::uint32_t first = data.NextIndex();
+    for (const Vec3& corner : corners) data.AddVertex(corner, normal, {0.0f, 0.0f});
+    for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) data.AddTriangle(first, first + i, first + i + 1);
+}
+
+// Joins two outlines of equal length, corner to corner, into the faces of a band round `inside`.
+void AddBand(MeshData& data, const std::vector<Vec3>& from, const std::vector<Vec3>& to, Vec3 inside) {
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const std::size_t next = (i + 1) % from.size();
+        AddFlatFace(data, {from[i], from[next], to[next], to[i]}, inside);
+    }
+}
+
+// The uvs of a faceted mesh map its top view onto the unit square, so that every vertex has one.
+void ProjectUvs(MeshData& data) {
+    if (data.positions.empty()) return;
+    Vec3 low = data.positions.front(), high = low;
+    for (const Vec3& p : data.positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const Vec3 size = glm::max(high - low, Vec3(1e-6f));
+    for (std::size_t i = 0; i < data.positions.size(); ++i) {
+        const Vec3 p = data.positions[i];
+        data.uvs[i] = {(p.x - low.x) / size.x, (high.z - p.z) / size.z};
+    }
+}
+
+// The outline of a loft section, from the top round by the right; half a facet off the top, so
+// that an even count has a flat face there and at the bottom.
+std::vector<Vec3> SectionOutline(const LoftSection& section, int sides) {
+    std::vector<Vec3> outline;
+    for (int k = 0; k < sides; ++k) {
+        const float angle = 2.0f * kPi * (static_cast<float>(k) + 0.5f) / static_cast<float>(sides);
+        outline.emplace_back(section.halfSize.x * std::sin(angle), section.centerY + section.halfSize.y * std::cos(angle),
+                             section.z);
+    }
+    return outline;
+}
+
+Vec3 SectionCenter(const LoftSection& section) { return {0.0f, section.centerY, section.z}; }
+
+bool IsPoint(const LoftSection& section) { return section.halfSize.x == 0.0f || section.halfSize.y == 0.0f; }
+
+// The corners of a diamond section of `chord` whose leading edge is at `leadingEdge`: leading edge,
+// top, trailing edge, bottom, the thickest point a third of the way back.
+std::vector<Vec3> DiamondSection(Vec3 leadingEdge, float chord, float thickness) {
+    const float half = 0.5f * thickness * chord;
+    const Vec3 thickest = leadingEdge - Vec3(0.0f, 0.0f, chord / 3.0f);
+    return {leadingEdge, thickest + Vec3(0.0f, half, 0.0f), leadingEdge - Vec3(0.0f, 0.0f, chord),
+            thickest - Vec3(0.0f, half, 0.0f)};
+}
+
+std::vector<Vec3> MirroredX(std::vector<Vec3> points) {
+    for (Vec3& p : points) p.x = -p.x;
+    return points;
+}
+
+// One side of a wing: its four faces, its tip and, when it has no other side, its root.
+void AddWingSide(MeshData& data, const std::vector<Vec3>& root, const std::vector<Vec3>& tip, bool rootShows) {
+    std::vector<Vec3> all = root;
+    all.insert(all.end(), tip.begin(), tip.end());
+    const Vec3 inside = Centroid(all);
+    AddBand(data, root, tip, inside);
+    AddFlatFace(data, tip, inside);
+    if (rootShows) AddFlatFace(data, root, inside);
+}
+
+}  // namespace
+
+
+std::shared_ptr<Mesh> MeshBuilder::Loft(std::span<const LoftSection> sections, int sides) {
+    sides = CheckedCount("Loft", "sides", sides, 3);
+    MeshData data;
+    if (sections.size() < 2) {
+        Log::Warning("MeshBuilder: [Loft] " + std::to_string(sections.size()) + " sections below 2, nothing built");
+        return data.Build("Loft");
+    }
+    std::vector<LoftSection> rings(sections.begin(), sections.end());
+    for (LoftSection& ring : rings)
+        ring.halfSize = {CheckedLength("Loft", "half width", ring.halfSize.x), CheckedLength("Loft", "half height", ring.halfSize.y)};
+    std::stable_sort(rings.begin(), rings.end(), [](const LoftSection& a, const LoftSection& b) { return a.z < b.z; });
+    for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+        const Vec3 inside = (SectionCenter(rings[i]) + SectionCenter(rings[i + 1])) * 0.5f;
+        AddBand(data, SectionOutline(rings[i], sides), SectionOutline(rings[i + 1], sides), inside);
+    }
+    const Vec3 middle = (SectionCenter(rings.front()) + SectionCenter(rings.back())) * 0.5f;
+    for (const LoftSection* end : {&rings.front(), &rings.back()})
+        if (!IsPoint(*end)) AddFlatFace(data, SectionOutline(*end, sides), middle);
+    ProjectUvs(data);
+    return data.Build("Loft");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Wing(const WingShape& shape) {
+    const float span = CheckedLength("Wing", "span", shape.span);
+    const float rootChord = CheckedLength("Wing", "root chord", shape.rootChord);
+    const float tipChord = CheckedLength("Wing", "tip chord", shape.tipChord);
+    const float thickness = CheckedLength("Wing", "thickness", shape.thickness);
+    const float dihedral = shape.dihedralDegrees * kDeg2Rad;
+    const float sweep = std::clamp(shape.sweepDegrees, -80.0f, 80.0f) * kDeg2Rad;
+    const Vec3 rootEdge{0.0f, 0.0f, 0.5f * rootChord};
+    const Vec3 tipEdge = rootEdge + Vec3(span * std::cos(dihedral), span * std::sin(dihedral), -span * std::tan(sweep));
+    const std::vector<Vec3> root = DiamondSection(rootEdge, rootChord, thickness);
+    const std::vector<Vec3> tip = DiamondSection(tipEdge, tipChord, thickness);
+    MeshData data;
+    AddWingSide(data, root, tip, !shape.mirrored);
+    if (shape.mirrored) AddWingSide(data, MirroredX(root), MirroredX(tip), false);
+    ProjectUvs(data);
+    return data.Build("Wing");
+}
+
+// --- [SECTION] painting and merging ---------------------------------------------------------------
+
+void MeshBuilder::PaintFaces(Mesh& mesh, const std::function<Color(Vec3 center, Vec3 normal)>& paint) {
+    if (!mesh.IsValid()) {
+        Log::Warning("MeshBuilder: [" + mesh.Name() + "] is not a valid mesh, left unpainted");
+        return;
+    }
+    const auto& positions = mesh.Positions();
+    const auto& indices = mesh.Indices();
+    std::vector<Color> colors = mesh.Colors();
+    colors.resize(positions.size(), Color::White());
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vec3 a = positions[indices[t]], b = positions[indices[t + 1]], c = positions[indices[t + 2]];
+        const Color color = paint((a + b + c) / 3.0f, Normalize(glm::cross(b - a, c - a)));
+        for (std::size_t corner = 0; corner < 3; ++corner) colors[indices[t + corner]] = color;
+    }
+    mesh.SetColors(std::move(colors));
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Combine(std::span<const MeshPart> parts, std::string name) {
+    MeshData data;
+    std::vector<Color> colors;
+    for (const MeshPart& part : parts) {
+        if (!part.mesh || !part.mesh->IsValid()) {
+            Log::Warning("MeshBuilder: [" + name + "] a part that is not a valid mesh is left out");
+            continue;
+        }
+        const Mesh& mesh = *part.mesh;
+        const glm::mat3 linear(part.transform);
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+        const std::uint32_t first = data.NextIndex();
+        for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
+            const Vec3 normal = i < mesh.Normals().size() ? Normalize(normalMatrix * mesh.Normals()[i]) : kZero;
+            const Vec2 uv = i < mesh.Uvs().size() ? mesh.Uvs()[i] : Vec2(0.0f);
+            data.AddVertex(Vec3(part.transform * Vec4(mesh.Positions()[i], 1.0f)), normal, uv);
+            const Color own = i < mesh.Colors().size() ? mesh.Colors()[i] : Color::White();
+            colors.emplace_back(own.r * part.color.r, own.g * part.color.g, own.b * part.color.b, own.a * part.color.a);
+        }
+        const bool mirrors = glm::determinant(linear) < 0.0f;
+        const auto& indices = mesh.Indices();
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const std::uint32_t a = first + indices[t], b = first + indices[t + 1], c = first + indices[t + 2];
+            if (mirrors) data.AddTriangle(a, c, b);
+            else data.AddTriangle(a, b, c);
+        }
+    }
+    std::shared_ptr<Mesh> merged = data.Build(std::move(name));
+    merged->SetColors(std::move(colors));
+    return merged;
 }
 
 }  // namespace engine

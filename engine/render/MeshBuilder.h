@@ -1,15 +1,45 @@
 // MeshBuilder: procedural meshes (UV sphere, box, cylinder, cone, quad, plane), centred on the
-// origin, with unit normals and uvs, and outline shells of any mesh. Counts below a shape's minimum
-// and negative sizes are logged and corrected, so a bad argument gives a usable mesh instead of a
-// broken one.
+// origin, with unit normals and uvs; outline shells of any mesh; and faceted shapes for low-poly
+// models (lofts of cross-sections, swept wings), whose faces own their vertices and normals so each
+// facet reads flat under a light, with the means to paint faces and to merge parts into one mesh
+// (one draw for a whole model). Counts below a shape's minimum and negative sizes are logged and
+// corrected, so a bad argument gives a usable mesh instead of a broken one.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "engine/math/Math.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
+
+// One cross-section of a loft: an ellipse across X and Y, at a place along Z.
+struct LoftSection {
+    float z = 0.0f;
+    Vec2 halfSize{0.0f};  // across X and Y; zero makes the section a point (a nose, a tail tip)
+    float centerY = 0.0f;  // lifts the section, as a tail cone sweeps up
+};
+
+// A wing panel from its root chord at the origin (along Z, leading edge at +Z) out along +X.
+struct WingShape {
+    float span = 1.0f;  // root to tip of one side
+    float rootChord = 0.5f;
+    float tipChord = 0.25f;
+    float sweepDegrees = 0.0f;  // of the leading edge, back from +X
+    float thickness = 0.1f;     // of each chord, as a share of it
+    float dihedralDegrees = 0.0f;
+    bool mirrored = true;  // with the other side along -X
+};
+
+// A mesh placed into a merged one, its vertex colours (white when it has none) tinted by `color`.
+struct MeshPart {
+    std::shared_ptr<const Mesh> mesh;
+    Mat4 transform{1.0f};
+    Color color = Color::White();
+};
 
 class MeshBuilder {
 public:
@@ -32,6 +62,19 @@ public:
     // The same surface turned inside out: triangles wound the other way, normals reversed. Drawn
     // a little larger round the mesh, only its far inside shows, as an outline round the shape.
     static std::shared_ptr<Mesh> InsideOut(const Mesh& mesh);
+
+    // Faceted: a body through `sections` (at least 2, in any order along Z) with `sides` facets
+    // round (at least 3), a flat face at its top and bottom when `sides` is even, and flat caps
+    // on the end sections that are not points.
+    static std::shared_ptr<Mesh> Loft(std::span<const LoftSection> sections, int sides);
+    // Faceted: a swept, tapered wing of diamond section, tilted up by its dihedral.
+    static std::shared_ptr<Mesh> Wing(const WingShape& shape);
+    // Colours each triangle's corners with `paint` of the triangle's centre and normal. Made for
+    // faceted meshes, whose faces own their vertices; a shared vertex keeps its last face's colour.
+    static void PaintFaces(Mesh& mesh, const std::function<Color(Vec3 center, Vec3 normal)>& paint);
+    // The parts merged into one mesh in the parts' common space; a mirroring transform keeps its
+    // part's faces facing out.
+    static std::shared_ptr<Mesh> Combine(std::span<const MeshPart> parts, std::string name);
 };
 
 }  // namespace engine

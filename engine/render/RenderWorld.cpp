@@ -85,8 +85,6 @@ void RenderWorld::AdvanceRenderers() {
 void RenderWorld::Draw() {
     for (const auto& pass : beforeDraw) pass();
     backend->BeginFrame(screenSize);
-    lightData.clear();
-    for (const Light* light : lights) lightData.push_back(light->Data());
     SortCameras();
     for (const Camera* camera : cameraOrder) DrawCamera(*camera);
     backend->EndFrame();
@@ -113,6 +111,9 @@ void RenderWorld::DrawCamera(const Camera& camera) {
         const float depth = glm::dot(renderer->GetNode().Position() - pass.position, forward);
         drawItems.push_back({renderer, renderer->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
     }
+    lightData.clear();
+    for (const Light* light : lights)
+        if (light->ShinesFor(camera.cullingMask)) lightData.push_back(light->Data());
     SubmitItems(drawItems, pass, lightData);
 }
 

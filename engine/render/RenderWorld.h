@@ -88,7 +88,7 @@ private:
     std::vector<Light*> lights;
     // Per-frame scratch, kept between frames.
     std::vector<Camera*> cameraOrder;
-    std::vector<LightData> lightData;
+    std::vector<LightData> lightData;  // the lights of the camera being drawn
     std::vector<DrawItem> drawItems;
 
     std::vector<std::function<void()>> beforeDraw;

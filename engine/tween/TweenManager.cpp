@@ -38,7 +38,7 @@ constexpr double kEndTolerance = 1e-5;
 double NonNegative(double seconds) { return seconds > 0.0 ? seconds : 0.0; }
 }  // namespace
 
-TweenManager::TweenManager() : app(Application::Current()) {
+TweenManager::TweenManager() : app(Application::Current()), motion(MotionSettings::Current()) {
     hook = app.AddHook(FramePhase::Tweens, [this] { Update(Time::deltaTime, Time::unscaledDeltaTime); });
 }
 
@@ -198,10 +198,19 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             const TweenId id = running[i];
             TweenRecord* record = Find(id);
             if (!record || !record->playing || record->InSequence()) continue;
-            Advance(id, *record, record->unscaled ? unscaledDeltaTime : deltaTime);
+            Advance(id, *record, Paced(*record, record->unscaled ? unscaledDeltaTime : deltaTime));
         }
     }
     RecycleWhenIdle();
+}
+
+// A delay keeps its own time at any pace: it lines the motion up with something else, such as a
+// camera's turn toward what then pulses.
+double TweenManager::Paced(const TweenRecord& record, double delta) const {
+    const float rate = motion.Rate(record.motion);
+    if (rate == 1.0f) return delta;
+    const double waiting = std::clamp(static_cast<double>(record.delay) - record.position, 0.0, NonNegative(delta));
+    return waiting + (NonNegative(delta) - waiting) * rate;
 }
 
 void TweenManager::Advance(TweenId id, TweenRecord& record, double delta) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/tween/MotionSettings.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenRecord.h"
 #include "engine/tween/TweenTarget.h"
@@ -64,6 +65,8 @@ private:
     // False when the target has gone, which makes completing a silent death.
     bool JumpToEnd(TweenRecord& record);
     void Advance(TweenId id, TweenRecord& record, double delta);
+    // `delta` of frame time as `record` plays it at the pace of its kind of motion.
+    double Paced(const TweenRecord& record, double delta) const;
     // Writes a tween's value at `at` (taking its start value first if it has none); false when its
     // target has gone.
     bool Render(TweenRecord& tween, double at);
@@ -78,6 +81,7 @@ private:
     bool SettleChildren(TweenRecord& sequence, bool atStart);
 
     Application& app;
+    const MotionSettings& motion;
     Application::HookId hook = 0;
     std::vector<std::unique_ptr<TweenRecord[]>> chunks;
     std::uint32_t slotCount = 0;

@@ -33,6 +33,12 @@ public:
         if (TweenRecord* record = Editable()) record->unscaled = ignoreTimeScale;
         return Me();
     }
+    // What the motion is for; decorative kinds play faster or hold still under reduced motion
+    // (MotionSettings) once their delay is over. A tween inside a sequence plays at its sequence's pace.
+    Self SetMotion(Motion motion) {
+        if (TweenRecord* record = Editable()) record->motion = motion;
+        return Me();
+    }
     // Ties the tween to `target` as well: it dies with it, and KillTarget(target) reaches it.
     Self SetTarget(Object& target) {
         if (TweenRecord* record = Editable()) record->target.Link(target);

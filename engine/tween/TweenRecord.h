@@ -11,6 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
+#include "engine/tween/Motion.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTarget.h"
 
@@ -34,6 +35,7 @@ struct TweenRecord {
     bool fromSet = false;  // the caller gave the start value
     bool playing = true;
     bool unscaled = false;
+    Motion motion = Motion::Essential;  // outside a sequence; inside one, the sequence's counts
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     int loops = 1;          // -1: for ever

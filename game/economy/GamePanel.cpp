@@ -87,7 +87,8 @@ void GamePanel::SetMoney(double to, float duration) {
     tween.Kill();
     Tween::Scale(*coinPanelRect, kCounterPulseScale, duration * 0.5f)
         .SetEase(engine::Ease::Linear)
-        .SetLoops(2, engine::LoopType::Yoyo);
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .SetMotion(engine::Motion::Decorative);
     counterFrom = ShownMoney();
     counterProgress = 0.0f;
     // Tied to the panel, so the callbacks never outlive it.

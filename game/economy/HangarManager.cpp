@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Numbers.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/StoreKey.h"
 #include "engine/tween/Tween.h"
@@ -67,6 +68,7 @@ constexpr float kSeeThroughAlpha = 0.2f;
 constexpr const char* kInFlight = "IN FLIGHT";
 constexpr const char* kMaxLevel = "MAX ";
 constexpr int kTiers = 4;
+constexpr engine::Color kGlow{1.0f, 0.8f, 0.3f};  // the gold of a reward
 
 const HangarPartRule kWings{"wings", &ScriptableUpgrade::wingMoney, &ScriptableUpgrade::wingLevel, &keys::wingMoney,
                             &keys::wingLevel, ScriptableUpgrade::kHighestWingLevel, 100, 144, &HangarManager::wingsP,
@@ -80,7 +82,7 @@ const HangarPartRule kEngine{"engine", &ScriptableUpgrade::engineMoney, &Scripta
                              &UpgradeModel::Engines, ModelStep::EachLevel};
 const HangarPartRule kChairs{"chairs", &ScriptableUpgrade::chairMoney, &ScriptableUpgrade::chairLevel,
                              &keys::chairMoney, &keys::chairLevel, ScriptableUpgrade::kHighestChairLevel, 100, 139,
-                             &HangarManager::chairsP, -110.0f, true, &PlanesUpgrade::PlaneIncome,
+                             &HangarManager::chairsP, HangarManager::kChairsYaw, true, &PlanesUpgrade::PlaneIncome,
                              &HangarManager::chairPower, &HangarManager::chairMoney, &HangarManager::chairBuy,
                              &UpgradeModel::Chairs, ModelStep::EveryThird};
 const HangarPartRule kFuel{"fuel", &ScriptableUpgrade::fuelMoney, &ScriptableUpgrade::fuelLevel, &keys::fuelMoney,
@@ -183,12 +185,13 @@ UpgradeModel* HangarManager::Model() const {
     return Planes[currentPlane - 1].Get();
 }
 
-// Models are made when the hangar first shows them: most runs never open most planes' models.
+// Models are made when the hangar first shows them: most runs never open most planes' models. A
+// model is made for its plane's tier, whose wings and engines it carries.
 void HangarManager::EnsureModel(int plane) {
     if (!makeModel || plane < 1 || static_cast<std::size_t>(plane) > Planes.size() || Planes[plane - 1]) return;
-    UpgradeModel& model = makeModel(plane - 1);
-    Planes[plane - 1] = model;
     ItemPlane* card = lc && static_cast<std::size_t>(plane) <= lc->Planes.size() ? CardOf(lc->Planes[plane - 1]) : nullptr;
+    UpgradeModel& model = makeModel(plane - 1, card && card->pc ? card->pc->planeLevel : 1);
+    Planes[plane - 1] = model;
     PlanesUpgrade* upgrade = model.GetNode().GetComponent<PlanesUpgrade>();
     if (card && upgrade) upgrade->Bind(*card);
 }
@@ -372,6 +375,7 @@ void HangarManager::Buy(const HangarPartRule& part) {
     UpgradeLevel();
     UpgradeMoney();
     ShowPartModel(part, level);
+    HighlightPart(part, level);
     StartCoroutine(DelayUnselect((this->*part.point).Get()), "DelayUnselect");
 }
 
@@ -412,6 +416,36 @@ void HangarManager::ShowPartModel(const HangarPartRule& part, int level) {
     if (part.step == ModelStep::EveryThird && level % 3 != 0) return;
     ResetPart(part);
     ShowModel(model, part, ModelIndex(part, level));
+}
+
+// The part a purchase raised glows gold and fades back to its own colour, and springs out from a
+// little smaller (a staff figure greets instead), also when the level shows no new model.
+void HangarManager::HighlightPart(const HangarPartRule& part, int level) {
+    const auto& list = (*Model()).*part.models;
+    const int index = part.step == ModelStep::Cumulative ? level - 1 : ModelIndex(part, level);
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size() || !list[index]) return;
+    Node& shown = *list[index];
+    if (part.step != ModelStep::Cumulative)
+        Tween::Scale(shown, 1.0f, kPopSeconds)
+            .SetFrom(kPopFrom)
+            .SetEase(engine::Ease::OutBack)
+            .SetMotion(engine::Motion::Decorative);
+    auto* renderer = shown.GetComponent<engine::MeshRenderer>();
+    if (!renderer || !renderer->GetSharedMaterial()) return;
+    Tween::KillTarget(*renderer, true);  // an earlier glow ends on the part's own colour
+    std::shared_ptr<engine::Material> paint = renderer->GetSharedMaterial();
+    const engine::Color own = paint->color;
+    auto faded = std::make_shared<float>(0.0f);  // from the glow (0) to the part's own colour (1)
+    Tween::To([faded] { return *faded; },
+              [faded, paint, own](float t) {
+                  *faded = t;
+                  paint->color = {kGlow.r + (own.r - kGlow.r) * t, kGlow.g + (own.g - kGlow.g) * t,
+                                  kGlow.b + (own.b - kGlow.b) * t, own.a};
+              },
+              1.0f, kGlowSeconds)
+        .SetFrom(0.0f)
+        .SetMotion(engine::Motion::Decorative)
+        .SetTarget(*renderer);
 }
 
 void HangarManager::ResetPart(const HangarPartRule& part) {

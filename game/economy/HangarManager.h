@@ -37,8 +37,12 @@ public:
     static constexpr float kCameraReturnSeconds = 1.0f;
     static constexpr float kShellSeconds = 0.5f;
     static constexpr float kCelebrationDelay = 0.1f;
+    static constexpr float kGlowSeconds = 0.8f;
+    static constexpr float kPopFrom = 0.85f;
+    static constexpr float kPopSeconds = 0.35f;
     static inline const engine::Vec3 kHomeEuler{20.0f, -135.0f, 0.0f};
     static constexpr const char* kMaxCost = "MAX";  // a part's cost label once it is at its highest level
+    static constexpr float kChairsYaw = -110.0f;  // the camera turns further to look into the cabin
 
     engine::Ref<engine::Node> Hangar;
     engine::Ref<engine::Node> _gamePanel;  // carries the canvas group the hangar hides
@@ -55,7 +59,7 @@ public:
     int currentPlane = 1;
     // One entry per plane number from 1; an empty entry is made by `makeModel` when first shown.
     std::vector<engine::Ref<UpgradeModel>> Planes;
-    std::function<UpgradeModel&(int index)> makeModel;  // index from 0
+    std::function<UpgradeModel&(int index, int tier)> makeModel;  // index from 0; the plane's tier
     engine::Ref<engine::Text> chairMoney, wingMoney, staffMoney, fuelMoney, engineMoney;
     engine::Ref<engine::Text> chairPower, wingPower, staffPower, fuelPower, enginePower;
     engine::Ref<engine::Text> PlaneText;
@@ -120,6 +124,7 @@ private:
     void MoveCamera(const HangarPartRule& part);
     void FadeShell(const HangarPartRule& part);
     void ShowPartModel(const HangarPartRule& part, int level);
+    void HighlightPart(const HangarPartRule& part, int level);
     void ResetPart(const HangarPartRule& part);
     void ShowLabels(const HangarPartRule& part, bool atHighest);
     void FadeShellTo(float alpha, float seconds, std::function<void()> then = {});

@@ -10,7 +10,8 @@ engine::Node* UpgradeModel::StaffGroup() const {
 
 void UpgradeModel::SetShell(std::shared_ptr<engine::Material> material) {
     AlphaMat = std::move(material);
-    if (shell) shell->SetSharedMaterial(AlphaMat);
+    for (const engine::Ref<engine::MeshRenderer>& shell : shells)
+        if (shell) shell->SetSharedMaterial(AlphaMat);
 }
 
 }  // namespace skyroutes

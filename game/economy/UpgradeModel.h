@@ -24,9 +24,9 @@ public:
     std::vector<engine::Ref<engine::Node>> bodys;
     std::shared_ptr<engine::Material> AlphaMat;
     int planebodyLevel = 0;
-    engine::Ref<engine::MeshRenderer> shell;  // draws the shell; null for a model without one
+    std::vector<engine::Ref<engine::MeshRenderer>> shells;  // draw the shell, one per body variant
 
-    // Makes `material` the shell's, both for fades and for drawing.
+    // Makes `material` the shells', both for fades and for drawing.
     void SetShell(std::shared_ptr<engine::Material> material);
 
     // The parent of the first staff figure, or null when the model has none.

@@ -55,7 +55,7 @@ void AirPort::Awake() {
 void AirPort::Start() {
     lc = LevelContainer::instance;
     airportPrice = StoredPrice(keys::price(airportsNumber));
-    Tween::Scale(GetNode(), kShownScale, 1.0f).SetDelay(0.2f).SetEase(engine::Ease::OutBounce);
+    Tween::Scale(GetNode(), kShownScale, 1.0f).SetDelay(0.2f).SetEase(engine::Ease::OutBounce).SetMotion(engine::Motion::Decorative);
     StartCoroutine(FlyingSaver(), "FlyingSaver");
 }
 
@@ -151,7 +151,8 @@ void AirPort::SelecetRestart(PlaneController& pc) {
 void AirPort::RotateAirportIcon() {
     if (!cityIcon) return;
     Tween::LocalRotate(*cityIcon, engine::Vec3(0.0f, 360.0f, 0.0f), 1.0f, engine::RotateMode::FastBeyond360)
-        .SetEase(engine::Ease::OutQuart);
+        .SetEase(engine::Ease::OutQuart)
+        .SetMotion(engine::Motion::Decorative);
 }
 
 void AirPort::TweenPlaneToSelectScale() {
@@ -184,6 +185,9 @@ void AirPort::LeavePlane(engine::Node* _transform, AirPort* _targetAir) {
     s.CreateLine(*this, s);
     keys::price(airportsNumber).Write(airportPrice);
     onInformation = true;
+    // A plane sent within the moment its selection grows it would otherwise be grown back, and sit
+    // shown at the destination for the whole flight.
+    Tween::KillTarget(model->GetNode());
     model->GetNode().SetLocalScale(engine::Vec3(0.0f));
     model->GetNode().SetParent(ParkingSlot(), true);
     plane = &model->GetNode();

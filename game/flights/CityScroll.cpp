@@ -40,7 +40,7 @@ ItemButton* CityScroll::FillRow(AirPort& airport, PlaneController& pc, ItemPlane
         return nullptr;
     }
     node->SetLocalScale(engine::Vec3(0.0f));
-    engine::Tween::Scale(*node, 1.0f, kRowGrowSeconds);
+    engine::Tween::Scale(*node, 1.0f, kRowGrowSeconds).SetMotion(engine::Motion::Decorative);
     if (row->name && airport.cityName) row->name->SetText(airport.cityName->GetText());
     if (row->reward) row->reward->SetText(engine::FormatInt(airport.airportPrice));
     if (row->icon) row->icon->sprite = airport.cityVectorIcon;

@@ -22,6 +22,7 @@ void Coin::Move() {
         .Append(engine::Tween::Scale(coin, 1.0f, kPopSeconds).SetEase(engine::Ease::OutBack))
         .AppendInterval(kPause)
         .Append(engine::Tween::AnchorPos(coin, to, kFlySeconds).SetEase(engine::Ease::InBack))
+        .SetMotion(engine::Motion::Guiding)
         .OnComplete([self] {
             if (!self) return;
             if (CoinManager::Instance) CoinManager::Instance->CoinArrived();

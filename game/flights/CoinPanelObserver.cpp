@@ -8,7 +8,8 @@ namespace skyroutes {
 void CoinPanelObserver::Scale() {
     engine::Sequence::Create()
         .Append(engine::Tween::Scale(GetNode(), kPulseScale, kPulseSeconds))
-        .Append(engine::Tween::Scale(GetNode(), 1.0f, kPulseSeconds));
+        .Append(engine::Tween::Scale(GetNode(), 1.0f, kPulseSeconds))
+        .SetMotion(engine::Motion::Decorative);
 }
 
 }  // namespace skyroutes

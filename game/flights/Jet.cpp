@@ -167,6 +167,8 @@ void Jet::Arrive(Arrival form) {
         body.SetLocalPosition(engine::Vec3(0.0f));
         body.SetLocalScale(engine::Vec3(1.0f));
     }
+    // The model was scaled to nothing when it left; parked, it shows again at its parking size.
+    Tween::Scale(model, pc->normalScale, kParkSeconds).SetEase(engine::Ease::OutBack);
     if (form != Arrival::LandedWhileAway) d->onInformation = false;
     if (form == Arrival::Resumed) engine::Log::Info("Jet: resumed flight landed at [" + d->GetNode().Name() + "]");
     if (card) card->Land(form, d->airportPrice);

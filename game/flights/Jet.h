@@ -27,6 +27,7 @@ public:
     static constexpr float kLandedTurn = 0.05f;
     static constexpr float kLineTurn = 0.05f;
     static constexpr float kGrowSeconds = 0.3f;
+    static constexpr float kParkSeconds = 0.3f;
 
     // How the flight ends: flown through, resumed at launch, or landed while the app was away.
     enum class Arrival { Normal, Resumed, LandedWhileAway };

@@ -109,8 +109,10 @@ void TimeManager::SaveTime() {
     if (const engine::ProgressBar* bar = CityBar()) keys::barval.Write(bar->value);
 }
 
+bool TimeManager::ReloadsWhenPaused() const { return checkAltTab && GameManager::instance; }
+
 void TimeManager::OnApplicationPause(bool paused) {
-    if (!paused || !checkAltTab || !GameManager::instance) return;
+    if (!paused || !ReloadsWhenPaused()) return;
     if (HangarOpen()) GameManager::instance->RestartSceneHangar();
     else GameManager::instance->RestartScene();
 }

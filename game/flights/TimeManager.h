@@ -33,6 +33,10 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
+    // Sending the app to the background rebuilds the world from the store, so that the flights
+    // fly the time away: true from the run's first time save on.
+    bool ReloadsWhenPaused() const;
+
     void SaveTime();
     void VIPReset();
     void VIPCustomer();

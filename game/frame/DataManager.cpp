@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/store/Store.h"
+#include "game/frame/PlayerSettings.h"
 #include "game/frame/StoreKeys.h"
 
 namespace skyroutes {
@@ -22,6 +23,7 @@ void DataManager::Awake() {
     instance = this;
     engine::KeepAcrossLoads(GetNode());
     GetDatas();
+    PlayerSettings::ApplyMotion();
 }
 
 void DataManager::GetDatas() {

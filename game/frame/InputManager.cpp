@@ -56,8 +56,8 @@ void InputManager::MoveCursorTo(Vec2 screenPixels) {
 void InputManager::PulseCursor() {
     constexpr float kHalfPulse = 0.15f;
     engine::Ref<engine::Node> pulsed = cursor;
-    engine::Tween::Scale(*cursor, 1.4f, kHalfPulse).OnComplete([pulsed] {
-        if (pulsed) engine::Tween::Scale(*pulsed, 1.0f, kHalfPulse);
+    engine::Tween::Scale(*cursor, 1.4f, kHalfPulse).SetMotion(engine::Motion::Decorative).OnComplete([pulsed] {
+        if (pulsed) engine::Tween::Scale(*pulsed, 1.0f, kHalfPulse).SetMotion(engine::Motion::Decorative);
     });
 }
 

@@ -1,5 +1,6 @@
-// SettingsEntry: a further button of the settings widget (a way to another screen), which folds
-// under the gear and unfolds with the sound and vibration buttons; its group fades it as a whole.
+// SettingsEntry: a further part of the settings widget (the window the settings sit on, a way to
+// another screen), which folds under the gear and unfolds with the sound and vibration buttons;
+// its group fades it as a whole.
 #pragma once
 
 #include "engine/core/Node.h"

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/frame/AudioM.h"
 #include "game/frame/DataManager.h"
+#include "game/frame/PlayerSettings.h"
 #include "game/frame/SoundManager.h"
 
 namespace skyroutes {
@@ -30,6 +31,8 @@ void SetPicture(engine::Image* image, const SettingsSprite& sprites, bool on) {
 void SettingsPanel::Start() {
     if (CanFold()) Fold();
     ShowPictures();
+    ShowChoices();
+    if (backdrop) backdrop->SetActive(false);
 }
 
 bool SettingsPanel::CanFold() {
@@ -69,6 +72,12 @@ void SettingsPanel::ShowPictures() {
     SetPicture(vibrationImg.Get(), vibrationSprites, data->vibration);
 }
 
+void SettingsPanel::ShowChoices() {
+    if (reduceMotionSwitch) reduceMotionSwitch->Show(PlayerSettings::ReduceMotion());
+    if (landingNoticesSwitch) landingNoticesSwitch->Show(PlayerSettings::LandingNotices());
+    if (textSizeChoice) textSizeChoice->Show(PlayerSettings::TextSize());
+}
+
 void SettingsPanel::OnPressSettingsButton() {
     if (isOpen)
         DisappearSettings(kFoldSeconds);
@@ -81,12 +90,18 @@ void SettingsPanel::AppearSettings(float duration) {
     if (!CanFold()) return;
     Spin(-kSpinDegrees, duration);
     Animate(true, duration);
+    if (backdrop) backdrop->SetActive(true);
 }
 
 void SettingsPanel::DisappearSettings(float duration) {
     if (!CanFold()) return;
     Spin(kSpinDegrees, duration);
     Animate(false, duration);
+    if (backdrop) backdrop->SetActive(false);
+}
+
+void SettingsPanel::CloseSettings() {
+    if (isOpen) OnPressSettingsButton();
 }
 
 // The spin before takes its place; the new one starts from the gear's angle now.
@@ -95,7 +110,8 @@ void SettingsPanel::Spin(float degrees, float duration) {
     Tween::KillTarget(icon);
     const float from = Signed(icon.EulerAnglesWorld().z);
     Tween::Rotate(icon, engine::Vec3(0.0f, 0.0f, degrees), duration, engine::RotateMode::FastBeyond360)
-        .SetFrom(engine::Vec3(0.0f, 0.0f, from));
+        .SetFrom(engine::Vec3(0.0f, 0.0f, from))
+        .SetMotion(engine::Motion::Decorative);
 }
 
 void SettingsPanel::Animate(bool unfold, float duration) {
@@ -116,7 +132,7 @@ void SettingsPanel::Animate(bool unfold, float duration) {
     move(*soundButton, soundStartPos, *soundImg);
     move(*vibrationButton, vibrationStartPos, *vibrationImg);
     for (SettingsEntry& entry : moreEntries) move(*entry.button, entry.startPos, *entry.group);
-    activeTween = sequence;
+    activeTween = sequence.SetMotion(engine::Motion::Decorative);
 }
 
 void SettingsPanel::OnPressSoundButton() {
@@ -138,6 +154,23 @@ void SettingsPanel::OnPressVibrationButton() {
     const bool on = !data->vibration;
     data->SetVibration(on);
     SetPicture(vibrationImg.Get(), vibrationSprites, on);
+}
+
+void SettingsPanel::OnPressReduceMotionButton() {
+    const bool on = !PlayerSettings::ReduceMotion();
+    PlayerSettings::SetReduceMotion(on);
+    if (reduceMotionSwitch) reduceMotionSwitch->Show(on);
+}
+
+void SettingsPanel::OnPressLandingNoticesButton() {
+    const bool on = !PlayerSettings::LandingNotices();
+    PlayerSettings::SetLandingNotices(on);
+    if (landingNoticesSwitch) landingNoticesSwitch->Show(on);
+}
+
+void SettingsPanel::OnPressTextSizeButton(int percent) {
+    PlayerSettings::SetTextSize(percent);
+    if (textSizeChoice) textSizeChoice->Show(PlayerSettings::TextSize());
 }
 
 }  // namespace skyroutes

@@ -1,7 +1,9 @@
-// SettingsPanel: the HUD's small settings widget. The settings button spins its gear and unfolds
-// the sound and vibration buttons from under it, with any further entries (ways to other screens),
-// or folds them back; sound and vibration each flip their setting, store it at once and show its
-// state. The widget starts folded with every load.
+// SettingsPanel: the HUD's settings widget. The settings button spins its gear and unfolds the
+// sound and vibration buttons from under it, with any further entries (the settings window they sit
+// on, ways to other screens), or folds them back; while it is open a backdrop dims the game. Sound,
+// vibration, reduced motion and landing notices each flip their setting, the text size selector
+// picks one of the sizes; each stores the choice at once and shows it. The widget starts folded
+// with every load.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include <vector>
 
+#include "game/frame/SettingChoice.h"
+#include "game/frame/SettingSwitch.h"
 #include "game/frame/SettingsEntry.h"
 #include "game/frame/SettingsSprite.h"
 
@@ -37,12 +41,22 @@ public:
     std::vector<SettingsEntry> moreEntries;  // below the vibration button, in their order
     bool isOpen = false;
     engine::TweenHandle activeTween;       // the running unfold or fold
+    engine::Ref<engine::Node> backdrop;    // shown while open
+    engine::Ref<SettingSwitch> reduceMotionSwitch;
+    engine::Ref<SettingSwitch> landingNoticesSwitch;
+    engine::Ref<SettingChoice> textSizeChoice;
 
     void Start() override;
 
     void OnPressSettingsButton();
     void OnPressSoundButton();
     void OnPressVibrationButton();
+    void OnPressReduceMotionButton();
+    void OnPressLandingNoticesButton();
+    // One of PlayerSettings::kTextSizes, from its segment.
+    void OnPressTextSizeButton(int percent);
+    // Folds the widget when it is open, as the gear would.
+    void CloseSettings();
     void AppearSettings(float duration);
     void DisappearSettings(float duration);
 
@@ -51,6 +65,7 @@ private:
     bool CanFold();
     void Fold();
     void ShowPictures();
+    void ShowChoices();
     // Turns the gear to `degrees` about its axis, every degree of the way.
     void Spin(float degrees, float duration);
     // Completes the running unfold or fold and starts a new one, every button at once.

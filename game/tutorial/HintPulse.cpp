@@ -22,7 +22,8 @@ void HintPulse::OnEnable() {
                       1.0f, seconds)
         .SetTarget(*this)
         .SetEase(engine::Ease::InQuad)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetMotion(engine::Motion::Ambient);
 }
 
 void HintPulse::OnDisable() {

@@ -50,7 +50,7 @@ void TutorialSample::LayOut() {
 
 void TutorialSample::PulseText() {
     if (!textRect) return;
-    Tween::Scale(*textRect, 1.1f, 2.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    Tween::Scale(*textRect, 1.1f, 2.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).SetMotion(engine::Motion::Ambient);
 }
 
 // Grow, shrink, rest, and again from the start.
@@ -60,7 +60,8 @@ void TutorialSample::PulseHand() {
                 .Append(Tween::Scale(*handRect, 1.2f, 0.3f).SetEase(Ease::Linear))
                 .Append(Tween::Scale(*handRect, 0.8f, 0.5f).SetEase(Ease::Linear))
                 .AppendInterval(1.5f)
-                .SetLoops(-1, LoopType::Restart);
+                .SetLoops(-1, LoopType::Restart)
+                .SetMotion(engine::Motion::Ambient);
 }
 
 void TutorialSample::KillTutorial() {

@@ -31,12 +31,12 @@ void CityPulse::Play() {
         Tween::Scale(*pin, kSwellScale, kSwellSeconds)
             .SetDelay(LevelContainer::kTurnSeconds)
             .SetEase(engine::Ease::OutQuad)
-            .SetLoops(2, engine::LoopType::Yoyo);
+            .SetLoops(2, engine::LoopType::Yoyo)
+            .SetMotion(engine::Motion::Decorative);
     }
     if (!ripple) return;
     engine::Node& spread = ripple->GetNode();
     engine::Sequence::Create()
-        .AppendInterval(LevelContainer::kTurnSeconds)
         .AppendCallback([ring = engine::Ref<engine::Node>(spread)] {
             if (ring) ring->SetActive(true);
         })
@@ -45,6 +45,8 @@ void CityPulse::Play() {
         .AppendCallback([ring = engine::Ref<engine::Node>(spread)] {
             if (ring) ring->SetActive(false);
         })
+        .SetDelay(LevelContainer::kTurnSeconds)
+        .SetMotion(engine::Motion::Decorative)
         .SetTarget(spread);
 }
 

@@ -220,7 +220,10 @@ void LevelContainer::ShowUnlockedAirport() const {
     if (static_cast<std::size_t>(levelCount) >= Airports.size() || !Airports[levelCount]) return;
     Node& airport = *Airports[levelCount];
     airport.SetActive(true);
-    Tween::Scale(airport, AirPort::kShownScale, 1.0f).SetDelay(0.75f).SetEase(engine::Ease::OutBounce);
+    Tween::Scale(airport, AirPort::kShownScale, 1.0f)
+        .SetDelay(0.75f)
+        .SetEase(engine::Ease::OutBounce)
+        .SetMotion(engine::Motion::Decorative);
 }
 
 void LevelContainer::BackToCity() {

@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Launcher.h"
-#include "app/templates/Templates.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Resources.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "game/flights/AirPort.h"
@@ -25,7 +22,7 @@
 #include "game/frame/SceneNames.h"
 #include "game/frame/StoreKeys.h"
 #include "game/world/LevelContainer.h"
-#include "game/GameTestScene.h"
+#include "GameSceneTest.h"
 
 using namespace skyroutes;
 
@@ -46,7 +43,7 @@ std::map<std::string, long long> Flushed(const std::filesystem::path& file) {
     return rows;
 }
 
-class FlightsScene : public test::GameTest {
+class FlightsScene : public test::GameSceneTest {
 protected:
     FlightsScene() {
         // An earlier test of this process may have opened the store elsewhere; these tests read its file.
@@ -54,22 +51,7 @@ protected:
         engine::Store::Main().Open(StoreFile());
         engine::Store::Main().DeleteAll();
         engine::Store::Main().Save();
-        RegisterTemplates();
-        keys::money.Write(5000);
-        keys::tuto.Write(1);  // past the guided tutorial, which would hold the second purchase back
-        keys::airport.Write(3);  // room for two planes
-        Launcher::RegisterScenes(app);
-        Relaunch();
-    }
-    ~FlightsScene() override {
-        engine::Resources::UnregisterAll();
-        engine::Clock::SetOffset(0.0);
-    }
-
-    void Relaunch() {
-        app.Scenes().LoadScene(scenes::kGame);
-        app.Step(0.0f);
-        app.Advance(1.5, 0.01f);  // the cover lifts
+        Start();
     }
     void Click(const std::string& handler, std::size_t index = 0) {
         Press(handler, index);

@@ -1,6 +1,7 @@
 // The real scene "Game" with its hangar: a bought plane upgraded through the hangar's buttons, the
-// hangar closed and the scene relaunched with the levels and the plane's speed kept, and part
-// models that a player can tell apart.
+// hangar closed and the scene relaunched with the levels and the plane's speed kept, part models
+// that a player can tell apart, the whole plane in view above the rows on phones held either way,
+// and a purchase that shows on the model.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +11,12 @@
 #include "app/Launcher.h"
 #include "app/templates/Templates.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/HangarManager.h"
@@ -210,4 +216,116 @@ TEST_F(HangarScene, TheArrowsShowOnlyWithASecondPlaneAndAFullyUpgradedPartIsMark
     Click("HangarManager.OpenHangar");
     EXPECT_TRUE(panel.Find("Left")->ActiveSelf());
     EXPECT_TRUE(panel.Find("Right")->ActiveSelf());
+}
+
+namespace {
+
+const char* const kBuyTier[] = {"PlaneMarket.LevelOne", "PlaneMarket.LevelTwo", "PlaneMarket.LevelThree",
+                                "PlaneMarket.LevelFour"};
+
+class HangarView : public HangarScene {
+protected:
+    HangarView() { GameManager::instance->AddMoney(100000); }
+    ~HangarView() override { ShowOn(engine::Screen::kDefaultSize); }
+
+    static void ShowOn(engine::Vec2 screen) {
+        engine::Screen::SetSize(screen);
+        engine::RenderWorld::Current().SetScreenSize(screen);
+    }
+    void BuyAndOpen(int tier) {
+        Click("ProgressRunning.AddPlane");
+        for (int step = 1; step < tier; ++step) Click("PlaneMarket.RightArrow");
+        Click(kBuyTier[tier - 1]);
+        app.Advance(0.5, 0.01f);
+        ASSERT_EQ(LevelContainer::instance->Planes.size(), 1u) << "tier " << tier << " bought";
+        Click("HangarManager.OpenHangar");
+        app.Advance(1.5, 0.01f);  // the camera settles at home
+    }
+    // The drawn parts of the plane shown: its body and the wings and engines of its levels.
+    std::vector<const engine::MeshRenderer*> PlaneParts() {
+        const UpgradeModel& model = *hangar().Model();
+        std::vector<const engine::MeshRenderer*> parts;
+        for (const auto* list : {&model.bodys, &model.Wings, &model.Engines})
+            for (const auto& node : *list)
+                if (node->ActiveInHierarchy()) {
+                    std::vector<engine::MeshRenderer*> drawn;
+                    node->GetComponentsInChildren(drawn);
+                    parts.insert(parts.end(), drawn.begin(), drawn.end());
+                }
+        return parts;
+    }
+    // Where the plane's parts reach on the screen, in pixels from the bottom-left.
+    engine::UiRect ScreenExtent() {
+        const auto& camera = *hangar()._hangarCam->GetComponent<engine::Camera>();
+        engine::Vec2 low(1e9f), high(-1e9f);
+        for (const engine::MeshRenderer* part : PlaneParts()) {
+            const engine::Bounds b = part->mesh->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const engine::Vec3 local = b.center + b.extents * engine::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const engine::Vec3 screen = camera.WorldToScreenPoint(part->GetNode().TransformPoint(local));
+                low = glm::min(low, engine::Vec2(screen));
+                high = glm::max(high, engine::Vec2(screen));
+            }
+        }
+        return {low, high};
+    }
+    // The screen rect, in pixels from the bottom-left, of a UI node.
+    static engine::UiRect OnScreen(const Node& node) {
+        const engine::UiRect canvas = engine::UiLayout::WorldRect(node);
+        return {engine::UiLayout::CanvasToScreen(node, canvas.min), engine::UiLayout::CanvasToScreen(node, canvas.max)};
+    }
+};
+
+}  // namespace
+
+class HangarViewOfTier : public HangarView, public ::testing::WithParamInterface<int> {};
+
+// At phone sizes held upright and on its side: the whole plane on the screen, between the first
+// row of parts and the plane's name.
+TEST_P(HangarViewOfTier, TheWholePlaneShowsBetweenTheRowsAndItsNameOnAnyScreen) {
+    BuyAndOpen(GetParam());
+    const engine::Vec2 screens[] = {{1080.0f, 1920.0f}, {720.0f, 1560.0f}, {1280.0f, 720.0f}, {2400.0f, 1080.0f}};
+    for (const engine::Vec2 screen : screens) {
+        ShowOn(screen);
+        app.Step(0.01f);
+        const std::string size = std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+        const engine::UiRect plane = ScreenExtent();
+        const float rowsTop = OnScreen(*hangar().wingBuy->GetNode().Parent()).max.y;
+        const float nameBottom = OnScreen(hangar().PlaneNameText->GetNode()).min.y;
+        EXPECT_GE(plane.min.x, 0.0f) << size;
+        EXPECT_LE(plane.max.x, screen.x) << size;
+        EXPECT_GE(plane.min.y, rowsTop) << size << ": the plane runs into the rows";
+        EXPECT_LE(plane.max.y, nameBottom) << size << ": the plane runs into its name";
+        EXPECT_GT(plane.Width(), 0.3f * std::min(screen.x, screen.y)) << size << ": too small to read";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, HangarViewOfTier, ::testing::Values(1, 2, 3, 4));
+
+// A purchase that reaches the part's next model swaps it; and every purchase makes the part glow,
+// the glow fading back to the part's own colour.
+TEST_F(HangarView, APartPurchaseShowsOnTheModel) {
+    BuyAndOpen(2);
+    const struct {
+        const char* buy;
+        int purchases;  // to reach the part's second model
+        std::vector<engine::Ref<Node>> UpgradeModel::*models;
+    } parts[] = {{"HangarManager.BuyWings", 2, &UpgradeModel::Wings},
+                 {"HangarManager.BuyEngine", 1, &UpgradeModel::Engines},
+                 {"HangarManager.BuyChairs", 2, &UpgradeModel::Chairs},
+                 {"HangarManager.BuyFuel", 1, &UpgradeModel::Fuels}};
+    for (const auto& part : parts) {
+        const auto& models = hangar().Model()->*part.models;
+        ASSERT_TRUE(models[0]->ActiveSelf()) << part.buy;
+        for (int i = 0; i < part.purchases; ++i) Click(part.buy);
+        EXPECT_FALSE(models[0]->ActiveSelf()) << part.buy;
+        ASSERT_TRUE(models[1]->ActiveSelf()) << part.buy;
+        const auto* shown = models[1]->GetComponent<engine::MeshRenderer>();
+        EXPECT_NE(shown->mesh, models[0]->GetComponent<engine::MeshRenderer>()->mesh) << part.buy;
+        const engine::Color glowing = shown->GetSharedMaterial()->color;
+        app.Advance(1.5, 0.01f);
+        const engine::Color rest = shown->GetSharedMaterial()->color;
+        EXPECT_GT(glowing.r - glowing.b, rest.r - rest.b + 0.2f) << part.buy << ": no gold glow";
+        EXPECT_EQ(models[1]->LocalScale(), engine::Vec3(1.0f)) << part.buy;
+    }
 }

@@ -222,6 +222,27 @@ TEST_F(CoreLifecycle, AWorldPositionIsKeptUnderAParentThatChangedSinceTheLastOne
     }
 }
 
+// A parent of zero scale has no inverse; a child hung under it keeping its world place gets a finite
+// local position, the one it would have at scale 1, and sits there once the parent grows.
+TEST_F(CoreLifecycle, AChildHungUnderAParentOfZeroScaleSitsWhereAskedOnceTheParentGrows) {
+    Node& parent = scene().CreateNode("parent");
+    parent.SetLocalPosition({4, 0, 0});
+    parent.SetLocalRotation(Euler(0, 90, 0));
+    parent.SetLocalScale(kZero);
+    Node& child = scene().CreateNode("child");
+    child.SetPosition({4, 1, 0});
+    child.SetParent(&parent, true);
+    const Vec3 local = child.LocalPosition();
+    EXPECT_NEAR(local.x, 0, 1e-5);
+    EXPECT_NEAR(local.y, 1, 1e-5);
+    EXPECT_NEAR(local.z, 0, 1e-5);
+    parent.SetLocalScale(Vec3(1.0f));
+    const Vec3 p = child.Position();
+    EXPECT_NEAR(p.x, 4, 1e-5);
+    EXPECT_NEAR(p.y, 1, 1e-5);
+    EXPECT_NEAR(p.z, 0, 1e-5);
+}
+
 // Invalidation stops at nodes already stale and skips children known to be; whichever nodes were
 // read between the moves, the deepest one must see every move above it.
 TEST_F(CoreLifecycle, ADescendantFollowsEveryMoveAboveItWhicheverNodesWereReadBetween) {

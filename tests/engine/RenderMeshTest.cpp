@@ -1,8 +1,15 @@
-// Procedural meshes: lattice counts, valid attributes, winding, the sphere's uv mapping, bounds.
+// Procedural meshes: lattice counts, valid attributes, winding, the sphere's uv mapping, bounds;
+// faceted shapes closed and flat, painted by face and merged into one mesh.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshBuilder.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 using namespace engine;
 
@@ -13,10 +20,34 @@ struct Shape {
     std::shared_ptr<Mesh> mesh;
 };
 
+// A nose to a point, a swept-up tail cone and a flat-capped middle, with an odd count of sides.
+const LoftSection kBody[] = {{-2.0f, {0.1f, 0.1f}, 0.4f}, {-1.0f, {0.5f, 0.6f}}, {1.0f, {0.5f, 0.5f}}, {2.0f, {0.0f, 0.0f}}};
+const WingShape kSweptWing{2.0f, 1.0f, 0.4f, 25.0f, 0.12f, 5.0f, true};
+const WingShape kFin{0.8f, 0.6f, 0.3f, 35.0f, 0.1f, 0.0f, false};
+
+// A body with a wing on it and that wing mirrored by a negative scale.
+std::shared_ptr<Mesh> Merged() {
+    const auto wing = MeshBuilder::Wing(kFin);
+    const MeshPart parts[] = {{MeshBuilder::Loft(kBody, 7)},
+                              {wing, glm::translate(Mat4(1.0f), Vec3(0.4f, 0.0f, 0.0f))},
+                              {wing, glm::scale(Mat4(1.0f), Vec3(-1.0f, 1.0f, 1.0f)), Color(1.0f, 0.0f, 0.0f)}};
+    return MeshBuilder::Combine(parts, "merged");
+}
+
 std::vector<Shape> AllShapes() {
     return {{"sphere", MeshBuilder::Sphere(6, 10, 2.0f)},      {"box", MeshBuilder::Box({1.0f, 2.0f, 3.0f})},
             {"cylinder", MeshBuilder::Cylinder(1.0f, 2.0f, 7)}, {"cone", MeshBuilder::Cone(1.0f, 2.0f, 7)},
-            {"quad", MeshBuilder::Quad({2.0f, 1.0f})},          {"plane", MeshBuilder::Plane({2.0f, 1.0f})}};
+            {"quad", MeshBuilder::Quad({2.0f, 1.0f})},          {"plane", MeshBuilder::Plane({2.0f, 1.0f})},
+            {"loft", MeshBuilder::Loft(kBody, 7)},              {"wing", MeshBuilder::Wing(kSweptWing)},
+            {"fin", MeshBuilder::Wing(kFin)},                   {"merged", Merged()}};
+}
+
+// Shapes a player never sees into: every edge is met by one face on each side.
+std::vector<Shape> ClosedFacetedShapes() {
+    return {{"loft", MeshBuilder::Loft(kBody, 7)},
+            {"even loft", MeshBuilder::Loft(kBody, 8)},
+            {"fin", MeshBuilder::Wing(kFin)},
+            {"capped loft", MeshBuilder::Loft(std::vector<LoftSection>{{0.0f, {1.0f, 1.0f}}, {1.0f, {1.0f, 2.0f}}}, 5)}};
 }
 
 Vec3 Corner(const Mesh& mesh, std::size_t triangle, int corner) {
@@ -152,4 +183,113 @@ TEST(RenderMesh, AMeshIsValidOnlyWithMatchingArraysAndWholeTrianglesOfItsVertice
         mesh.SetIndices(c.indices);
         EXPECT_EQ(mesh.IsValid(), c.valid) << c.what;
     }
+}
+
+namespace {
+
+using EdgeKey = std::tuple<long, long, long, long, long, long>;
+
+long Grid(float value) { return std::lround(value * 1.0e4f); }
+
+EdgeKey Edge(Vec3 from, Vec3 to) { return {Grid(from.x), Grid(from.y), Grid(from.z), Grid(to.x), Grid(to.y), Grid(to.z)}; }
+
+}  // namespace
+
+// Each edge, walked in its triangle's winding, is walked back exactly once by the face beside it:
+// no hole, no face turned the other way.
+TEST(RenderMesh, FacetedShapesAreClosedWithEveryFaceTurnedTheSameWay) {
+    for (const Shape& shape : ClosedFacetedShapes()) {
+        const Mesh& mesh = *shape.mesh;
+        ASSERT_GT(mesh.TriangleCount(), 0u) << shape.name;
+        std::map<EdgeKey, int> walked;
+        for (std::size_t t = 0; t < mesh.TriangleCount(); ++t)
+            for (int corner = 0; corner < 3; ++corner) ++walked[Edge(Corner(mesh, t, corner), Corner(mesh, t, (corner + 1) % 3))];
+        for (const auto& [edge, count] : walked) {
+            const auto& [ax, ay, az, bx, by, bz] = edge;
+            const auto back = walked.find({bx, by, bz, ax, ay, az});
+            EXPECT_EQ(count, 1) << shape.name << " has an edge walked " << count << " times the same way";
+            EXPECT_TRUE(back != walked.end() && back->second == 1) << shape.name << " has an edge with no face beside it";
+        }
+    }
+}
+
+TEST(RenderMesh, FacetedShapesShadeEachFaceFlatWithItsOwnNormal) {
+    for (const Shape& shape : ClosedFacetedShapes()) {
+        const Mesh& mesh = *shape.mesh;
+        for (std::size_t t = 0; t < mesh.TriangleCount(); ++t) {
+            const Vec3 a = Corner(mesh, t, 0);
+            const Vec3 face = glm::normalize(glm::cross(Corner(mesh, t, 1) - a, Corner(mesh, t, 2) - a));
+            for (int corner = 0; corner < 3; ++corner)
+                EXPECT_GT(glm::dot(CornerNormal(mesh, t, corner), face), 0.98f) << shape.name << " triangle " << t;
+        }
+    }
+}
+
+TEST(RenderMesh, FacetedShapesSpanTheirSectionsAndPlanforms) {
+    const float half = std::sqrt(0.5f);
+    const auto tipLeadingEdge = 0.5f - 2.0f * std::tan(30.0f * kDeg2Rad);
+    const struct {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        Vec3 min, max;
+    } cases[] = {
+        {"four-sided loft lifted at its end", MeshBuilder::Loft(std::vector<LoftSection>{{-1.0f, {1.0f, 2.0f}}, {3.0f, {0.0f, 0.0f}, 5.0f}}, 4),
+         {-half, -2.0f * half, -1.0f}, {half, 5.0f, 3.0f}},
+        {"mirrored swept wing", MeshBuilder::Wing({2.0f, 1.0f, 0.5f, 30.0f, 0.2f, 0.0f, true}),
+         {-2.0f, -0.1f, tipLeadingEdge - 0.5f}, {2.0f, 0.1f, 0.5f}},
+        {"one side raised by its dihedral", MeshBuilder::Wing({2.0f, 1.0f, 1.0f, 0.0f, 0.0f, 30.0f, false}),
+         {0.0f, 0.0f, -0.5f}, {2.0f * std::cos(30.0f * kDeg2Rad), 1.0f, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        ExpectNear(c.mesh->GetBounds().Min(), c.min, 1e-4f, c.name);
+        ExpectNear(c.mesh->GetBounds().Max(), c.max, 1e-4f, c.name);
+    }
+}
+
+TEST(RenderMesh, PaintingGivesEveryCornerOfAFaceTheColourOfThatFace) {
+    const auto box = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    const Color top(1.0f, 0.0f, 0.0f), sides(0.0f, 0.0f, 1.0f);
+    MeshBuilder::PaintFaces(*box, [&](Vec3 center, Vec3 normal) { return normal.y > 0.5f && center.y > 0.0f ? top : sides; });
+    ASSERT_EQ(box->Colors().size(), box->VertexCount());
+    for (std::size_t i = 0; i < box->VertexCount(); ++i)
+        EXPECT_EQ(box->Colors()[i], box->Normals()[i].y > 0.5f ? top : sides) << "vertex " << i;
+}
+
+TEST(RenderMesh, MergingPlacesAndTintsEachPartAndLeavesOutWhatIsNoMesh) {
+    Log::SetEchoToStderr(false);
+    Log::ClearRecent();
+    auto painted = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    MeshBuilder::PaintFaces(*painted, [](Vec3, Vec3) { return Color(0.5f, 1.0f, 1.0f); });
+    const MeshPart parts[] = {{painted, glm::translate(Mat4(1.0f), Vec3(3.0f, 0.0f, 0.0f)), Color(1.0f, 0.5f, 1.0f)},
+                              {nullptr},
+                              {MeshBuilder::Box({2.0f, 2.0f, 2.0f})}};
+    const auto merged = MeshBuilder::Combine(parts, "two boxes");
+    Log::SetEchoToStderr(true);
+    EXPECT_TRUE(Log::Contains("MeshBuilder: [two boxes] a part that is not a valid mesh is left out"));
+    ASSERT_TRUE(merged->IsValid());
+    ASSERT_EQ(merged->VertexCount(), 2 * painted->VertexCount());
+    EXPECT_EQ(merged->TriangleCount(), 2 * painted->TriangleCount());
+    for (std::size_t i = 0; i < painted->VertexCount(); ++i) {
+        ExpectNear(merged->Positions()[i], painted->Positions()[i] + Vec3(3.0f, 0.0f, 0.0f), 1e-5f, "first box");
+        EXPECT_EQ(merged->Colors()[i], Color(0.5f, 0.5f, 1.0f));
+        EXPECT_EQ(merged->Colors()[i + painted->VertexCount()], Color::White());
+    }
+    ExpectNear(merged->GetBounds().Min(), Vec3(-1.0f), 1e-5f, "bounds");
+    ExpectNear(merged->GetBounds().Max(), Vec3(3.5f, 1.0f, 1.0f), 1e-5f, "bounds");
+}
+
+TEST(RenderMesh, BadFacetedArgumentsAreLoggedAndCorrected) {
+    Log::SetEchoToStderr(false);
+    Log::ClearRecent();
+    const LoftSection one[] = {{0.0f, {1.0f, 1.0f}}};
+    const auto lone = MeshBuilder::Loft(one, 2);
+    const auto wing = MeshBuilder::Wing({-1.0f, 1.0f, 0.5f, 10.0f, 0.1f, 0.0f, false});
+    Log::SetEchoToStderr(true);
+    EXPECT_TRUE(Log::Contains("MeshBuilder: [Loft] sides 2 below 3, using 3"));
+    EXPECT_TRUE(Log::Contains("MeshBuilder: [Loft] 1 sections below 2, nothing built"));
+    EXPECT_TRUE(Log::Contains("MeshBuilder: [Wing] span -1.000000 is not a size, using 0"));
+    EXPECT_TRUE(lone->IsValid());
+    EXPECT_EQ(lone->TriangleCount(), 0u);
+    EXPECT_TRUE(wing->IsValid());
+    EXPECT_LT(wing->GetBounds().extents.x, 1e-6f);
 }

@@ -32,11 +32,14 @@ namespace {
 class RecordingBackend : public RenderBackend {
 public:
     std::vector<std::string> calls;
+    std::vector<std::vector<float>> lightIntensities;  // per camera drawn, the lights it was given
 
     void BeginFrame(Vec2) override { calls.push_back("frame"); }
     void BeginCamera(const CameraPass& pass, std::span<const LightData> lights) override {
         calls.push_back("camera " + std::to_string(static_cast<int>(pass.position.x)) + " lights " +
                         std::to_string(lights.size()));
+        auto& intensities = lightIntensities.emplace_back();
+        for (const LightData& light : lights) intensities.push_back(light.intensity);
     }
     void DrawMesh(const Mesh&, const Material& material, const Mat4&) override { calls.push_back(material.name); }
     void DrawSprite(const SpriteRenderer&, const Mat4&) override { calls.push_back("sprite"); }
@@ -173,6 +176,26 @@ TEST_F(RenderWorldTest, CamerasDrawByDepthOpaqueFirstThenBlendedFarthestFirst) {
     expected.insert(expected.end(), perCamera.begin(), perCamera.end());
     expected.push_back("end");
     EXPECT_EQ(recording.calls, expected);
+}
+
+// The globe's sun and the hangar's lamp, each for its own camera; an unmasked light for both.
+TEST_F(RenderWorldTest, EachCameraIsGivenTheLightsThatShineOnItsLayers) {
+    auto made = std::make_unique<RecordingBackend>();
+    RecordingBackend& recording = *made;
+    world.SetBackend(std::move(made));
+    MakeCamera(1, 0.0f).cullingMask = ~(1u << 5);
+    MakeCamera(2, 1.0f).cullingMask = 1u << 5;
+    const struct {
+        float intensity;
+        std::uint32_t mask;
+    } lights[] = {{1.0f, 1u}, {2.0f, 1u << 5}, {3.0f, Camera::kAllLayers}};
+    for (const auto& l : lights) {
+        Light& light = MakeNode("Light").AddComponent<Light>();
+        light.intensity = l.intensity;
+        light.cullingMask = l.mask;
+    }
+    app.Step(0.1f);
+    EXPECT_EQ(recording.lightIntensities, (std::vector<std::vector<float>>{{1.0f, 3.0f}, {2.0f, 3.0f}}));
 }
 
 TEST_F(RenderWorldTest, AMeshWithBrokenIndicesIsSkippedAndLoggedOnce) {

@@ -111,7 +111,7 @@ protected:
             figure->AddComponent<PilotAndHostes>();
         }
         fill(model.bodys, "Body", 4);
-        model.shell = node.CreateChild("Shell").AddComponent<engine::MeshRenderer>(nullptr, nullptr);
+        model.shells.emplace_back(node.CreateChild("Shell").AddComponent<engine::MeshRenderer>(nullptr, nullptr));
         return model;
     }
 
@@ -358,7 +358,7 @@ TEST_F(HangarTest, TiersPickTheirBodyAndShellAndOtherTiersLeaveThemAsTheyWere) {
         h.SwitchBodys();
         EXPECT_EQ(Shown(model().bodys), std::vector<int>{tier - 1});
         EXPECT_EQ(model().AlphaMat, shells[tier - 1]);
-        EXPECT_EQ(model().shell->GetSharedMaterial(), shells[tier - 1]);
+        for (const auto& shell : model().shells) EXPECT_EQ(shell->GetSharedMaterial(), shells[tier - 1]);
     }
     for (int tier : {0, 5, -1}) {
         model().planebodyLevel = tier;

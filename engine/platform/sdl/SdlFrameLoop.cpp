@@ -50,8 +50,9 @@ void SdlFrameLoop::RunOnWallClock(const std::function<bool()>& stop) {
     pacer.Restart();
     while (!app.QuitRequested()) {
         if (app.IsPaused()) {
+            const double waitFrom = Now();
             PumpEvents(kIdleWaitMs);
-            MainThread::Drain();
+            app.Step(static_cast<float>(Now() - waitFrom));  // no frame: posted work and the paused clock
             pacer.Restart();
             continue;
         }

@@ -1,6 +1,7 @@
 // SdlFrameLoop: the windowed run. Each frame reads the window's events into Input and the app's
 // pause, focus and quit, runs one Application frame of measured wall-clock time, shows it and
-// waits out the rest of the frame period (FramePacer, Time::targetFrameRate). While a driver is
+// waits out the rest of the frame period (FramePacer, Time::targetFrameRate); while the app is
+// paused it only waits for events, telling the application how long each wait was. While a driver is
 // attached the clock is the driver's instead: the loop only reads events and runs posted work,
 // and shows each frame that work ran. The screen size follows the window's drawable size.
 #pragma once

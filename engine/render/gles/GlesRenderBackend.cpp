@@ -42,13 +42,17 @@ void main() {
 )";
 
 // Surfaces without normals, unlit materials and scenes without lights show their plain colour.
+// The ambient is brighter from the sky than from the ground, so that of two faces the key light
+// misses the one turned up still reads lighter than the one turned down: no face of a faceted
+// model sinks into one flat shadow colour.
 const char* const kMeshFragmentShader = R"(#version 300 es
 precision highp float;
 const int kMaxLights = 4;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform bool uLit;
-uniform vec3 uAmbient;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 uniform int uLightCount;
 uniform vec3 uLightDirections[kMaxLights];
 uniform vec3 uLightColors[kMaxLights];
@@ -59,7 +63,7 @@ out vec4 fragColor;
 vec3 Lighting() {
     if (!uLit || uLightCount == 0 || dot(vNormal, vNormal) < 1e-8) return vec3(1.0);
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
+    vec3 light = mix(uAmbientGround, uAmbientSky, 0.5 + 0.5 * n.y);
     for (int i = 0; i < kMaxLights; ++i) {
         if (i >= uLightCount) break;
         light += uLightColors[i] * max(dot(n, -uLightDirections[i]), 0.0);
@@ -98,11 +102,12 @@ GlesRenderBackend::GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, st
       ui(atlas, fonts) {
     const GlesShader& s = *meshShader;
     uniforms = {s.Uniform("uViewProjection"), s.Uniform("uModel"),      s.Uniform("uNormalMatrix"),
-                s.Uniform("uColor"),          s.Uniform("uLit"),        s.Uniform("uAmbient"),
-                s.Uniform("uLightCount"),     s.Uniform("uLightDirections"), s.Uniform("uLightColors")};
+                s.Uniform("uColor"),          s.Uniform("uLit"),        s.Uniform("uLightCount"),
+                s.Uniform("uLightDirections"), s.Uniform("uLightColors")};
     s.Use();
     glUniform1i(s.Uniform("uTexture"), 0);
-    glUniform3f(uniforms.ambient, kAmbient, kAmbient, kAmbient);
+    glUniform3f(s.Uniform("uAmbientSky"), kAmbientSky, kAmbientSky, kAmbientSky);
+    glUniform3f(s.Uniform("uAmbientGround"), kAmbientGround, kAmbientGround, kAmbientGround);
     if (fonts) FontMetrics::SetDefault(fonts);
 }
 

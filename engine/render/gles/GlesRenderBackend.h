@@ -1,12 +1,13 @@
 // GlesRenderBackend: draws the render world and the UI with OpenGL ES 3.0 into whatever
 // framebuffer is bound (a window's or an offscreen one). Meshes are lit by up to four directional
-// lights and depth tested; blended queues draw with depth writes off in the order given (farthest
-// first). Sprites, trails and particles between two meshes go out as one batch, and the whole UI as
-// one batch after the last camera, both on one atlas texture, so a frame takes a few dozen draw
-// calls. Creating it makes the UI lay text out with the glyph metrics it draws with. A picture
-// draws into a framebuffer of its own and puts back every piece of GL state and frame state it
-// touched, so it can be made while a frame is half drawn (but for while the world's sprites are
-// drawn, whose batch a picture would share: a picture asked for then is left empty).
+// lights over an ambient brighter from above than from below, and depth tested; blended queues
+// draw with depth writes off in the order given (farthest first). Sprites, trails and particles
+// between two meshes go out as one batch, and the whole UI as one batch after the last camera,
+// both on one atlas texture, so a frame takes a few dozen draw calls. Creating it makes the UI lay
+// text out with the glyph metrics it draws with. A picture draws into a framebuffer of its own and
+// puts back every piece of GL state and frame state it touched, so it can be made while a frame is
+// half drawn (but for while the world's sprites are drawn, whose batch a picture would share: a
+// picture asked for then is left empty).
 #pragma once
 
 #include <array>
@@ -34,7 +35,9 @@ namespace engine {
 class GlesRenderBackend : public PictureBackend {
 public:
     static constexpr int kMaxLights = 4;
-    static constexpr float kAmbient = 0.3f;
+    // The ambient light on a face turned straight up and on one turned straight down.
+    static constexpr float kAmbientSky = 0.52f;
+    static constexpr float kAmbientGround = 0.26f;
 
     // Needs a current OpenGL ES 3 context. Null, logged, when its shaders do not build there.
     static std::unique_ptr<GlesRenderBackend> Create();
@@ -60,7 +63,7 @@ public:
 
 private:
     struct MeshUniforms {
-        GLint viewProjection, model, normalMatrix, color, lit, ambient, lightCount, lightDirections, lightColors;
+        GLint viewProjection, model, normalMatrix, color, lit, lightCount, lightDirections, lightColors;
     };
     // The lights of the camera being drawn, as uploaded.
     struct CameraLights {
