@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/ShownWhile.h"
 #include "game/economy/MoneyLabel.h"
 #include "game/economy/PilotAndHostes.h"
 #include "game/economy/PlanesUpgrade.h"
@@ -120,8 +121,6 @@ struct HangarMeshes {
 
 namespace {
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
 
 engine::Text& AddLabel(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* text, float fontSize) {
     return kit::AddLabel(kit::UiNode(parent, name, offset, size), text, fontSize);
@@ -351,21 +350,23 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     panel.upgradePanel = ui;
     panel.upgradeContent = kit::UiNode(ui, "Content", {0.0f, 0.0f}, {900.0f, 400.0f});
     BuildMoney(ui);
-    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 820.0f}, {300.0f, 80.0f}, "1/1", 48.0f);
-    // At 150 % the money grows to the middle of the screen: the count steps aside.
-    engine::ScalesWithText::On(*hangar.PlaneText->GetNode().Parent(), engine::ScalesWithText::Axes::Neither)
-        .SizeAt(1.25f, {200.0f, 85.0f}).SizeAt(1.5f, {220.0f, 90.0f})
-        .PositionAt(1.25f, {150.0f, 825.0f}).PositionAt(1.5f, {170.0f, 830.0f});
-    hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 740.0f}, {600.0f, 80.0f}, "", 52.0f);
+    // The screen's title under the money and the back button, then the plane shown and where it is
+    // in the fleet.
+    AddLabel(ui, "Title", {0.0f, 735.0f}, {500.0f, 90.0f}, "HANGAR", 64.0f).color = palette::kGold;
+    hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 650.0f}, {600.0f, 80.0f}, "", 52.0f);
     hangar.PlaneNameText->minFontSize = kit::kSmallestText;  // a long name keeps clear of the back button
-    engine::ScalesWithText::On(*hangar.PlaneNameText->GetNode().Parent(), engine::ScalesWithText::Axes::Neither)
-        .SizeAt(1.5f, {560.0f, 90.0f});
+    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 575.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
+    hangar.PlaneText->color = palette::kMuted;
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);
     engine::Button& right = AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
     kit::Bind(right, "HangarManager.RightArrow", hangar, &HangarManager::RightArrow);
+    // With one plane there is nowhere for the arrows to go.
+    engine::ShownWhile& arrows = ui.AddComponent<engine::ShownWhile>();
+    arrows.condition = [ref = Ref<HangarManager>(hangar)] { return ref && ref->totalPlane > 1; };
+    arrows.shown = {left.GetNode(), right.GetNode()};
     engine::Button& back = AddButton(ui, "Close", {420.0f, 820.0f}, {160.0f, 90.0f}, "BACK");
     kit::Bind(back, "HangarManager.CloseHangar", hangar, &HangarManager::CloseHangar);
     kit::Bind(back, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);
@@ -375,15 +376,24 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
 }
 
 // The game panel and its counter are hidden while the hangar is open: the hangar shows the money
-// in the same place.
+// in the same place and the same look.
 void HangarBuilder::BuildMoney(Node& ui) {
-    Node& money = kit::UiNode(ui, "Money", {205.0f, -90.0f}, {350.0f, 100.0f}, kTopLeft);
-    kit::GrowsWithText(money, engine::ScalesWithText::Axes::Neither).SizeAt(1.25f, {450.0f, 100.0f}).SizeAt(1.5f, {510.0f, 100.0f});
-    kit::AddIcon(money, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {45.0f, 0.0f}, kLeft);
-    Node& amount = kit::UiNode(money, "Amount", {35.0f, 0.0f}, {250.0f, 90.0f});
-    engine::ScalesWithText::On(amount, engine::ScalesWithText::Axes::Neither).SizeAt(1.25f, {350.0f, 90.0f}).SizeAt(1.5f, {410.0f, 90.0f});
-    kit::AddImage(amount, palette::kNight);
-    money.AddComponent<MoneyLabel>().text = kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 48.0f);
+    const kit::MoneyBox money = kit::AddMoneyBox(ui, "Money");
+    money.box.AddComponent<MoneyLabel>().text = money.sum;
+}
+
+// Once a part is at its highest level its button, which the hangar leaves tappable, is covered by a
+// flat mark that reads as done, not as a price.
+void HangarBuilder::AddMaxedMark(engine::Button& buy, engine::Text& price) {
+    Node& mark = kit::Stretch(buy.GetNode(), "Maxed");
+    kit::AddImage(mark, palette::kPanel).raycastTarget = false;
+    kit::AddIcon(mark, "Done", icon::kDone, icon::Role::Button, palette::kGold, {-50.0f, 0.0f});
+    kit::AddText(kit::UiNode(mark, "Label", {30.0f, 0.0f}, {140.0f, 80.0f}), "MAX", 40.0f, engine::TextAnchor::MiddleCenter,
+                 palette::kGold)
+        .raycastTarget = false;
+    engine::ShownWhile& maxed = buy.GetNode().AddComponent<engine::ShownWhile>();
+    maxed.condition = [text = Ref<engine::Text>(price)] { return text && text->GetText() == HangarManager::kMaxCost; };
+    maxed.shown = {mark};
 }
 
 // The five parts on an opaque sheet at the foot of the screen, the room above them. A row: the
@@ -445,8 +455,11 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
         Keep(buy.GetNode(), kBuy);
         engine::Text& price = *buy.GetNode().GetComponentInChildren<engine::Text>();
         price.minFontSize = kit::kSmallestText;
+        kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kGold);
         hangar.*row.money = price;
-        Node& shortOf = kit::UiNode(line, "NotEnough", {80.0f, 0.0f}, {170.0f, 100.0f});
+        AddMaxedMark(buy, price);
+        // On the figures' line, clear of the longest of them, so it keeps to one line.
+        Node& shortOf = kit::UiNode(line, "NotEnough", {5.0f, -27.0f}, {320.0f, 56.0f});
         kit::AddText(shortOf, "NOT ENOUGH", kit::kSmallestText, engine::TextAnchor::MiddleRight, palette::kMuted);
         Keep(shortOf, kShortOf);
         buy.disabledMark = shortOf;

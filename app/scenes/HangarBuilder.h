@@ -31,6 +31,7 @@ private:
     static void BuildPanel(HangarManager& hangar, engine::Node& canvas, GamePanel& panel);
     static void BuildMoney(engine::Node& ui);
     static void BuildRows(HangarManager& hangar, engine::Node& ui, GamePanel& panel);
+    static void AddMaxedMark(engine::Button& buy, engine::Text& price);
 };
 
 }  // namespace skyroutes

@@ -18,10 +18,12 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ListWindowFitter.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShownWhile.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/economy/WelcomeBack.h"
@@ -225,19 +227,8 @@ void BuildTopShade(Node& root) {
 void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& root = panel.GetNode();
     BuildTopShade(root);
-    // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
-    // It pulses about its middle, which moves right as it grows, so its left edge stays put.
-    Node& coins = kit::UiNode(root, "CoinPanel", {250.0f, -100.0f}, {440.0f, 110.0f}, kTopLeft);
-    engine::ScalesWithText::On(coins, kFixed)
-        .SizeAt(1.25f, {455.0f, 110.0f}).SizeAt(1.5f, {520.0f, 110.0f})
-        .PositionAt(1.25f, {257.5f, -100.0f}).PositionAt(1.5f, {290.0f, -100.0f});
-    Node& coin = kit::UiNode(coins, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f});
-    kit::AddIcon(coin, "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
-    coin.AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
-    Node& amount = kit::UiNode(coins, "Amount", {55.0f, 0.0f}, {330.0f, 100.0f});
-    engine::ScalesWithText::On(amount, kFixed).SizeAt(1.25f, {345.0f, 100.0f}).SizeAt(1.5f, {410.0f, 100.0f});
-    kit::AddImage(amount, palette::kNight);
-    kit::AddNumber(kit::Stretch(amount, "Text", 10.0f), "0", 56.0f);
+    Node& coins = kit::AddMoneyBox(root, "CoinPanel").box;
+    coins.Find("Coin")->AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
     panel.coinPanelRect = coins;
     coins.AddComponent<CoinPanelObserver>();
 
@@ -494,6 +485,24 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     engine::ScalesWithText::On(*content.Parent(), kFixed).SizeAt(1.5f, {1000.0f, 450.0f}).PositionAt(1.5f, {0.0f, -85.0f});
     running.content = content;
     running.rectCity = content.Parent();
+    AddEmptyFleetNote(fleet, content);
+}
+
+// Until the first plane's card comes, the cards' place says what it is for.
+void HudBuilder::AddEmptyFleetNote(Node& fleet, Node& cards) {
+    Node& note = kit::UiNode(fleet, "EmptyNote", {0.0f, -40.0f}, {860.0f, 200.0f});
+    kit::AddIcon(note, "Icon", icon::kFlight, icon::Role::Hud, palette::kLine, {0.0f, 55.0f});
+    engine::Text& text = kit::AddText(kit::UiNode(note, "Text", {0.0f, -35.0f}, {860.0f, 110.0f}),
+                                      "YOUR PLANES PARK HERE", 44.0f, TextAnchor::MiddleCenter, palette::kMuted);
+    text.raycastTarget = false;
+    engine::ShownWhile& empty = fleet.AddComponent<engine::ShownWhile>();
+    empty.condition = [list = engine::Ref<Node>(cards)] {
+        if (!list) return false;
+        for (const auto& card : list->Children())
+            if (card->ActiveSelf()) return false;
+        return true;
+    };
+    empty.shown = {note};
 }
 
 // The way into the hangar above the fleet panel, hidden until the tutorial lets the player in; the
@@ -505,9 +514,13 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
     upgrade.GetNode().AddComponent<engine::AnchorKeepOut>();
     upgrade.GetNode().SetActive(false);
     panel.upgradebutton = upgrade.GetNode();
-    Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 110.0f}, {200.0f, 80.0f});
-    kit::AddImage(hint, palette::kGold);
-    kit::AddLabel(hint, "TAP!", 40.0f, palette::kNight);
+    // A hint, not a second button: on a plate like the tutorial's texts, pointing down at its control.
+    Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 115.0f}, {220.0f, 90.0f});
+    kit::AddImage(hint, palette::kNight.WithAlpha(0.88f)).raycastTarget = false;
+    kit::AddText(kit::UiNode(hint, "Label", {-25.0f, 0.0f}, {140.0f, 80.0f}), "TAP!", 44.0f, TextAnchor::MiddleCenter,
+                 palette::kGold)
+        .raycastTarget = false;
+    kit::AddIcon(hint, "Arrow", icon::kPointDown, icon::Role::Button, palette::kGold, {65.0f, 0.0f});
     hint.AddComponent<BlinkText>();
     hint.SetActive(false);
     panel.upgradecursor = hint;
@@ -536,8 +549,33 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     panel.buyPanel = window;
 }
 
+namespace {
+
+// What a new plane of the tier sets out with: its range once its card adds the starting distance
+// levels, and its speed with the tier's bonus.
+std::string FiguresLine(const PlaneTier& figures) {
+    const int range = figures.maxDistance + ItemPlane::kDefaultDistance * ItemPlane::kRangePerLevel;
+    const int speed = ItemPlane::kDefaultSpeed + figures.extraTypeSpeed;
+    return "RANGE " + std::to_string(range) + " KM   SPEED " + std::to_string(speed);
+}
+
+// Which of the tiers the page shows: a dot for each, the page's own in gold.
+void AddTierDots(Node& page, int tier) {
+    constexpr float kDot = 22.0f;
+    constexpr float kPitch = 44.0f;
+    Node& dots = kit::UiNode(page, "TierDots", {0.0f, 365.0f}, {kPitch * PlaneModelTemplate::kTiers, kDot});
+    for (int dot = 1; dot <= PlaneModelTemplate::kTiers; ++dot) {
+        const float x = (static_cast<float>(dot) - (PlaneModelTemplate::kTiers + 1) * 0.5f) * kPitch;
+        kit::AddImage(kit::UiNode(dots, "Dot", {x, 0.0f}, {kDot, kDot}), dot == tier ? palette::kGold : palette::kLine,
+                      "circle")
+            .raycastTarget = false;
+    }
+}
+
+}  // namespace
+
 // One carousel page: the tier's plane in its colours, its name, figures, price and buy button; a
-// price out of reach dims the button and says so above it.
+// purchase that cannot be made dims the button and says why above it.
 void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier) {
     using Buy = void (PlaneMarket::*)();
     static constexpr Buy kBuy[] = {&PlaneMarket::LevelOne, &PlaneMarket::LevelTwo, &PlaneMarket::LevelThree, &PlaneMarket::LevelFour};
@@ -546,32 +584,34 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
     const PlaneTier& figures = PlaneModelTemplate::Tier(tier);
     // At larger text sizes the picture gives up room to the name and the figures, which take two lines.
     Node& page = kit::Stretch(market, "Tier-" + std::to_string(tier));
-    Node& picture = kit::UiNode(page, "Picture", {0.0f, 160.0f}, {360.0f, 360.0f});
-    kit::AddImage(picture, engine::Color::White(), PlanePictures::Name(tier));
-    engine::ScalesWithText::On(picture, kFixed)
+    kit::AddImage(kit::UiNode(page, "Picture", {0.0f, 160.0f}, {360.0f, 360.0f}), engine::Color::White(),
+                  PlanePictures::Name(tier));
+    kit::AddText(kit::UiNode(page, "Name", {0.0f, -75.0f}, {600.0f, 90.0f}), figures.name, 64.0f,
+                 TextAnchor::MiddleCenter, palette::kGold);
+    kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -150.0f});
+    kit::AddText(kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f}), FiguresLine(figures), 40.0f);
+    engine::ScalesWithText::On(*page.Find("Picture"), kFixed)
         .SizeAt(1.25f, {300.0f, 300.0f}).SizeAt(1.5f, {240.0f, 240.0f})
         .PositionAt(1.25f, {0.0f, 190.0f}).PositionAt(1.5f, {0.0f, 220.0f});
-    Node& name = kit::UiNode(page, "Name", {0.0f, -75.0f}, {600.0f, 90.0f});
-    kit::AddText(name, figures.name, 64.0f, TextAnchor::MiddleCenter, palette::kGold);
-    engine::ScalesWithText::On(name, kFixed)
+    engine::ScalesWithText::On(*page.Find("Name"), kFixed)
         .SizeAt(1.25f, {700.0f, 100.0f}).SizeAt(1.5f, {800.0f, 111.0f})
         .PositionAt(1.25f, {0.0f, -10.0f}).PositionAt(1.5f, {0.0f, 30.0f});
-    const std::string line = "RANGE +" + std::to_string(figures.maxDistance) + " KM  SPEED +" + std::to_string(figures.extraTypeSpeed);
-    Node& rangeIcon = kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -150.0f}).GetNode();
-    engine::ScalesWithText::On(rangeIcon, kFixed).PositionAt(1.25f, {-395.0f, -130.0f}).PositionAt(1.5f, {-395.0f, -100.0f});
-    Node& figuresNode = kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f});
-    kit::AddText(figuresNode, line, 40.0f);
-    engine::ScalesWithText::On(figuresNode, kFixed)
+    engine::ScalesWithText::On(*page.Find("RangeIcon"), kFixed).PositionAt(1.25f, {-395.0f, -130.0f}).PositionAt(1.5f, {-395.0f, -100.0f});
+    engine::ScalesWithText::On(*page.Find("Figures"), kFixed)
         .SizeAt(1.25f, {740.0f, 116.0f}).SizeAt(1.5f, {740.0f, 140.0f})
         .PositionAt(1.25f, {20.0f, -130.0f}).PositionAt(1.5f, {20.0f, -100.0f});
+    AddTierDots(page, tier);
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
     price->minFontSize = kit::kSmallestText;
-    Node& shortOf = kit::UiNode(page, "NotEnough", {0.0f, -215.0f}, {800.0f, 50.0f});
-    kit::AddText(shortOf, "NOT ENOUGH MONEY", kit::kSmallestText, TextAnchor::MiddleCenter, palette::kMuted);
-    engine::ScalesWithText::On(shortOf, engine::ScalesWithText::Axes::Height)
+    kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kNight);
+    // The market says which of its refusals holds.
+    Node& refusal = kit::UiNode(page, "Refusal", {0.0f, -215.0f}, {800.0f, 50.0f});
+    kit::AddText(refusal, PlaneMarket::CaptionOf(PlaneMarket::Refusal::NotEnoughMoney), kit::kSmallestText,
+                 TextAnchor::MiddleCenter, palette::kMuted);
+    engine::ScalesWithText::On(refusal, engine::ScalesWithText::Axes::Height)
         .PositionAt(1.25f, {0.0f, -225.0f}).PositionAt(1.5f, {0.0f, -208.0f});
-    buy.disabledMark = shortOf;
+    buy.disabledMark = refusal;
     kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
     engine::Ref<engine::Text>* labels[] = {&component.onePrice, &component.twoPrice, &component.threePrice, &component.fourPrice};
     engine::Ref<engine::Button>* buttons[] = {&component.oneBuy, &component.twoBuy, &component.threeBuy, &component.fourBuy};
@@ -583,7 +623,8 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
 }
 
 // The destination list over the globe's lower half; rows come from the "parent" template and
-// scroll between the title and the close button, never under either.
+// scroll between the title and the close button, never under either. The window is as tall as its
+// rows need, up to its most.
 void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
     constexpr Vec2 kSize{1040.0f, 1000.0f};
     Node& window = AddWindow(panel.GetNode(), "Destinations", {0.0f, -180.0f}, kSize, "WHERE TO?");
@@ -591,6 +632,11 @@ void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
     const float bottom = kit::kPanelPadding + kCloseHeight + kGap;
     Node& content = AddList(window, "Rows", {0.0f, (bottom - top) / 2.0f},
                             {kSize.x - 2.0f * kit::kPanelPadding, kSize.y - top - bottom}, 14.0f);
+    engine::ListWindowFitter& fitter = window.AddComponent<engine::ListWindowFitter>();
+    fitter.list = content.GetComponent<engine::VerticalLayoutGroup>();
+    fitter.viewport = content.Parent();
+    fitter.around = top + bottom;
+    fitter.maxListHeight = kSize.y - top - bottom;
     CityScroll& scroll = window.AddComponent<CityScroll>();
     scroll.content = content;
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
@@ -627,8 +673,9 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     Node& title = kit::UiNode(window, "Title", {0.0f, -150.0f}, {820.0f, 100.0f}, kTop);
     kit::AddText(title, "NEW CITY!", 72.0f, TextAnchor::MiddleCenter, palette::kGold);
     engine::ScalesWithText::On(title, kFixed).SizeAt(1.5f, {820.0f, 125.0f}).PositionAt(1.5f, {0.0f, -140.0f});
-    Node& message = kit::UiNode(window, "Message", {0.0f, -255.0f}, {820.0f, 120.0f});
-    kit::AddText(message, "A NEW AIRPORT JOINS YOUR ROUTES", 44.0f);
+    // Between the city's name plate and the button, clear of both.
+    Node& message = kit::UiNode(window, "Message", {0.0f, -238.0f}, {820.0f, 110.0f});
+    kit::AddText(message, "A NEW AIRPORT JOINS YOUR ROUTES", 44.0f).balanced = true;
     engine::ScalesWithText::On(message, kFixed).SizeAt(1.5f, {820.0f, 160.0f}).PositionAt(1.5f, {0.0f, -180.0f});
     engine::Button& go = AddButton(window, "Continue", {0.0f, 120.0f}, {560.0f, 140.0f}, kBottom, "CONTINUE", 52.0f);
     kit::Bind(go, "GamePanel.CloseCityPanel", panel, &GamePanel::CloseCityPanel);
@@ -773,7 +820,7 @@ Node& HudBuilder::BuildCover(Node& canvas) {
     Node& cover = kit::Stretch(canvas, "Cover");
     kit::AddImage(cover, palette::kNight, "");
     // As large as the screen allows already: it shrinks back rather than break at larger text sizes.
-    kit::AddText(kit::UiNode(cover, "Title", {0.0f, 0.0f}, {1000.0f, 220.0f}), "SKYROUTES", 150.0f,
+    kit::AddText(kit::UiNode(cover, "Title", {0.0f, 0.0f}, {1000.0f, 220.0f}), "<b>SKYROUTES</b>", 150.0f,
                  TextAnchor::MiddleCenter, palette::kGold)
         .minFontSize = 100.0f;
     return cover;

@@ -49,6 +49,7 @@ private:
     static SettingsPanel& BuildSettings(engine::Node& slot);
     static void BuildSettingsWindow(GamePanel& panel, SettingsPanel& settings);
     static void BuildFleetPanel(GamePanel& panel);
+    static void AddEmptyFleetNote(engine::Node& fleet, engine::Node& cards);
     static void BuildUpgrade(GamePanel& panel);
     static void BuildBuyPanel(GamePanel& panel, HudNodes& nodes);
     static void BuildMarketTier(engine::Node& market, PlaneMarket& component, int tier);

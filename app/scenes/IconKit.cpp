@@ -13,8 +13,8 @@ namespace skyroutes::icon {
 namespace {
 constexpr std::array kAll{kPaid,    kFlight, kTakeoff, kLanding, kHangar, kStatistics, kSettings,
                           kSoundOn, kSoundOff, kVibration, kPrivacy, kClose, kLeft, kRight,
-                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle, kTextSize,
-                          kMotion,  kNotice};
+                          kVip,     kTime,   kRange,   kLocked, kReward, kSparkle, kPointDown, kDone, kStarOutline,
+                          kTextSize, kMotion, kNotice};
 }  // namespace
 
 std::span<const Glyph> All() { return kAll; }
@@ -54,6 +54,22 @@ engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::C
     const float size = icon::SizeOf(icon::Role::Button);
     if (engine::Node* label = control.Find("Label")) label->EnsureRect().anchoredPosition = {size * 0.5f, 0.0f};
     return AddIcon(control, "Icon", glyph, icon::Role::Button, color, {size * 0.9f, 0.0f}, {0.0f, 0.5f});
+}
+
+MoneyBox AddMoneyBox(engine::Node& parent, std::string name) {
+    // Wide enough for ten digits at a readable size; a larger sum shrinks to fit.
+    // It pulses about its middle, which moves right as it grows with the text, so its left edge stays put.
+    engine::Node& box = UiNode(parent, std::move(name), {250.0f, -100.0f}, {440.0f, 110.0f}, {0.0f, 1.0f});
+    engine::ScalesWithText::On(box, engine::ScalesWithText::Axes::Neither)
+        .SizeAt(1.25f, {455.0f, 110.0f}).SizeAt(1.5f, {520.0f, 110.0f})
+        .PositionAt(1.25f, {257.5f, -100.0f}).PositionAt(1.5f, {290.0f, -100.0f});
+    AddIcon(UiNode(box, "Coin", {-175.0f, 0.0f}, {90.0f, 90.0f}), "Icon", icon::kPaid, icon::Role::Hud, palette::kGold);
+    engine::Node& amount = UiNode(box, "Amount", {55.0f, 0.0f}, {330.0f, 100.0f});
+    engine::ScalesWithText::On(amount, engine::ScalesWithText::Axes::Neither).SizeAt(1.25f, {345.0f, 100.0f}).SizeAt(1.5f, {410.0f, 100.0f});
+    engine::Image& look = AddImage(amount, palette::kPanel);
+    look.borderWidth = kPanelBorder;
+    look.borderColor = palette::kLine;
+    return {box, AddNumber(Stretch(amount, "Text", 10.0f), "0", 56.0f)};
 }
 
 engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor) {

@@ -12,6 +12,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Icon.h"
+#include "engine/ui/Text.h"
 
 namespace skyroutes::icon {
 
@@ -39,12 +40,15 @@ inline constexpr Glyph kPrivacy{"privacy_tip", 0xF0DC};
 inline constexpr Glyph kClose{"close", 0xE5CD};
 inline constexpr Glyph kLeft{"chevron_left", 0xE5CB};
 inline constexpr Glyph kRight{"chevron_right", 0xE5CC};
-inline constexpr Glyph kVip{"star", 0xE838};
+inline constexpr Glyph kVip{"star", 0xE838};  // also a lit rating star
+inline constexpr Glyph kStarOutline{"star_border", 0xE83A};  // a rating star not chosen
 inline constexpr Glyph kTime{"schedule", 0xE8B5};
 inline constexpr Glyph kRange{"public", 0xE80B};
 inline constexpr Glyph kLocked{"lock", 0xE897};
 inline constexpr Glyph kReward{"emoji_events", 0xEA23};
 inline constexpr Glyph kSparkle{"auto_awesome", 0xE65F};
+inline constexpr Glyph kPointDown{"arrow_downward", 0xE5DB};  // a hint's way to its control
+inline constexpr Glyph kDone{"check_circle", 0xE86C};          // a part at its highest level
 inline constexpr Glyph kTextSize{"format_size", 0xE245};
 inline constexpr Glyph kMotion{"slow_motion_video", 0xE068};
 inline constexpr Glyph kNotice{"notifications", 0xE7F4};
@@ -73,6 +77,14 @@ engine::Icon& AddIcon(engine::Node& parent, std::string name, icon::Glyph glyph,
                       engine::Vec2 offset = {0.0f, 0.0f}, engine::Vec2 anchor = {0.5f, 0.5f});
 // A button's icon at the left end of a control labelled by kit::AddLabel, the label moved clear.
 engine::Icon& AddLeadingIcon(engine::Node& control, icon::Glyph glyph, engine::Color color);
+// The money counter, one look wherever it shows (the HUD, the hangar): a node `name` at the top
+// left of `parent` holding the coin (child 0, "Coin") and the sum on a panel-coloured box with a line
+// border (child 1, "Amount", whose child "Text" is the sum, shrinking to fit).
+struct MoneyBox {
+    engine::Node& box;
+    engine::Text& sum;
+};
+MoneyBox AddMoneyBox(engine::Node& parent, std::string name);
 // The VIP badge: the VIP colour is never shown alone, so a star and the word go on it.
 engine::Node& AddVipBadge(engine::Node& parent, engine::Vec2 offset, engine::Vec2 anchor = {0.5f, 0.5f});
 

@@ -22,7 +22,7 @@ void LoadingScene::Build(engine::Scene& scene) {
     canvas.AddComponent<engine::Canvas>();
     kit::AddImage(kit::Stretch(canvas, "Background"), palette::kNight, "");
     // The name is as large as the screen allows already: it shrinks back rather than break.
-    kit::AddText(kit::UiNode(canvas, "Title", {0.0f, 420.0f}, {1000.0f, 220.0f}), "SKYROUTES", 150.0f,
+    kit::AddText(kit::UiNode(canvas, "Title", {0.0f, 420.0f}, {1000.0f, 220.0f}), "<b>SKYROUTES</b>", 150.0f,
                  engine::TextAnchor::MiddleCenter, palette::kGold)
         .minFontSize = 100.0f;
     kit::AddImage(kit::UiNode(canvas, "Plane", {0.0f, 0.0f}, {560.0f, 560.0f}), engine::Color::White(),

@@ -67,11 +67,13 @@ engine::Node& BuildIntro(engine::Scene& scene) {
     intro.AddComponent<engine::Canvas>();
     kit::AddImage(kit::Stretch(intro, "Background"), palette::kNight, "").raycastTarget = false;
     publisher::IntroAnimationController& animation = intro.AddComponent<publisher::IntroAnimationController>();
-    animation.cardMoveDuration = 0.55f;
-    animation.cardMoveDelay = 0.32f;
+    // Quick enough that the stack is whole, and the logo on its way in, within the first second.
+    animation.cardMoveDuration = 0.45f;
+    animation.cardMoveDelay = 0.26f;
     animation.logoAppearenceDuration = 0.7f;
 
-    engine::Node& cards = kit::UiNode(intro, "Cards", {0.0f, -300.0f}, {kCardWidth, 420.0f});
+    // The stack and the logo over it share the middle of the screen.
+    engine::Node& cards = kit::UiNode(intro, "Cards", {0.0f, -220.0f}, {kCardWidth, 420.0f});
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
         const float width = kCardWidth - 40.0f * static_cast<float>(tier - 1);
         engine::Node& card = kit::UiNode(cards, "Card" + std::to_string(tier - 1), {0.0f, 0.0f}, {width, kCardHeight});
@@ -79,7 +81,7 @@ engine::Node& BuildIntro(engine::Scene& scene) {
         animation.cards.push_back(card);
     }
 
-    engine::Node& logoSlot = kit::UiNode(intro, "LogoSlot", {0.0f, 400.0f}, {560.0f, 480.0f});
+    engine::Node& logoSlot = kit::UiNode(intro, "LogoSlot", {0.0f, 380.0f}, {560.0f, 480.0f});
     engine::Node& logo = kit::UiNode(logoSlot, "Logo", {0.0f, 0.0f},
                                      {static_cast<float>(PublisherPictures::kLogoWidth), static_cast<float>(PublisherPictures::kLogoHeight)});
     animation.logo = kit::AddImage(logo, engine::Color::White(), PublisherPictures::kLogo);

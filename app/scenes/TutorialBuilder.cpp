@@ -37,10 +37,10 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr float kTipGap = 6.0f;     // between a fingertip and the control's edge
 constexpr float kBob = 16.0f;       // how far a hand moves toward its control and back
 constexpr float kPlateAlpha = 0.88f;
-constexpr float kDimAlpha = 0.6f;
 constexpr Vec2 kPlate{960.0f, 150.0f};
 constexpr float kOverPanel = 85.0f;  // from a panel's top edge to the middle of a plate standing on it
 constexpr Vec2 kSampleStage{1000.0f, 700.0f};
+constexpr Vec2 kSamplePlate{900.0f, 130.0f};
 
 enum class Points { Up, Down, Left, Right };
 
@@ -95,7 +95,7 @@ void Place(Node& hint, Node* target, Vec2 anchor, Vec2 offset) {
 }
 
 // A hand pointing `way` with its fingertip `tip` away from the point `anchor` of `target`'s rect
-// (the control itself when there is no target).
+// (the control itself when there is no target) at the nearest of its bob, so it never covers it.
 Node& AddHandAt(Node& layer, const char* name, const Control& control, Node* target, Vec2 anchor, Vec2 tip,
                 Points way, const char* picture) {
     const Vec2 step = Step(way);
@@ -103,7 +103,7 @@ Node& AddHandAt(Node& layer, const char* name, const Control& control, Node* tar
     Node& look = kit::Stretch(hand, "Picture");
     kit::AddImage(look, engine::Color::White(), picture).raycastTarget = false;
     hand.AddComponent<HintPulse>().bob = step * kBob;
-    Place(hand, target, anchor, tip - step * (TutorialBuilder::kHandSide * 0.5f));
+    Place(hand, target, anchor, tip - step * (TutorialBuilder::kHandSide * 0.5f + kBob));
     About(hand, control, look);
     return Hidden(hand);
 }
@@ -124,6 +124,7 @@ Node& AddText(Node& layer, const char* name, const Control& control, Node& stand
     kit::AddImage(plate, palette::kNight.WithAlpha(kPlateAlpha)).raycastTarget = false;
     engine::Text& label = kit::AddText(kit::Stretch(plate, "Label", kInset), text, TutorialBuilder::kHintFont);
     label.raycastTarget = false;
+    label.balanced = true;
     engine::TextHeightFitter& fitter = hint.AddComponent<engine::TextHeightFitter>();
     fitter.text = label;
     fitter.padding = kInset;
@@ -147,8 +148,10 @@ Node& AddDim(Node& layer, const char* name) {
     cut.look = look;
     for (engine::Ref<Node>& pane : cut.panes) {
         pane = kit::UiNode(look, "Pane", {0.0f, 0.0f}, {0.0f, 0.0f});
-        kit::AddImage(*pane, palette::kNight.WithAlpha(kDimAlpha), "");
+        kit::AddImage(*pane, palette::kNight.WithAlpha(TutorialPictures::kDimAlpha), "");
     }
+    cut.ring = kit::UiNode(look, "Ring", {0.0f, 0.0f}, {0.0f, 0.0f});
+    kit::AddImage(*cut.ring, engine::Color::White(), TutorialPictures::kRing).raycastTarget = false;
     return Hidden(dim);
 }
 
@@ -205,7 +208,7 @@ void TutorialBuilder::BuildBuyHints(TutorialM& tutorial, Node& layer, GamePanel&
     Node& window = *panel.buyPanel;
     const Control buy{window.Find("Market/Tier-1/Buy")};
     tutorial.TutoHand2 = AddHand(layer, "TutoHand2", buy, Points::Left);
-    tutorial.TutoText2 = AddText(layer, "TutoText2", buy, window, kTop, {0.0f, -185.0f}, {820.0f, 96.0f}, "BUY THIS PLANE", kTop);
+    tutorial.TutoText2 = AddText(layer, "TutoText2", buy, window, kTop, {0.0f, -185.0f}, {820.0f, 96.0f}, "TAP THE PRICE TO BUY IT", kTop);
 }
 
 // Over the middle of the globe, the control it is about.
@@ -228,16 +231,23 @@ void TutorialBuilder::BuildUpgradeHints(TutorialM& tutorial, Node& layer, GamePa
 }
 
 // The HUD's tutorial panel moves onto the layer, last; it never shows beside a guided hint. The
-// sample's text and hand hang from the top of a stage that stands on the open fleet panel, so its
-// hand lies over the globe. Its touch is on the drag area, off until the sample shows.
+// sample's text, on a plate like the guided hints' texts, and its hand hang from the top of a stage
+// that stands on the open fleet panel, so its hand lies over the globe. Its touch is on the drag
+// area, off until the sample shows.
 void TutorialBuilder::BuildSample(engine::Scene& scene, const HudNodes& hud, Node& layer) {
     TutorialPanel& panel = *hud.tutorialPanel;
     panel.GetNode().SetParent(&layer, false);
     const engine::RectData& fleet = *hud.gamePanel->progressPanel->Rect();
     const float stageY = fleet.anchoredPosition.y + fleet.sizeDelta.y * 0.5f + kSampleStage.y * 0.5f;
     Node& stage = kit::UiNode(panel.GetNode(), "Stage", {0.0f, stageY}, kSampleStage, kBottom);
-    panel.instruction = kit::AddText(kit::UiNode(stage, "Instruction", {0.0f, 0.0f}, {1000.0f, 160.0f}, kTop), "", 64.0f);
+    // The plate stands where the sample lays its text out, and keeps still while the text pulses.
+    const Vec2 textAt = TutorialSample::kTextAt;
+    kit::AddImage(kit::UiNode(stage, "Plate", textAt, kSamplePlate, kTop), palette::kNight.WithAlpha(kPlateAlpha))
+        .raycastTarget = false;
+    panel.instruction = kit::AddText(kit::UiNode(stage, "Instruction", textAt, kSamplePlate - Vec2(140.0f, 20.0f), kTop),
+                                     "", kHintFont);
     panel.instruction->raycastTarget = false;
+    panel.instruction->balanced = true;
     panel.hand = kit::AddImage(kit::UiNode(stage, "Hand", {0.0f, 0.0f}, Vec2(200.0f), kTop), engine::Color::White(),
                                TutorialPictures::kHandUp);
     panel.hand->raycastTarget = false;

@@ -32,9 +32,9 @@ void DestinationRowTemplate::Build(Node& root) {
     engine::ScalesWithText::On(name, engine::ScalesWithText::Axes::Height).PositionAt(1.5f, {400.0f, 45.0f});
     Node& timeIcon = kit::AddIcon(root, "TimeIcon", icon::kTime, icon::Role::Row, palette::kMuted, {170.0f, -38.0f}, kLeft).GetNode();
     engine::ScalesWithText::On(timeIcon, engine::ScalesWithText::Axes::Neither).PositionAt(1.5f, {170.0f, -55.0f});
-    Node& time = kit::UiNode(root, "Time", {420.0f, -38.0f}, {460.0f, 60.0f}, kLeft);
+    Node& time = kit::UiNode(root, "Time", {440.0f, -38.0f}, {460.0f, 60.0f}, kLeft);
     row.time = kit::AddNumber(time, "00:00:00", 40.0f, TextAnchor::MiddleLeft, palette::kMuted);
-    engine::ScalesWithText::On(time, engine::ScalesWithText::Axes::Height).PositionAt(1.5f, {420.0f, -55.0f});
+    engine::ScalesWithText::On(time, engine::ScalesWithText::Axes::Height).PositionAt(1.5f, {440.0f, -55.0f});
     Node& reward = kit::UiNode(root, "Reward", {-150.0f, 0.0f}, {260.0f, 100.0f}, kRight);
     kit::GrowsWithText(reward, engine::ScalesWithText::Axes::Height);
     kit::AddImage(reward, palette::kGold);

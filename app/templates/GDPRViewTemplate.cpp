@@ -49,10 +49,10 @@ std::string WelcomeText() {
 }
 
 constexpr const char* kDataText =
-    "- An advertising ID: a number your phone gives to apps for ads. You can reset it in your phone's settings.\n\n"
-    "- Your rough location, worked out from your internet address: the country or the city, never your exact place.\n\n"
-    "- Your device: its model, its system version and its language.\n\n"
-    "- How you play: when you open the game, how long you play and how far you get.\n\n"
+    "\u2022 An advertising ID: a number your phone gives to apps for ads. You can reset it in your phone's settings.\n\n"
+    "\u2022 Your rough location, worked out from your internet address: the country or the city, never your exact place.\n\n"
+    "\u2022 Your device: its model, its system version and its language.\n\n"
+    "\u2022 How you play: when you open the game, how long you play and how far you get.\n\n"
     "We never ask for your name, your contacts or your photos.";
 
 std::string PersonalizeText() {

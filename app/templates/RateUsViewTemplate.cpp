@@ -1,12 +1,14 @@
-// RateUsViewTemplate: a panel over a dimmed game: icon, name, five star buttons (each with the lit
-// star the view shows or hides), submit and cancel.
+// RateUsViewTemplate: a panel like the game's own over a dimmed game: icon, name, five star buttons
+// (each an outlined star with the lit star the view shows or hides over it), submit and cancel.
 #include "app/templates/RateUsViewTemplate.h"
 
+#include "app/scenes/IconKit.h"
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
 #include "app/templates/ScreenKit.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TouchArea.h"
 #include "publisher/config/PeloraSDK.h"
 #include "publisher/startup/RateUsView.h"
 
@@ -18,14 +20,23 @@ constexpr int kStars = 5;
 constexpr float kStarSize = 150.0f;
 constexpr float kStarGap = 20.0f;
 
+// The icon font's star as large as the star's node.
+engine::Node& AddStarIcon(engine::Node& star, const char* name, icon::Glyph glyph, engine::Color color) {
+    engine::Node& node = kit::AddIcon(star, name, glyph, icon::Role::Hud, color).GetNode();
+    node.EnsureRect().sizeDelta = {kStarSize, kStarSize};
+    return node;
+}
+
 void AddStar(engine::Node& row, publisher::RateUsView& view, int n) {
     const float x = (static_cast<float>(n) - 3.0f) * (kStarSize + kStarGap);
     engine::Node& node = kit::UiNode(row, "Star" + std::to_string(n), {x, 0.0f}, {kStarSize, kStarSize});
-    kit::AddText(node, "\u2606", kStarSize * 0.8f, engine::TextAnchor::MiddleCenter, palette::kGold);
-    engine::Node& lit = kit::Stretch(node, "Lit");
-    kit::AddText(lit, "\u2605", kStarSize * 0.8f, engine::TextAnchor::MiddleCenter, palette::kGold).raycastTarget = false;
+    node.AddComponent<engine::TouchArea>();  // the whole square takes the star's taps
+    engine::Node& outline = AddStarIcon(node, "Outline", icon::kStarOutline, palette::kGold);
+    engine::Node& lit = AddStarIcon(node, "Lit", icon::kVip, palette::kGold);
     view.enabledStars.push_back(lit);
-    node.AddComponent<engine::Button>().AddListener("RateUsView.StarButtonPressed", [ref = engine::Ref<publisher::RateUsView>(view), n] {
+    engine::Button& button = node.AddComponent<engine::Button>();
+    button.targetGraphic = outline.GetComponent<engine::Icon>();
+    button.AddListener("RateUsView.StarButtonPressed", [ref = engine::Ref<publisher::RateUsView>(view), n] {
         if (ref) ref->StarButtonPressed(n);
     });
 }
@@ -40,7 +51,7 @@ void RateUsViewTemplate::Build(engine::Node& root) {
     view.rateUsScreen = root;
 
     engine::Node& panel = kit::UiNode(root, "Panel", {0.0f, 0.0f}, {960.0f, 1100.0f});
-    kit::AddImage(panel, screen::kPage);
+    kit::AddPanelLook(panel);
     view.appIcon = kit::AddImage(kit::UiNode(panel, "Icon", {0.0f, 360.0f}, {240.0f, 240.0f}), engine::Color::White());
     view.gameNameText = kit::AddText(kit::UiNode(panel, "Name", {0.0f, 170.0f}, {900.0f, 100.0f}), "", 60.0f,
                                      engine::TextAnchor::MiddleCenter, palette::kGold);

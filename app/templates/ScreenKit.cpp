@@ -21,6 +21,7 @@ constexpr float kRowMinHeight = 110.0f;
 constexpr float kRowPadding = 10.0f;  // above and below a row's label
 constexpr engine::Vec2 kTrackSize{280.0f, 96.0f};
 constexpr engine::Vec2 kKnobSize{80.0f, 80.0f};
+constexpr float kSecondaryOutline = 3.0f;
 }  // namespace
 
 engine::Node& Inset(engine::Node& parent, std::string name, float left, float top, float right, float bottom) {
@@ -90,7 +91,11 @@ engine::TextHeightFitter& FitTextHeight(engine::Node& node, engine::Text& text, 
 engine::Button& ActionButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 offset, engine::Vec2 size,
                              engine::Color color, engine::Vec2 anchor) {
     engine::Node& node = kit::UiNode(parent, std::move(name), offset, size, anchor);
-    kit::AddImage(node, color);
+    engine::Image& look = kit::AddImage(node, color);
+    if (color == kSecondary) {
+        look.borderWidth = kSecondaryOutline;
+        look.borderColor = palette::kAirline;
+    }
     kit::AddLabel(node, std::move(label), kButtonTextSize).raycastTarget = false;
     return node.AddComponent<engine::Button>();
 }

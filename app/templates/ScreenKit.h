@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/scenes/Palette.h"
 #include "engine/core/Color.h"
 #include "engine/core/Node.h"
 #include "engine/math/Math.h"
@@ -21,12 +22,13 @@ inline constexpr float kBodySize = 44.0f;
 inline constexpr float kButtonTextSize = 48.0f;
 inline constexpr float kListWidth = 920.0f;  // a scrolling list's rows
 
-inline constexpr engine::Color kPage = engine::Color::Hex(0x12305E);
+// The game's palette: the publisher's screens look like the game's own panels.
+inline constexpr engine::Color kPage = palette::kNight;
 inline constexpr engine::Color kDim = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
-inline constexpr engine::Color kAccept = engine::Color::Hex(0x2E86DE);
-inline constexpr engine::Color kSecondary = engine::Color::Hex(0x3D5A80);
-inline constexpr engine::Color kSwitchOn = engine::Color::Hex(0x2ECC71);
-inline constexpr engine::Color kSwitchOff = engine::Color::Hex(0x6C7A89);
+inline constexpr engine::Color kAccept = palette::kAirline;
+inline constexpr engine::Color kSecondary = palette::kPanel;  // drawn with an airline-blue outline
+inline constexpr engine::Color kSwitchOn = palette::kAirline;
+inline constexpr engine::Color kSwitchOff = palette::kLine;
 
 // A node covering its parent, `left`, `top`, `right` and `bottom` in from its edges.
 engine::Node& Inset(engine::Node& parent, std::string name, float left, float top, float right, float bottom);

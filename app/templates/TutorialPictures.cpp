@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/scenes/Palette.h"
 #include "app/templates/PictureKit.h"
 #include "engine/core/Color.h"
 #include "engine/render/PixelImage.h"
@@ -77,6 +78,19 @@ engine::PixelImage PinchPicture() {
     return image;
 }
 
+// Stretched over the light a dim leaves around a control: the dim's own shade up to a rounded hole
+// just inside its edge, and a soft gold glow and line around the hole, so the light is a ring
+// round the control rather than a hard box of whatever lies behind it.
+engine::PixelImage RingPicture() {
+    constexpr float kInset = 12.0f;
+    engine::PixelImage image(TutorialPictures::kSide, TutorialPictures::kSide);
+    const Shape hole = RoundedBox(kInset, kInset, kSide - kInset, kSide - kInset, 20.0f);
+    Fill(image, palette::kNight.WithAlpha(TutorialPictures::kDimAlpha), [hole](float x, float y) { return -hole(x, y); });
+    Fill(image, palette::kGold.WithAlpha(0.35f), Subtract(Grown(hole, 10.0f), hole));
+    Fill(image, palette::kGold, Subtract(Grown(hole, 4.0f), hole));
+    return image;
+}
+
 }  // namespace
 
 void TutorialPictures::Register() {
@@ -86,6 +100,7 @@ void TutorialPictures::Register() {
     library.Register(kHandLeft, [] { return HandPicture(Direction::Left); });
     library.Register(kHandRight, [] { return HandPicture(Direction::Right); });
     library.Register(kPinch, [] { return PinchPicture(); });
+    library.Register(kRing, [] { return RingPicture(); });
 }
 
 }  // namespace skyroutes

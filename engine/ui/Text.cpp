@@ -39,7 +39,11 @@ TextSettings Text::Settings() const {
     return {fontSize * scale, alignment, wrap, lineSpacing, minFontSize * scale, scale};
 }
 
-TextLayout Text::Layout() const { return TextLayout::Build(Runs(), Settings(), UiLayout::LocalSize(GetNode())); }
+TextLayout Text::Layout() const {
+    TextSettings settings = Settings();
+    settings.balanced = balanced;
+    return TextLayout::Build(Runs(), settings, UiLayout::LocalSize(GetNode()));
+}
 
 float Text::PreferredHeight() const {
     const TextLayout layout = Layout();

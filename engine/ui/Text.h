@@ -26,6 +26,7 @@ public:
     float minFontSize = 0.0f;                 // above 0: shrinks to fit its rect, not below this
     // The sizes above are the text's at the default text size; it is drawn at them times the
     // TextScale, so a larger text size never shrinks back below its own smallest size scaled.
+    bool balanced = false;                    // wrapped lines as even as their number allows
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr int kFitSteps = 8;
+constexpr int kBalanceSteps = 10;
 }
 
 TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextSettings& settings, Vec2 rectSize,
@@ -48,7 +49,9 @@ TextLayout TextLayout::BuildScaled(const std::vector<TextRun>& runs, const TextS
     bool brokeWord = false;
     TextSettings scaled = settings;
     scaled.fontSize *= scale;
-    layout.Place(chars, BreakLines(chars, settings.wrap, rectSize.x, brokeWord), scaled, rectSize, metrics);
+    Spans spans = BreakLines(chars, settings.wrap, rectSize.x, brokeWord);
+    if (settings.balanced && settings.wrap && spans.size() > 1 && !brokeWord) spans = BalancedLines(chars, rectSize.x, spans);
+    layout.Place(chars, spans, scaled, rectSize, metrics);
     fits = !brokeWord && layout.Inside(rectSize);
     return layout;
 }
@@ -101,6 +104,24 @@ TextLayout::Spans TextLayout::BreakLines(const std::vector<Pending>& chars, bool
     }
     spans.emplace_back(start, chars.size());
     return spans;
+}
+
+TextLayout::Spans TextLayout::BalancedLines(const std::vector<Pending>& chars, float width, const Spans& atWidth) {
+    Spans best = atWidth;
+    float low = width / static_cast<float>(atWidth.size());
+    float high = width;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (low + high) * 0.5f;
+        bool brokeWord = false;
+        Spans tried = BreakLines(chars, true, middle, brokeWord);
+        if (!brokeWord && tried.size() <= atWidth.size()) {
+            high = middle;
+            best = std::move(tried);
+        } else {
+            low = middle;
+        }
+    }
+    return best;
 }
 
 void TextLayout::Place(const std::vector<Pending>& chars, const Spans& spans, const TextSettings& settings, Vec2 rectSize,

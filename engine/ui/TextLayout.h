@@ -57,6 +57,9 @@ private:
     // Splits the characters into lines: each entry is [first, last) of `chars` to draw.
     // `brokeWord` tells whether a word had to break where it overflowed.
     static Spans BreakLines(const std::vector<Pending>& chars, bool wrap, float width, bool& brokeWord);
+    // The lines of the narrowest width, down to an even share of `width`, that still breaks
+    // `chars` into no more lines than `width` does, and breaks no word.
+    static Spans BalancedLines(const std::vector<Pending>& chars, float width, const Spans& atWidth);
     void Place(const std::vector<Pending>& chars, const Spans& spans, const TextSettings& settings, Vec2 rectSize,
                const FontMetrics& metrics);
     bool Inside(Vec2 rectSize) const;

@@ -15,6 +15,9 @@ struct TextSettings {
     float minFontSize = 0.0f;
     // Multiplies the sizes that rich-text tags set, as the text scale multiplies the sizes above.
     float runScale = 1.0f;
+    // Wrapped lines are made as even as the same number of lines allows, so no word is left alone
+    // on a last line.
+    bool balanced = false;
 };
 
 }  // namespace engine

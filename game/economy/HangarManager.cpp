@@ -67,7 +67,6 @@ constexpr float kSeeThroughOutSeconds = 1.0f;
 constexpr float kSeeThroughAlpha = 0.2f;
 constexpr const char* kInFlight = "IN FLIGHT";
 constexpr const char* kMaxLevel = "MAX ";
-constexpr const char* kMaxCost = "MAX";
 constexpr int kTiers = 4;
 constexpr engine::Color kGlow{1.0f, 0.8f, 0.3f};  // the gold of a reward
 

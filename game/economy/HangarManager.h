@@ -41,6 +41,7 @@ public:
     static constexpr float kPopFrom = 0.85f;
     static constexpr float kPopSeconds = 0.35f;
     static inline const engine::Vec3 kHomeEuler{20.0f, -135.0f, 0.0f};
+    static constexpr const char* kMaxCost = "MAX";  // a part's cost label once it is at its highest level
     static constexpr float kChairsYaw = -110.0f;  // the camera turns further to look into the cabin
 
     engine::Ref<engine::Node> Hangar;

@@ -59,14 +59,42 @@ engine::Routine PlaneMarket::ResourcesLoad() {
 void PlaneMarket::Update() {
     const engine::Ref<engine::Text>* labels[] = {&onePrice, &twoPrice, &threePrice, &fourPrice};
     const engine::Ref<engine::Button>* buttons[] = {&oneBuy, &twoBuy, &threeBuy, &fourBuy};
+    const Refusal room = RoomRefusal();
     for (int tier = 1; tier <= 4; ++tier) {
         if (engine::Text* label = labels[tier - 1]->Get()) label->SetText(engine::FormatRounded(PriceOf(tier)));
-        if (engine::Button* buy = buttons[tier - 1]->Get()) buy->interactable = CanAfford(tier);
+        if (engine::Button* buy = buttons[tier - 1]->Get()) ShowRefusal(*buy, RefusalOf(tier, room));
     }
     MarketSwitch();
 }
 
-bool PlaneMarket::CanAfford(int tier) { return gm && PriceOf(tier) <= static_cast<float>(gm->money); }
+bool PlaneMarket::CanAfford(int tier) const { return gm && PriceOf(tier) <= static_cast<float>(gm->money); }
+
+const char* PlaneMarket::CaptionOf(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::FleetFull: return "FLEET FULL";
+        case Refusal::NoFreeAirport: return "NO FREE AIRPORT";
+        case Refusal::NotEnoughMoney: return "NOT ENOUGH MONEY";
+        default: return "";
+    }
+}
+
+PlaneMarket::Refusal PlaneMarket::RoomRefusal() const {
+    if (!lc || static_cast<int>(lc->Planes.size()) >= lc->levelCount) return Refusal::FleetFull;
+    return FirstFreeAirport() ? Refusal::None : Refusal::NoFreeAirport;
+}
+
+PlaneMarket::Refusal PlaneMarket::RefusalOf(int tier, Refusal room) const {
+    if (room != Refusal::None) return room;
+    return CanAfford(tier) ? Refusal::None : Refusal::NotEnoughMoney;
+}
+
+PlaneMarket::Refusal PlaneMarket::RefusalOf(int tier) const { return RefusalOf(tier, RoomRefusal()); }
+
+void PlaneMarket::ShowRefusal(engine::Button& buy, Refusal refusal) {
+    buy.interactable = refusal == Refusal::None;
+    engine::Text* caption = buy.disabledMark ? buy.disabledMark->GetComponent<engine::Text>() : nullptr;
+    if (caption && refusal != Refusal::None) caption->SetText(CaptionOf(refusal));
+}
 
 void PlaneMarket::MarketSwitch() {
     switch (market) {
@@ -90,12 +118,12 @@ void PlaneMarket::LevelTwo() { Buy(2); }
 void PlaneMarket::LevelThree() { Buy(3); }
 void PlaneMarket::LevelFour() { Buy(4); }
 
-float& PlaneMarket::PriceOf(int tier) {
+float PlaneMarket::*PlaneMarket::PriceField(int tier) {
     switch (tier) {
-        case 1: return priceOne;
-        case 2: return priceTwo;
-        case 3: return priceThree;
-        default: return priceFour;
+        case 1: return &PlaneMarket::priceOne;
+        case 2: return &PlaneMarket::priceTwo;
+        case 3: return &PlaneMarket::priceThree;
+        default: return &PlaneMarket::priceFour;
     }
 }
 
@@ -119,9 +147,8 @@ engine::Node* PlaneMarket::FirstFreeAirport() const {
 }
 
 void PlaneMarket::Buy(int tier) {
-    if (!lc || !CanAfford(tier)) return;
+    if (RefusalOf(tier) != Refusal::None) return;
     const float cost = PriceOf(tier);
-    if (static_cast<int>(lc->Planes.size()) >= lc->levelCount) return;
     engine::Node* spot = FirstFreeAirport();
     if (!spot) return;
     engine::Node* model = engine::Instantiate(engine::Resources::Load(ModelPath(tier)), spot->Position(), engine::Euler(kParkedEuler), spot);

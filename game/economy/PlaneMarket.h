@@ -28,7 +28,8 @@ public:
     engine::Ref<LevelContainer> lc;
     engine::Ref<GameManager> gm;
     engine::Ref<engine::Text> onePrice, twoPrice, threePrice, fourPrice;
-    // The buy buttons, usable exactly while the money covers their tier's price.
+    // The buy buttons, usable exactly while their tier can be bought; a text on a button's disabled
+    // mark says why it cannot.
     engine::Ref<engine::Button> oneBuy, twoBuy, threeBuy, fourBuy;
     float priceOne = 0.0f, priceTwo = 0.0f, priceThree = 0.0f, priceFour = 0.0f;
     int market = 2;
@@ -51,15 +52,26 @@ public:
 
     static constexpr int kTiers = 4;
 
+    // Why a tier cannot be bought now: the room in the world comes first, since money would not help.
+    enum class Refusal { None, FleetFull, NoFreeAirport, NotEnoughMoney };
+    static const char* CaptionOf(Refusal refusal);
+    Refusal RefusalOf(int tier) const;
+
     static std::string ModelPath(int tier) { return "plane-" + std::to_string(tier); }
     // A stored tier taken within 1..4 (logged when it was not), so that a damaged tier still
     // brings its plane back, with its number, card and upgrades, rather than none.
     static int KnownTier(int tier, const std::string& storedAs);
 
 private:
-    float& PriceOf(int tier);
+    static float PlaneMarket::*PriceField(int tier);
+    float& PriceOf(int tier) { return this->*PriceField(tier); }
+    float PriceOf(int tier) const { return this->*PriceField(tier); }
     // The money covers the tier's price (the fraction of a price counts).
-    bool CanAfford(int tier);
+    bool CanAfford(int tier) const;
+    // Whether the world has room for one more plane, whatever its tier.
+    Refusal RoomRefusal() const;
+    Refusal RefusalOf(int tier, Refusal room) const;
+    static void ShowRefusal(engine::Button& buy, Refusal refusal);
     const engine::StoreKey<float>& KeyOf(int tier) const;
     // The free airport a new plane parks at, or null.
     engine::Node* FirstFreeAirport() const;

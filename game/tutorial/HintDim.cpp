@@ -49,6 +49,9 @@ void HintDim::CutHole(const UiRect& wanted) {
         UiLayout::SetFromParentTopLeft(panes[i]->EnsureRect(), {part.min.x - whole.min.x, whole.max.y - part.max.y},
                                        glm::max(part.Size(), Vec2(0.0f)));
     }
+    if (ring)
+        UiLayout::SetFromParentTopLeft(ring->EnsureRect(), {hole.min.x - whole.min.x, whole.max.y - hole.max.y},
+                                       glm::max(hole.Size(), Vec2(0.0f)));
 }
 
 }  // namespace skyroutes

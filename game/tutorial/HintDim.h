@@ -1,6 +1,7 @@
 // HintDim: a dimming screen with a hole over the control a hint points at. Its four panes cover the
 // canvas around that control (and what the control shows on it, a blinking tap label say), so the
-// player's tap on the control goes through while every other tap is taken. It follows the first of
+// player's tap on the control goes through while every other tap is taken; a ring over the hole's
+// margin, taking no taps, rounds the light into a ring round the control. It follows the first of
 // its hints that is drawn, and is gone while none is: a dim over a control that is out of reach
 // would leave the player nothing to tap.
 #pragma once
@@ -23,6 +24,7 @@ public:
     std::vector<engine::Ref<HintControl>> hints;
     engine::Ref<engine::Node> look;                   // the panes' parent, covering the canvas
     std::array<engine::Ref<engine::Node>, 4> panes;  // below, above, left and right of the hole
+    engine::Ref<engine::Node> ring;                   // over the hole's margin, rounding the light; may be none
 
     void OnEnable() override { Refresh(); }
     void LateUpdate() override { Refresh(); }

@@ -72,9 +72,11 @@ void TutorialSample::KillTutorial() {
     Deactivate();
 }
 
-// The guided step's hint comes first: one hint at a time.
+// The guided step's hint and the upgrade button's call come first: one hint at a time.
 bool TutorialSample::WayClear() {
     if (TutorialM::instance && TutorialM::instance->ShowsHint()) return false;
+    const GamePanel* hud = UIManager::instance ? UIManager::instance->gamePanel.Get() : nullptr;
+    if (hud && hud->upgradecursor && hud->upgradecursor->ActiveInHierarchy()) return false;
     return HudShown() && HandOverControl();
 }
 

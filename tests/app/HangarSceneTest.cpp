@@ -192,6 +192,32 @@ TEST_F(HangarScene, BeforeAnyPlaneThePanelShowsTheFirstLevelsAndPricesNotAnEmpty
 
 }  // namespace
 
+// The arrows lead to another plane, so they show only while there is one; a part at its highest
+// level keeps its button but covers it with a mark that reads as done.
+TEST_F(HangarScene, TheArrowsShowOnlyWithASecondPlaneAndAFullyUpgradedPartIsMarkedDone) {
+    keys::airport.Write(2);
+    keys::wingLevel(1).Write(ScriptableUpgrade::kHighestWingLevel);
+    Load();
+    Click("ProgressRunning.AddPlane");
+    Click("PlaneMarket.LevelOne");
+    app.Advance(0.5, 0.01f);
+    Node& panel = *hangar()._hangarPanel;
+    Click("HangarManager.OpenHangar");
+    ASSERT_EQ(hangar().HangarActive, 1);
+    EXPECT_FALSE(panel.Find("Left")->ActiveSelf());
+    EXPECT_FALSE(panel.Find("Right")->ActiveSelf());
+    EXPECT_EQ(hangar().wingMoney->GetText(), HangarManager::kMaxCost);
+    EXPECT_TRUE(panel.Find("Wings/Buy/Maxed")->ActiveInHierarchy());
+    EXPECT_FALSE(panel.Find("Engine/Buy/Maxed")->ActiveInHierarchy());
+    Click("HangarManager.CloseHangar");
+    Click("ProgressRunning.AddPlane");
+    Click("PlaneMarket.LevelOne");
+    app.Advance(0.5, 0.01f);
+    Click("HangarManager.OpenHangar");
+    EXPECT_TRUE(panel.Find("Left")->ActiveSelf());
+    EXPECT_TRUE(panel.Find("Right")->ActiveSelf());
+}
+
 namespace {
 
 const char* const kBuyTier[] = {"PlaneMarket.LevelOne", "PlaneMarket.LevelTwo", "PlaneMarket.LevelThree",

@@ -155,13 +155,14 @@ protected:
     }
 
     // A hand sits beside its control, on a line through the control's middle, its fingertip off
-    // the edge it faces by no more than its bob carries it in.
+    // the edge it faces: never over it, however far its bob carries it in, and never further off
+    // than the bob carries it out.
     static void ExpectPointsAt(const Node& hand, const Node& control) {
         const UiRect h = UiLayout::WorldRect(hand);
         const UiRect c = UiLayout::WorldRect(control);
         const float gap = std::max(std::max(c.min.x - h.max.x, h.min.x - c.max.x), std::max(c.min.y - h.max.y, h.min.y - c.max.y));
-        EXPECT_GT(gap, -12.0f) << hand.Name() << " lies over its control";
-        EXPECT_LT(gap, 10.0f) << hand.Name() << " is away from its control";
+        EXPECT_GT(gap, 0.0f) << hand.Name() << " lies over its control";
+        EXPECT_LT(gap, 24.0f) << hand.Name() << " is away from its control";
         const Vec2 off = glm::abs(h.Center() - c.Center());
         EXPECT_LT(std::min(off.x, off.y), 1.0f) << hand.Name() << " points beside its control";
         const UiRect screen = UiLayout::WorldRect(*hand.Parent());
@@ -359,7 +360,9 @@ TEST_F(TutorialScene, TheFreeHintWaitsForEachGuidedHintAndComesBackWhenItIsDone)
          false},
         {"hangar", [&] { Click("HangarManager.OpenHangar"); }, false},
         {"part bought", [&] { Click("HangarManager.BuyWings"); }, false},
-        {"hangar closed", [&] { Click("HangarManager.CloseHangar"); }, true},
+        {"hangar closed, the upgrade button still calling", [&] { Click("HangarManager.CloseHangar"); }, false},
+        {"upgrade call over", [&] { app.Advance(GamePanel::kHintShownSeconds, 0.05f); }, true},
+        {"upgrade call again", [&] { app.Advance(GamePanel::kHintHiddenSeconds, 0.05f); }, false},
     };
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.what);

@@ -213,7 +213,7 @@ TEST_P(HudLayout, TheHangarsMoneyLabelsAndRowsLieOnScreenClearOfEachOther) {
     app.Step(0.01f);
     const engine::UiRect screen = engine::UiLayout::WorldRect(Find("Canvas"));
     std::vector<std::pair<std::string, engine::UiRect>> parts;
-    for (const char* name : {"Money", "PlaneCount", "PlaneName", "Left", "Right", "Close", "Sheet"}) {
+    for (const char* name : {"Money", "Title", "PlaneCount", "PlaneName", "Left", "Right", "Close", "Sheet"}) {
         ASSERT_NE(ui.Find(name), nullptr) << name;
         parts.emplace_back(name, engine::UiLayout::WorldRect(*ui.Find(name)));
     }

@@ -89,6 +89,26 @@ TEST(UiText, WordsWrapAtTheLastSpaceThatFitsAndLongWordsBreakWhereTheyOverflow) 
     }
 }
 
+// Ten characters fit a line of 200: balancing keeps the number of lines and evens them out.
+TEST(UiText, ABalancedTextLeavesNoWordAloneOnItsLastLine) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"tap to buy a plane", {"tap to buy", "a plane"}},
+        {"abc de fgh ij", {"abc de", "fgh ij"}},  // plain wrapping: "abc de fgh", "ij"
+        {"one two", {"one two"}},               // one line stays one line
+        {"a b c d e f g h i j k l m n", {"a b c d e", "f g h i j", "k l m n"}},
+        {"abcdefghijklmnop", {"abcdefghij", "klmnop"}},  // a broken word is left as it breaks
+    };
+    for (const auto& c : cases) {
+        TextRun run;
+        run.text = c.text;
+        const TextLayout layout = TextLayout::Build({run}, {.fontSize = 40.0f, .balanced = true}, {200, 500});
+        EXPECT_EQ(LineTexts(layout), c.lines) << c.text;
+    }
+}
+
 TEST(UiText, TheBlockIsAlignedInsideTheRectAndLinesStackFromTheTop) {
     TextRun run;
     run.text = "ab cd";

@@ -84,6 +84,48 @@ TEST_F(MarketTest, ABuyButtonCanBeUsedExactlyWhileTheMoneyCoversItsTiersPrice) {
     }
 }
 
+// The buttons refuse exactly while a purchase would do nothing, and their caption says why: room
+// in the world first, since money would not help.
+TEST_F(MarketTest, ABuyButtonSaysWhyItCannotBeUsedWhileThatHolds) {
+    PlaneMarket& market = Open(4, 2, 0);
+    engine::Button& buy = scene().CreateNode("Buy1").AddComponent<engine::Button>();
+    engine::Node& mark = scene().CreateNode("Refusal");
+    engine::Text& caption = mark.AddComponent<engine::Text>();
+    buy.disabledMark = mark;
+    market.oneBuy = buy;
+    using Refusal = PlaneMarket::Refusal;
+    const struct {
+        int money;
+        bool busyAirports;  // both open airports without a plane await a flight
+        int planes;         // bought before the check
+        Refusal refusal;
+    } cases[] = {{499, false, 0, Refusal::NotEnoughMoney},
+                 {100000, false, 0, Refusal::None},
+                 {100000, true, 0, Refusal::NoFreeAirport},
+                 {0, true, 0, Refusal::NoFreeAirport},
+                 {100000, false, 2, Refusal::FleetFull},
+                 {0, false, 2, Refusal::FleetFull}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        GameManager::instance->money = 100000;
+        while (static_cast<int>(world().Planes.size()) < c.planes) market.LevelTwo();
+        for (int index = 0; index <= 2; ++index)
+            if (!world().AirportAt(index)->plane) world().AirportAt(index)->inFly = c.busyAirports;
+        GameManager::instance->money = c.money;
+        app.Step(0.02f);
+        EXPECT_EQ(market.RefusalOf(1), c.refusal);
+        EXPECT_EQ(buy.interactable, c.refusal == Refusal::None);
+        if (c.refusal != Refusal::None) {
+            EXPECT_EQ(caption.GetText(), PlaneMarket::CaptionOf(c.refusal));
+        }
+        const std::size_t planes = world().Planes.size();
+        market.LevelOne();
+        EXPECT_EQ(world().Planes.size(), planes + (c.refusal == Refusal::None ? 1u : 0u));
+        EXPECT_EQ(GameManager::instance->money, c.refusal == Refusal::None ? c.money - 500 : c.money);
+        for (int index = 0; index <= 2; ++index) world().AirportAt(index)->inFly = false;
+    }
+}
+
 // Each tier's stored price is its own: every tier is bought at the price stored under its key and
 // only that key is raised, so a price read from or written to another tier's key shows.
 TEST_F(MarketTest, EveryTierIsChargedThePriceStoredUnderItsOwnKeyAndRaisesOnlyThatKey) {
