@@ -639,8 +639,8 @@ void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
     fitter.maxListHeight = kSize.y - top - bottom;
     CityScroll& scroll = window.AddComponent<CityScroll>();
     scroll.content = content;
-    engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
-                                      "CLOSE", 44.0f, palette::kAirline, palette::kText, kWider);
+    engine::Button& close = AddButton(window, "Close", {0.0f, kit::kPanelPadding + kCloseHeight / 2.0f},
+                                      {400.0f, kCloseHeight}, kBottom, "CLOSE", 44.0f, palette::kAirline, palette::kText, kWider);
     kit::Bind(close, "CityScroll.Exit", scroll, &CityScroll::Exit);
     window.SetActive(false);
     nodes.destinations = scroll;
