@@ -822,7 +822,7 @@ Node& HudBuilder::BuildCover(Node& canvas) {
     // As large as the screen allows already: it shrinks back rather than break at larger text sizes.
     kit::AddText(kit::UiNode(cover, "Title", {0.0f, 0.0f}, {1000.0f, 220.0f}), "<b>SKYROUTES</b>", 150.0f,
                  TextAnchor::MiddleCenter, palette::kGold)
-        .minFontSize = 100.0f;
+        .minFontSize = 90.0f;  // at the largest text size, 135: the bold name still on one line
     return cover;
 }
 

@@ -24,7 +24,7 @@ void LoadingScene::Build(engine::Scene& scene) {
     // The name is as large as the screen allows already: it shrinks back rather than break.
     kit::AddText(kit::UiNode(canvas, "Title", {0.0f, 420.0f}, {1000.0f, 220.0f}), "<b>SKYROUTES</b>", 150.0f,
                  engine::TextAnchor::MiddleCenter, palette::kGold)
-        .minFontSize = 100.0f;
+        .minFontSize = 90.0f;  // at the largest text size, 135: the bold name still on one line
     kit::AddImage(kit::UiNode(canvas, "Plane", {0.0f, 0.0f}, {560.0f, 560.0f}), engine::Color::White(),
                   PlanePictures::Name(PlaneModelTemplate::kTiers));
     kit::AddText(kit::UiNode(canvas, "Caption", {0.0f, -520.0f}, {900.0f, 90.0f}), "LOADING", 56.0f, engine::TextAnchor::MiddleCenter,
