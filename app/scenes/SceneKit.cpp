@@ -57,6 +57,7 @@ engine::Text& AddNumber(engine::Node& node, std::string text, float fontSize, en
                         engine::Color color) {
     engine::Text& number = AddText(node, std::move(text), fontSize, alignment, color);
     number.minFontSize = kSmallestText;
+    number.wrap = false;  // a figure with a space in it ("1,965 km") shrinks like any other, never breaks
     return number;
 }
 
