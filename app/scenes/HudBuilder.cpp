@@ -127,7 +127,7 @@ constexpr float kPageWidth = 936.0f;
 
 Node& AddHeading(Node& page, const char* name, const char* text) {
     Node& node = kit::UiNode(page, name, {0.0f, 0.0f}, {kPageWidth, 64.0f});
-    kit::AddText(node, text, 40.0f, TextAnchor::MiddleLeft, palette::kGold);
+    kit::AddText(node, text, 40.0f, TextAnchor::MiddleLeft, palette::kGold).minFontSize = 28.0f;  // one line at every size
     return node;
 }
 
@@ -329,6 +329,7 @@ SettingSwitch& AddSettingSwitch(Node& row) {
     shown.state = kit::AddText(kit::UiNode(track, "State", {0.0f, 0.0f}, {90.0f, kTrack.y}), SettingSwitch::kOffText,
                                36.0f, TextAnchor::MiddleCenter, palette::kText);
     shown.state->raycastTarget = false;
+    shown.state->minFontSize = 24.0f;  // the word stays whole on the track at every text size
     shown.onTrack = palette::kAirline;
     shown.offTrack = palette::kLine;
     row.AddComponent<engine::Button>();
@@ -470,6 +471,8 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     engine::Button& collectAll = AddButton(header, "CollectAll", {-150.0f, 113.0f}, {420.0f, 90.0f}, kCentre, "COLLECT ALL",
                                            40.0f, palette::kGold, palette::kNight);
     kit::AddLeadingIcon(collectAll.GetNode(), icon::kPaid, palette::kNight);
+    // As it grows with the text it rises, clear of the header's two lines at the largest size.
+    collectAll.GetNode().GetComponent<engine::ScalesWithText>()->PositionAt(1.5f, {-150.0f, 150.0f});
     kit::Bind(collectAll, "ProgressRunning.CollectAll", running, &ProgressRunning::CollectAll);
     collectAll.GetNode().SetActive(false);
     running.collectAll = collectAll.GetNode();
@@ -713,20 +716,22 @@ void HudBuilder::BuildWelcomeBack(Node& canvas, GamePanel& panel) {
 
     Node& total = kit::UiNode(window, "Total", {0.0f, totalY}, {inner, kTotalHeight}, kBottom);
     kit::AddImage(total, palette::kPanel);
-    kit::AddText(kit::UiNode(total, "Label", {200.0f, 0.0f}, {360.0f, kTotalHeight}, kLeft), "TOTAL WAITING", 44.0f,
-                 TextAnchor::MiddleLeft);
+    kit::AddText(kit::UiNode(total, "Label", {240.0f, 0.0f}, {440.0f, kTotalHeight}, kLeft), "TOTAL WAITING", 44.0f,
+                 TextAnchor::MiddleLeft)
+        .minFontSize = 30.0f;  // on one line at every text size
     kit::AddIcon(total, "Coin", icon::kPaid, icon::Role::Hud, palette::kGold, {-380.0f, 0.0f}, kRight);
     welcome.totalText = kit::AddNumber(kit::UiNode(total, "Amount", {-180.0f, 0.0f}, {320.0f, kTotalHeight}, kRight), "0",
                                        56.0f, TextAnchor::MiddleLeft, palette::kGold);
 
     constexpr float kCloseWidth = 300.0f;
     constexpr float kButtonY = kit::kPanelPadding + kCloseHeight / 2.0f;  // from the foot, which moves with the list
+    // The two buttons share the window's width between them: they keep their size at every text size.
     engine::Button& close = AddButton(window, "Close", {-inner / 2.0f + kCloseWidth / 2.0f, kButtonY}, {kCloseWidth, kCloseHeight},
-                                      kBottom, "CLOSE", 44.0f);
+                                      kBottom, "CLOSE", 44.0f, palette::kAirline, palette::kText, kFixed);
     kit::Bind(close, "WelcomeBack.Close", welcome, &WelcomeBack::Close);
     const float collectWidth = inner - kCloseWidth - kGap;
     engine::Button& collect = AddButton(window, "CollectAll", {inner / 2.0f - collectWidth / 2.0f, kButtonY},
-                                        {collectWidth, kCloseHeight}, kBottom, "COLLECT ALL", 44.0f, palette::kGold, palette::kNight);
+                                        {collectWidth, kCloseHeight}, kBottom, "COLLECT ALL", 44.0f, palette::kGold, palette::kNight, kFixed);
     kit::AddLeadingIcon(collect.GetNode(), icon::kPaid, palette::kNight);
     kit::Bind(collect, "WelcomeBack.CollectAll", welcome, &WelcomeBack::CollectAll);
     welcome.collect = collect;
@@ -762,9 +767,9 @@ void HudBuilder::BuildStatistics(GamePanel& panel, HudNodes& nodes) {
 
 Node& HudBuilder::BuildStatisticsPage(Node& page, StatisticsPanel& statistics) {
     AddHeading(page, "HourlyHeading", "COINS PER HOUR, LAST 24 HOURS");
-    statistics.hourly = AddChart(page, "Hourly", 6);
+    statistics.hourly = AddChart(page, "Hourly", 8);
     AddHeading(page, "DailyHeading", "COINS PER DAY, LAST 30 DAYS");
-    statistics.daily = AddChart(page, "Daily", 7);
+    statistics.daily = AddChart(page, "Daily", 10);
     AddHeading(page, "TotalsHeading", "ALL TIME");
     BuildTotals(page, statistics);
     AddHeading(page, "RoutesHeading", "BEST-PAYING ROUTES");
@@ -798,7 +803,8 @@ void HudBuilder::BuildTotals(Node& page, StatisticsPanel& statistics) {
         *tiles[i].figure = kit::AddNumber(kit::UiNode(tile, "Figure", {250.0f, 28.0f}, {320.0f, 80.0f}, kLeft), "0", 56.0f,
                                           TextAnchor::MiddleLeft, palette::kGold);
         kit::AddText(kit::UiNode(tile, "Caption", {0.0f, -42.0f}, {kTile.x - 40.0f, 56.0f}), tiles[i].caption,
-                     kit::kSmallestText, TextAnchor::MiddleCenter, palette::kMuted);
+                     kit::kSmallestText, TextAnchor::MiddleCenter, palette::kMuted)
+            .minFontSize = 28.0f;  // on one line under its figure at every text size
     }
 }
 

@@ -22,8 +22,10 @@ void StatisticsRowTemplate::Build(Node& root) {
     StatisticsRow& row = root.AddComponent<StatisticsRow>();
     row.picture = kit::AddImage(kit::UiNode(root, "Picture", {70.0f, 0.0f}, {110.0f, 110.0f}, kLeft),
                                 engine::Color::White(), "");
-    row.title = kit::AddNumber(kit::UiNode(root, "Title", {400.0f, 26.0f}, {520.0f, 60.0f}, kLeft), "", 40.0f,
+    // Clear of the coin; a long route's name shrinks to keep to one line.
+    row.title = kit::AddNumber(kit::UiNode(root, "Title", {390.0f, 26.0f}, {440.0f, 60.0f}, kLeft), "", 40.0f,
                                TextAnchor::MiddleLeft);
+    row.title->minFontSize = 22.0f;
     row.detail = kit::AddNumber(kit::UiNode(root, "Detail", {400.0f, -30.0f}, {520.0f, 52.0f}, kLeft), "",
                                 kit::kSmallestText, TextAnchor::MiddleLeft, palette::kMuted);
     kit::AddIcon(root, "Coin", icon::kPaid, icon::Role::Row, palette::kGold, {-250.0f, 0.0f}, kRight);
