@@ -353,6 +353,8 @@ SettingChoice& AddTextSizeChoice(Node& row, SettingsPanel& panel) {
         SettingChoice::Segment shown{percent, kit::AddImage(segment, palette::kLine), {}, {}};
         shown.label = kit::AddLabel(segment, std::to_string(percent) + " %", 36.0f, palette::kMuted);
         shown.label->raycastTarget = false;
+        shown.label->minFontSize = 24.0f;  // "150 %" stays on one line in its segment at every text size
+        shown.label->wrap = false;
         Node& mark = kit::UiNode(segment, "Mark", {0.0f, 8.0f}, {kSegment.x - 50.0f, 6.0f}, {0.5f, 0.0f});
         kit::AddImage(mark, palette::kGold, "").raycastTarget = false;
         shown.mark = mark;
