@@ -47,14 +47,14 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kBottomRight{1.0f, 0.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using kit::anchor::kTopLeft;
+using kit::anchor::kTopRight;
+using kit::anchor::kTop;
+using kit::anchor::kBottom;
+using kit::anchor::kBottomRight;
+using kit::anchor::kLeft;
+using kit::anchor::kRight;
+using kit::anchor::kCentre;
 constexpr float kTitleHeight = 100.0f;
 constexpr float kCloseHeight = 110.0f;
 constexpr float kGap = 20.0f;  // between a window's parts

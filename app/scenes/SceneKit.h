@@ -22,6 +22,18 @@ inline constexpr float kSmallestText = 36.0f;
 inline constexpr float kPanelBorder = 2.0f;
 inline constexpr float kPanelPadding = 32.0f;
 
+// Anchors (and pivots) by the edge or corner of the parent a node keeps to.
+namespace anchor {
+inline constexpr engine::Vec2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vec2 kBottom{0.5f, 0.0f};
+inline constexpr engine::Vec2 kLeft{0.0f, 0.5f};
+inline constexpr engine::Vec2 kRight{1.0f, 0.5f};
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr engine::Vec2 kTopRight{1.0f, 1.0f};
+inline constexpr engine::Vec2 kBottomRight{1.0f, 0.0f};
+}  // namespace anchor
+
 // A UI node centred on its parent's anchor point `anchor` (0..1 each way), `offset` away from it.
 engine::Node& UiNode(engine::Node& parent, std::string name, engine::Vec2 offset, engine::Vec2 size,
                      engine::Vec2 anchor = {0.5f, 0.5f});

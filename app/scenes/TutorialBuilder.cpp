@@ -31,8 +31,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
+using kit::anchor::kTop;
+using kit::anchor::kBottom;
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr float kTipGap = 6.0f;     // between a fingertip and the control's edge
 constexpr float kBob = 16.0f;       // how far a hand moves toward its control and back

@@ -13,8 +13,8 @@ using engine::Node;
 using engine::TextAnchor;
 
 namespace {
-constexpr engine::Vec2 kLeft{0.0f, 0.5f};
-constexpr engine::Vec2 kRight{1.0f, 0.5f};
+using kit::anchor::kLeft;
+using kit::anchor::kRight;
 }  // namespace
 
 void DestinationRowTemplate::Build(Node& root) {

@@ -17,8 +17,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
+using kit::anchor::kLeft;
+using kit::anchor::kRight;
 constexpr float kActionWidth = 230.0f;
 constexpr auto kFixed = engine::ScalesWithText::Axes::Neither;  // laid out anew at 150 %
 
