@@ -24,6 +24,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShownWhile.h"
+#include "engine/ui/TextWidthFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/economy/WelcomeBack.h"
@@ -60,6 +61,14 @@ constexpr float kCloseHeight = 110.0f;
 constexpr float kGap = 20.0f;  // between a window's parts
 constexpr auto kFixed = engine::ScalesWithText::Axes::Neither;  // a box laid out anew at chosen text sizes
 constexpr auto kWider = engine::ScalesWithText::Axes::Width;    // a window's bottom button keeps to its padding
+
+// A round HUD button with its icon: ringed in the line colour so it reads over the sky as on the bar.
+engine::Icon& AddRoundButtonLook(Node& button, icon::Glyph glyph) {
+    engine::Image& disc = kit::AddImage(button, palette::kPanel, "circle");
+    disc.borderWidth = 3.0f * kit::kPanelBorder;
+    disc.borderColor = palette::kAirline;
+    return kit::AddIcon(button, "Icon", glyph, icon::Role::Hud, palette::kText);
+}
 
 template <class P>
 P& AddPanel(Node& canvas, const char* name) {
@@ -248,13 +257,13 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
     // Under the money, clear of the city bar's caption; the statistics screen binds it.
     Node& statistics = kit::UiNode(root, "StatisticsButton", {100.0f, -420.0f}, {120.0f, 120.0f}, kTopLeft);
-    kit::AddImage(statistics, palette::kBarBack, "circle");
-    kit::AddIcon(statistics, "Icon", icon::kStatistics, icon::Role::Hud, palette::kText);
+    AddRoundButtonLook(statistics, icon::kStatistics);
     nodes.statisticsButton = statistics.AddComponent<engine::Button>();
 
     Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
     engine::ScalesWithText::On(barNode, kFixed).PositionAt(1.25f, {0.0f, -235.0f}).PositionAt(1.5f, {0.0f, -365.0f});
-    kit::AddImage(barNode, palette::kBarBack);
+    // The track in the line colour, so the part still to fill reads against the night sky.
+    kit::AddImage(barNode, palette::kLine);
     engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 6.0f), palette::kGold);
     fill.type = engine::ImageType::Filled;
     engine::ProgressBar& bar = barNode.AddComponent<engine::ProgressBar>();
@@ -264,8 +273,10 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& caption = kit::UiNode(barNode, "Caption", {0.0f, -62.0f}, {900.0f, 64.0f});
     nodes.cityCaption = kit::AddText(caption, "NEXT: ", 44.0f);
     engine::ScalesWithText::On(caption, engine::ScalesWithText::Axes::Height).PositionAt(1.5f, {0.0f, -77.0f});
-    // The next city stays locked until the bar is full.
-    kit::AddIcon(barNode, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-332.0f, 0.0f});
+    // As wide as its words, so the lock saying the next city waits for a full bar sits just before them.
+    caption.AddComponent<engine::TextWidthFitter>().padding = 4.0f;
+    const float lock = icon::SizeOf(icon::Role::Row);
+    kit::AddIcon(caption, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-lock / 2.0f - 8.0f, 0.0f}, {0.0f, 0.5f});
 }
 
 // The gear at the top right, which opens and closes the settings window; the window itself is
@@ -274,9 +285,8 @@ SettingsPanel& HudBuilder::BuildSettings(Node& slot) {
     constexpr float kGear = 120.0f;
     SettingsPanel& panel = slot.AddComponent<SettingsPanel>();
     Node& gear = kit::UiNode(slot, "SettingsButton", {0.0f, -kGear / 2.0f}, {kGear, kGear}, kTop);
-    kit::AddImage(gear, palette::kBarBack, "circle");
     panel.settingsButton = gear;
-    panel.settingsIcon = kit::AddIcon(gear, "Icon", icon::kSettings, icon::Role::Hud, palette::kText).GetNode();
+    panel.settingsIcon = AddRoundButtonLook(gear, icon::kSettings).GetNode();
     kit::Bind(gear.AddComponent<engine::Button>(), "SettingsPanel.OnPressSettingsButton", panel,
               &SettingsPanel::OnPressSettingsButton);
     return panel;

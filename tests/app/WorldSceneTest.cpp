@@ -144,6 +144,21 @@ TEST_P(HudLayout, TheHudsPartsLieOnScreenWithoutOverlapping) {
     }
 }
 
+// The lock stands just before the caption's words, whatever city they name.
+TEST_P(HudLayout, TheLockSitsJustBeforeTheCitysCaption) {
+    engine::Text& caption = *Find("Canvas/GamePanel/LevelBar/Caption").GetComponent<engine::Text>();
+    for (const char* words : {"NEXT: ROME", "NEW: RIO DE JANEIRO"}) {
+        SCOPED_TRACE(words);
+        caption.SetText(words);
+        app.Step(0.01f);
+        const engine::UiRect lock = engine::UiLayout::WorldRect(Find("Canvas/GamePanel/LevelBar/Caption/Lock"));
+        const engine::UiRect text = engine::UiLayout::WorldRect(caption.GetNode());
+        const float gap = text.min.x - lock.max.x;
+        EXPECT_GE(gap, 0.0f);
+        EXPECT_LE(gap, 0.5f * lock.Width());
+    }
+}
+
 bool Inside(const engine::UiRect& inner, const engine::UiRect& outer) {
     constexpr float kSlack = 1e-2f;
     return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack && inner.max.x <= outer.max.x + kSlack &&
@@ -213,7 +228,7 @@ TEST_P(HudLayout, TheHangarsMoneyLabelsAndRowsLieOnScreenClearOfEachOther) {
     app.Step(0.01f);
     const engine::UiRect screen = engine::UiLayout::WorldRect(Find("Canvas"));
     std::vector<std::pair<std::string, engine::UiRect>> parts;
-    for (const char* name : {"Money", "Title", "PlaneCount", "PlaneName", "Left", "Right", "Close", "Sheet"}) {
+    for (const char* name : {"Money", "Title", "PlaneTier", "PlaneCount", "PlaneName", "Left", "Right", "Close", "Sheet"}) {
         ASSERT_NE(ui.Find(name), nullptr) << name;
         parts.emplace_back(name, engine::UiLayout::WorldRect(*ui.Find(name)));
     }
