@@ -26,6 +26,7 @@
 #include "engine/ui/ShownWhile.h"
 #include "engine/ui/TextWidthFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/economy/NewestCardReveal.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/economy/WelcomeBack.h"
 #include "game/flights/CoinManager.h"
@@ -501,6 +502,10 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     running.content = content;
     running.rectCity = content.Parent();
     AddEmptyFleetNote(fleet, content);
+    NewestCardReveal& reveal = fleet.AddComponent<NewestCardReveal>();
+    reveal.scroll = content.Parent()->GetComponent<engine::ScrollRect>();
+    reveal.cards = content;
+    reveal.glow = palette::kGoldDeep;
 }
 
 // Until the first plane's card comes, the cards' place says what it is for.
@@ -549,6 +554,10 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     Node& window = AddWindow(panel.GetNode(), "BuyPanel", {0.0f, 50.0f}, kSize, "BUY A PLANE");
     Node& market = kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
     PlaneMarket& component = panel.GetNode().CreateChild("PlaneMarket").AddComponent<PlaneMarket>();
+    if (NewestCardReveal* reveal = panel.progressPanel ? panel.progressPanel->GetComponent<NewestCardReveal>() : nullptr)
+        component.onPurchase.Add([ref = engine::Ref<NewestCardReveal>(*reveal)] {
+            if (ref) ref->Reveal();
+        });
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) BuildMarketTier(market, component, tier);
     engine::Button& left = AddButton(market, "Left", {70.0f, 60.0f}, {120.0f, 160.0f}, kLeft, "", 72.0f);
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
