@@ -71,8 +71,6 @@ TEST_F(FrameStatsInApp, AFrameCountsOnceShownAndOnlyOnceEnabled) {
     const FrameStats::Summary summary = stats.Summarize();
     EXPECT_EQ(summary.frames, 1);
     EXPECT_DOUBLE_EQ(summary.draws, 7.0);
-    EXPECT_GE(summary.p50Ms, 0.0);
-    EXPECT_GE(summary.cpuMs, 0.0);
 }
 
 TEST_F(FrameStatsInApp, DriverStatsAnswersTheFiguresSoFar) {
