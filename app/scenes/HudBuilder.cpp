@@ -473,8 +473,11 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     engine::Button& collectAll = AddButton(header, "CollectAll", {-150.0f, 113.0f}, {420.0f, 90.0f}, kCentre, "COLLECT ALL",
                                            40.0f, palette::kGold, palette::kNight);
     kit::AddLeadingIcon(collectAll.GetNode(), icon::kPaid, palette::kNight);
-    // As it grows with the text it rises, clear of the header's two lines at the largest size.
-    collectAll.GetNode().GetComponent<engine::ScalesWithText>()->PositionAt(1.5f, {-150.0f, 150.0f});
+    // As it grows with the text it rises, clear of the header's two lines, and keeps left of the
+    // upgrade button, which grows leftward from the screen's edge, as wide as its label needs.
+    collectAll.GetNode().GetComponent<engine::ScalesWithText>()
+        ->SizeAt(1.25f, {470.0f, 112.0f}).SizeAt(1.5f, {500.0f, 135.0f})
+        .PositionAt(1.25f, {-190.0f, 134.0f}).PositionAt(1.5f, {-245.0f, 155.0f});
     kit::Bind(collectAll, "ProgressRunning.CollectAll", running, &ProgressRunning::CollectAll);
     collectAll.GetNode().SetActive(false);
     running.collectAll = collectAll.GetNode();
