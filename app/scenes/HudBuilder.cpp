@@ -476,8 +476,8 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     // As it grows with the text it rises, clear of the header's two lines, and keeps left of the
     // upgrade button, which grows leftward from the screen's edge, as wide as its label needs.
     collectAll.GetNode().GetComponent<engine::ScalesWithText>()
-        ->SizeAt(1.25f, {470.0f, 112.0f}).SizeAt(1.5f, {500.0f, 135.0f})
-        .PositionAt(1.25f, {-190.0f, 134.0f}).PositionAt(1.5f, {-245.0f, 155.0f});
+        ->SizeAt(1.25f, {470.0f, 112.0f}).SizeAt(1.5f, {520.0f, 135.0f})
+        .PositionAt(1.25f, {-190.0f, 134.0f}).PositionAt(1.5f, {-255.0f, 155.0f});
     kit::Bind(collectAll, "ProgressRunning.CollectAll", running, &ProgressRunning::CollectAll);
     collectAll.GetNode().SetActive(false);
     running.collectAll = collectAll.GetNode();
