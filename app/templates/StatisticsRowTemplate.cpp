@@ -26,7 +26,7 @@ void StatisticsRowTemplate::Build(Node& root) {
     row.margin = kMargin;
     row.picture = kit::AddImage(kit::UiNode(root, "Picture", {70.0f, 0.0f}, {110.0f, 110.0f}, kLeft),
                                 engine::Color::White(), "");
-    // Clear of the coin; a long route's name takes a second line at the larger text sizes.
+    // Clear of the coin; a long route's name takes a second line rather than shrinking.
     Node& title = kit::UiNode(root, "Title", {kTextLeft + kTitleWidth / 2.0f, -kMargin - 30.0f}, {kTitleWidth, 60.0f}, kTopLeft);
     kit::HoldAtAnchor(title);
     row.title = kit::AddText(title, "", 40.0f, TextAnchor::MiddleLeft);
