@@ -14,21 +14,22 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/web/PageDriver.h"
 #include "engine/platform/web/WebCanvas.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 
-WebFrameLoop::WebFrameLoop(WebCanvas& canvas) : canvas(canvas) {
+WebFrameLoop::WebFrameLoop(WebCanvas& canvas, FrameLoopHooks hooks)
+    : canvas(canvas), hooks(std::move(hooks)), input(this->hooks.pressesControl) {
     focusListener = page.focusLost.Add([this] {
         Input::Reset();
         input.Reset();
     });
     shownListener = page.shown.Add([this] { Restart(); });
+    PageDriver::SetAnswer(this->hooks.command);
     FollowCanvasSize();
 }
 
 WebFrameLoop::~WebFrameLoop() {
+    PageDriver::SetAnswer({});
     page.focusLost.Remove(focusListener);
     page.shown.Remove(shownListener);
 }
@@ -80,9 +81,9 @@ void WebFrameLoop::FollowCanvasSize() {
     const Vec2 pixels = canvas.FitDrawingBuffer();
     input.SetViewport(canvas.CssOrigin(), canvas.CssSize(), pixels);
     if (!(pixels.x >= 1.0f && pixels.y >= 1.0f)) return;
-    if (pixels.x == Screen::Size().x && pixels.y == Screen::Size().y) return;
-    Screen::SetSize(pixels);
-    RenderWorld::Current().SetScreenSize(pixels);
+    if (pixels.x == screenPixels.x && pixels.y == screenPixels.y) return;
+    screenPixels = pixels;
+    if (hooks.screenResized) hooks.screenResized(pixels);
 }
 
 void WebFrameLoop::Restart() { lastFrame = -1.0; }
