@@ -49,15 +49,17 @@ try {
     }
     const started = Date.now();
     await page.goto(address + "?start-scene=Game", { waitUntil: "load" });
-    // As web-test's: the scene is built in the frame that loads it, so its first frame is drawn
-    // by the animation frame this one polls in.
+    // The scene is built before the page's first animation frame; two more animation frames
+    // after it is there and the game's own frame of one of them has drawn it.
     await page.waitForFunction(() => window.Module && window.Module.calledRun &&
       JSON.parse(window.skyroutesCommand('{"cmd":"scene"}')).scene === "Game", { timeout: 60000, polling: "raf" });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const firstFrame = Date.now() - started;
     const ready = await page.evaluate(() => Math.round(window.skyroutesTimes.runtime - window.skyroutesTimes.start));
     let line = `load ${i + 1}: wasm ready ${ready} ms after the page's script began, first frame of "Game" ${firstFrame} ms`;
     if (session) {
       const { profile: data } = await session.send("Profiler.stop");
+      if (process.env.SKYROUTES_PROFILE_FILE) (await import("node:fs")).writeFileSync(process.env.SKYROUTES_PROFILE_FILE, JSON.stringify(data));
       line += "\n" + top(data, 25).map(([name, ms]) => `  ${ms.toFixed(0).padStart(6)} ms  ${name}`).join("\n");
     }
     if (i === loads - 1) {
