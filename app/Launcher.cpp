@@ -33,6 +33,7 @@
 #include "engine/platform/Product.h"
 #include "engine/platform/WindowModule.h"
 #include "engine/render/FontFamily.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/PictureBackend.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
@@ -113,7 +114,11 @@ int Launcher::Run() {
         return RunHeadless(app);
     }
     if (!OpenWindow()) return kExitFailure;
-    return RunWindowed(app);
+    // A driver may ask for the figures at any time.
+    if (options.frameStats || options.driver) engine::FrameStats::Current().Enable();
+    const int code = RunWindowed(app);
+    if (options.frameStats) std::cout << engine::FrameStats::Line(engine::FrameStats::Current().Summarize()) << std::endl;
+    return code;
 }
 
 bool Launcher::ReadServicesConfig() {
@@ -175,6 +180,9 @@ engine::WindowPlatform::FrameLoopHooks Launcher::LoopHooks() {
     hooks.pressesControl = [](engine::Vec2 at) { return engine::EventSystem::Current().PressesControl(at); };
     hooks.wantsTextInput = [] { return engine::EventSystem::Current().Selected() != nullptr; };
     hooks.screenResized = SetScreenSize;
+    hooks.presented = [] {
+        engine::FrameStats::Current().Presented(engine::RenderWorld::Current().Backend().DrawCallsLastFrame());
+    };
     hooks.command = [](const std::string& line) {
         return engine::Driver::Serialize(engine::Driver::Current().Handle(line));
     };

@@ -41,6 +41,8 @@ public:
         std::function<bool()> wantsTextInput;
         // The drawable size in pixels, once when the loop is made and after every change.
         std::function<void(Vec2 pixels)> screenResized;
+        // After each frame that drew is shown (frame statistics).
+        std::function<void()> presented;
         // The reply line to one line of the automation interface, where the platform itself
         // takes them (a page's window.skyroutesCommand; a desktop's come through DriverLink).
         std::function<std::string(const std::string& line)> command;

@@ -57,7 +57,7 @@ void SdlFrameLoop::RunOnWallClock(const std::function<bool()>& stop) {
         if (app.IsPaused() || app.QuitRequested()) continue;
         app.Step(static_cast<float>(frameSeconds));
         if (stop && stop()) return;
-        window.Present();
+        Present();
         const bool distrusted = pacer.VsyncDistrusted();
         Sleep(pacer.WaitAfterFrame(Now(), Time::targetFrameRate, window.VsyncRate()));
         if (pacer.VsyncDistrusted() && !distrusted)
@@ -72,9 +72,14 @@ void SdlFrameLoop::RunDriven() {
         PumpEvents(kIdleWaitMs);
         MainThread::Drain();
         if (Time::frameCount == shown) continue;
-        window.Present();
+        Present();
         shown = Time::frameCount;
     }
+}
+
+void SdlFrameLoop::Present() {
+    window.Present();
+    if (hooks.presented) hooks.presented();
 }
 
 void SdlFrameLoop::Wake() {

@@ -41,6 +41,8 @@ public:
     static void Wake();
 
 private:
+    // Shows the frame and tells the application (FrameLoopHooks::presented).
+    void Present();
     void PumpEvents(int waitMs);
     void Dispatch(const SDL_Event& event);
     void FollowWindowSize();

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/web/PageDriver.h"
 #include "engine/platform/web/WebCanvas.h"
@@ -66,13 +67,16 @@ void WebFrameLoop::Frame() {
     if (app.IsPaused() || clock == Clock::Driven || PageDriver::Attached()) {
         MainThread::Drain();
         Restart();
-        return;
+    } else {
+        const double now = emscripten_get_now() / 1000.0;
+        const double seconds = lastFrame < 0.0 ? kFirstFrameSeconds : now - lastFrame;
+        lastFrame = now;
+        app.Step(static_cast<float>(seconds));
+        if (stop && stop()) app.Quit();
     }
-    const double now = emscripten_get_now() / 1000.0;
-    const double seconds = lastFrame < 0.0 ? kFirstFrameSeconds : now - lastFrame;
-    lastFrame = now;
-    app.Step(static_cast<float>(seconds));
-    if (stop && stop()) app.Quit();
+    // The browser shows what was drawn when this returns; driven frames drew in the driver's calls.
+    if (Time::frameCount != shownFrame && hooks.presented) hooks.presented();
+    shownFrame = Time::frameCount;
 }
 
 // Cheap enough each frame, and it catches what no event reports: a zoom that changes the device

@@ -8,6 +8,7 @@
 // through its key events, so it asks nothing about text input.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Event.h"
@@ -56,6 +57,7 @@ private:
     std::function<bool()> stop;
     double lastFrame = -1.0;  // seconds on the page's clock; below 0 after a pause
     Vec2 screenPixels{0.0f};  // the size the application last heard
+    std::int64_t shownFrame = -1;  // Time::frameCount when the browser last showed a frame
     ListenerId focusListener = 0;
     ListenerId shownListener = 0;
 };
