@@ -449,32 +449,37 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
         });
     panel.progressPanel = fleet;
 
-    // At 150 % the header takes two lines, the count under the title, between the buttons.
+    // From 125 % the header takes two lines, the count under the title, between the buttons.
     Node& header = kit::UiNode(fleet, "Header", {0.0f, -60.0f}, {1000.0f, 100.0f}, kTop);
-    engine::ScalesWithText::On(header, kFixed).SizeAt(1.5f, {1000.0f, 150.0f}).PositionAt(1.5f, {0.0f, -85.0f});
+    engine::ScalesWithText::On(header, kFixed)
+        .SizeAt(1.25f, {1000.0f, 150.0f}).SizeAt(1.5f, {1000.0f, 150.0f})
+        .PositionAt(1.25f, {0.0f, -85.0f}).PositionAt(1.5f, {0.0f, -85.0f});
     engine::Button& add =
         AddButton(header, "AddPlane", {140.0f, 0.0f}, {260.0f, 90.0f}, kLeft, "+ PLANE", 44.0f, palette::kGold, palette::kNight);
     kit::Bind(add, "ProgressRunning.AddPlane", running, &ProgressRunning::AddPlane);
     running.addbutton = add.GetNode();
     Node& fleetIcon =
         kit::AddIcon(header, "FleetIcon", icon::kFlight, icon::Role::Button, palette::kAirline, {-190.0f, 0.0f}).GetNode();
-    engine::ScalesWithText::On(fleetIcon, kFixed).PositionAt(1.25f, {-131.0f, 0.0f}).PositionAt(1.5f, {-64.0f, 37.0f});
+    engine::ScalesWithText::On(fleetIcon, kFixed).PositionAt(1.25f, {-58.0f, 37.0f}).PositionAt(1.5f, {-64.0f, 37.0f});
     Node& fleetLabel = kit::UiNode(header, "FleetLabel", {-70.0f, 0.0f}, {180.0f, 90.0f});
     kit::AddText(fleetLabel, "FLEET", 44.0f);
     engine::ScalesWithText::On(fleetLabel, kFixed)
-        .SizeAt(1.25f, {180.0f, 112.0f}).SizeAt(1.5f, {210.0f, 75.0f})
-        .PositionAt(1.25f, {-20.0f, 0.0f}).PositionAt(1.5f, {73.0f, 37.0f});
+        .SizeAt(1.25f, {200.0f, 75.0f}).SizeAt(1.5f, {210.0f, 75.0f})
+        .PositionAt(1.25f, {65.0f, 37.0f}).PositionAt(1.5f, {73.0f, 37.0f});
     Node& count = kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f});
     panel.totaltext = kit::AddNumber(count, "0 / 1", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
     engine::ScalesWithText::On(count, kFixed)
-        .SizeAt(1.25f, {175.0f, 112.0f}).SizeAt(1.5f, {290.0f, 70.0f})
-        .PositionAt(1.25f, {150.0f, 0.0f}).PositionAt(1.5f, {45.0f, -37.0f});
+        .SizeAt(1.25f, {290.0f, 70.0f}).SizeAt(1.5f, {290.0f, 70.0f})
+        .PositionAt(1.25f, {45.0f, -37.0f}).PositionAt(1.5f, {45.0f, -37.0f});
     // A tab on the header's top edge, so the header keeps every part it always shows.
     engine::Button& collectAll = AddButton(header, "CollectAll", {-150.0f, 113.0f}, {420.0f, 90.0f}, kCentre, "COLLECT ALL",
                                            40.0f, palette::kGold, palette::kNight);
     kit::AddLeadingIcon(collectAll.GetNode(), icon::kPaid, palette::kNight);
-    // As it grows with the text it rises, clear of the header's two lines at the largest size.
-    collectAll.GetNode().GetComponent<engine::ScalesWithText>()->PositionAt(1.5f, {-150.0f, 150.0f});
+    // As it grows with the text it rises, clear of the header's two lines, and keeps left of the
+    // upgrade button, which grows leftward from the screen's edge, as wide as its label needs.
+    collectAll.GetNode().GetComponent<engine::ScalesWithText>()
+        ->SizeAt(1.25f, {470.0f, 112.0f}).SizeAt(1.5f, {520.0f, 135.0f})
+        .PositionAt(1.25f, {-190.0f, 145.0f}).PositionAt(1.5f, {-255.0f, 155.0f});
     kit::Bind(collectAll, "ProgressRunning.CollectAll", running, &ProgressRunning::CollectAll);
     collectAll.GetNode().SetActive(false);
     running.collectAll = collectAll.GetNode();
@@ -487,7 +492,9 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
 
     // Clear of the header: the cards scroll between it and the panel's foot.
     Node& content = AddList(fleet, "Cards", {0.0f, -60.0f}, {1000.0f, 500.0f}, 12.0f);
-    engine::ScalesWithText::On(*content.Parent(), kFixed).SizeAt(1.5f, {1000.0f, 450.0f}).PositionAt(1.5f, {0.0f, -85.0f});
+    engine::ScalesWithText::On(*content.Parent(), kFixed)
+        .SizeAt(1.25f, {1000.0f, 450.0f}).SizeAt(1.5f, {1000.0f, 450.0f})
+        .PositionAt(1.25f, {0.0f, -85.0f}).PositionAt(1.5f, {0.0f, -85.0f});
     running.content = content;
     running.rectCity = content.Parent();
     AddEmptyFleetNote(fleet, content);

@@ -124,13 +124,16 @@ std::string Span(const engine::UiRect& rect) {
            std::to_string(rect.max.y) + ")";
 }
 
-// What is on screen together at rest: inside the screen and clear of each other.
+// What is on screen together at rest: inside the screen and clear of each other, the collect-all
+// tab over the fleet panel among them, as it shows once two planes have earnings waiting.
 TEST_P(HudLayout, TheHudsPartsLieOnScreenWithoutOverlapping) {
     const engine::UiRect screen = Find("Canvas").GetComponent<engine::Canvas>()->Rect();
+    for (const char* shown : {"Canvas/GamePanel/Upgrade", "Canvas/GamePanel/Fleet/Header/CollectAll"}) Find(shown).SetActive(true);
     std::vector<std::pair<std::string, engine::UiRect>> parts;
     for (const char* path : {"Canvas/GamePanel/CoinPanel", "Canvas/GamePanel/Level", "Canvas/GamePanel/Restart",
                              "Canvas/GamePanel/SettingsSlot", "Canvas/GamePanel/LevelBar",
-                             "Canvas/GamePanel/LevelBar/Caption", "Canvas/GamePanel/Upgrade", "Canvas/GamePanel/Fleet"})
+                             "Canvas/GamePanel/LevelBar/Caption", "Canvas/GamePanel/Upgrade", "Canvas/GamePanel/Fleet",
+                             "Canvas/GamePanel/Fleet/Header/CollectAll"})
         parts.emplace_back(path, engine::UiLayout::WorldRect(Find(path)));
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const engine::UiRect& r = parts[i].second;
