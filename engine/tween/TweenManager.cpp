@@ -39,10 +39,10 @@ double NonNegative(double seconds) { return seconds > 0.0 ? seconds : 0.0; }
 }  // namespace
 
 TweenManager::TweenManager() : app(Application::Current()), motion(MotionSettings::Current()) {
-    hook = app.AddHook(FramePhase::Tweens, [this] { Update(Time::deltaTime, Time::unscaledDeltaTime); });
+    hook = FrameHook(FramePhase::Tweens, [this] { Update(Time::deltaTime, Time::unscaledDeltaTime); });
 }
 
-TweenManager::~TweenManager() { app.RemoveHook(hook); }
+TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Current() { return Application::Current().GetService<TweenManager>(); }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 #include "engine/tween/MotionSettings.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenRecord.h"
@@ -82,7 +83,6 @@ private:
 
     Application& app;
     const MotionSettings& motion;
-    Application::HookId hook = 0;
     std::vector<std::unique_ptr<TweenRecord[]>> chunks;
     std::uint32_t slotCount = 0;
     std::vector<std::uint32_t> freeSlots;
@@ -90,6 +90,7 @@ private:
     std::vector<TweenId> running;         // tweens and sequences outside sequences, in creation order
     bool runningHasHoles = false;
     int busy = 0;  // depth of updates and callbacks in progress
+    FrameHook hook;  // last, so it goes before the pool it updates
 };
 
 }  // namespace engine
