@@ -34,6 +34,7 @@
 #include "engine/platform/Product.h"
 #include "engine/platform/WindowModule.h"
 #include "engine/render/FontFamily.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/PictureBackend.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
@@ -113,7 +114,11 @@ int Launcher::Run() {
         return RunHeadless(app);
     }
     if (!OpenWindow()) return kExitFailure;
-    return RunWindowed(app);
+    // A driver may ask for the figures at any time.
+    if (options.frameStats || options.driver) engine::FrameStats::Current().Enable();
+    const int code = RunWindowed(app);
+    if (options.frameStats) std::cout << engine::FrameStats::Line(engine::FrameStats::Current().Summarize()) << std::endl;
+    return code;
 }
 
 bool Launcher::ReadServicesConfig() {

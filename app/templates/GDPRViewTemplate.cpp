@@ -34,6 +34,9 @@ constexpr int kCanvasOrder = 20;  // above the privacy settings, which can open 
 constexpr engine::Vec2 kWideButton{860.0f, 140.0f};
 constexpr engine::Vec2 kCloseButton{120.0f, 120.0f};
 constexpr float kButtonRow[] = {120.0f, 290.0f, 460.0f};  // from the bottom, lowest first
+constexpr float kRowStep = kButtonRow[1] - kButtonRow[0];
+constexpr engine::Vec2 kCloseFromCorner{-100.0f, -140.0f};
+constexpr engine::Vec2 kLandscapeCloseFromCorner{-100.0f, -100.0f};
 constexpr float kListTop = 260.0f;
 constexpr const char* kPublisher = Pelora::CMP::ConsentPartners::kPublisherName;
 
@@ -227,12 +230,18 @@ engine::Text& Say(engine::Node& parent, std::string name, std::string text, floa
 }
 
 engine::Button& BottomButton(engine::Node& page, std::string name, std::string label, int row, engine::Color color) {
-    return screen::ActionButton(page, std::move(name), std::move(label), {0.0f, kButtonRow[row] + kWideButton.y * 0.5f},
-                                kWideButton, color);
+    engine::Button& button = screen::ActionButton(page, std::move(name), std::move(label),
+                                                  {0.0f, kButtonRow[row] + kWideButton.y * 0.5f}, kWideButton, color);
+    const float landscapeY = screen::kLandscapeMargin + kRowStep * static_cast<float>(row) + kWideButton.y * 0.5f;
+    screen::InLandscape(button.GetNode(), kit::anchor::kBottom, {screen::kButtonColumnX, landscapeY}, kWideButton);
+    return button;
 }
 
 engine::Button& CloseButton(engine::Node& page) {
-    return screen::ActionButton(page, "Close", "X", {-100.0f, -140.0f}, kCloseButton, screen::kSecondary, {1.0f, 1.0f});
+    engine::Button& button =
+        screen::ActionButton(page, "Close", "X", kCloseFromCorner, kCloseButton, screen::kSecondary, kit::anchor::kTopRight);
+    screen::InLandscape(button.GetNode(), kit::anchor::kTopRight, kLandscapeCloseFromCorner, kCloseButton);
+    return button;
 }
 
 // The list's bottom edge sits above `buttons` rows of buttons.
@@ -288,7 +297,9 @@ void AddExpander(engine::Node& list, const PurposeRow& purpose) {
 
 engine::Node& BuildWelcomePage(engine::Node& root, publisher::GDPRView& view) {
     engine::Node& page = screen::Page(root, "Welcome");
-    kit::AddIcon(page, "PrivacyIcon", icon::kPrivacy, icon::Role::Hud, palette::kGold, {0.0f, -52.0f}, {0.5f, 1.0f});
+    engine::Icon& privacy = kit::AddIcon(page, "PrivacyIcon", icon::kPrivacy, icon::Role::Hud, palette::kGold, {0.0f, -52.0f},
+                                         kit::anchor::kTop);
+    screen::InLandscape(privacy.GetNode(), kit::anchor::kTop, {screen::kTextColumnX, -36.0f}, privacy.GetNode().Rect()->sizeDelta);
     screen::Title(page, "Your privacy");
     Say(ListAbove(page, 3), "Text", WelcomeText());
     view.acceptWelcomePageButton = BottomButton(page, "Accept", "Accept all", 2, screen::kAccept);
@@ -422,7 +433,9 @@ void GDPRViewTemplate::Register() {
 }
 
 void GDPRViewTemplate::Build(engine::Node& root) {
-    root.AddComponent<engine::Canvas>().sortOrder = kCanvasOrder;
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortOrder = kCanvasOrder;
+    canvas.referenceTurnsWithScreen = true;
     kit::AddImage(kit::Stretch(root, "Dim"), screen::kDim, "");
     publisher::GDPRView& view = root.AddComponent<publisher::GDPRView>();
     for (auto build : {BuildWelcomePage, BuildDataPage, BuildPersonalizePage, BuildPurposesPage, BuildPartnersPage,

@@ -5,9 +5,11 @@
 #include <array>
 #include <memory>
 
+#include "app/content/WorldCities.h"
 #include "app/scenes/Palette.h"
 #include "app/templates/PlaneMeshes.h"
 #include "app/templates/PlanePictures.h"
+#include "engine/render/HorizonShrink.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/flights/ParkedAttitude.h"
@@ -22,6 +24,11 @@ namespace {
 
 constexpr float kParkedScale = 1.0f;
 constexpr float kSelectedScale = 1.25f;
+// Facing cosines of a parked plane's ground (0 on the horizon): it is gone just before the
+// horizon and whole again well inside it. Shrinking into its ground over that wide a band keeps
+// even a selected Jumbo, parked above the ground as it is, within the globe's edge.
+constexpr float kParkedHiddenAt = 0.05f;
+constexpr float kParkedShrinkBand = 0.3f;
 
 // From a small prop plane to a wide-body: faster, richer and farther-flying.
 const std::array<PlaneTier, PlaneModelTemplate::kTiers> kTierTable{{
@@ -37,6 +44,15 @@ std::shared_ptr<engine::Material> PaintOf(int tier) {
     auto& paint = paints[static_cast<std::size_t>(tier - 1)];
     if (!paint) paint = std::make_shared<engine::Material>(PlaneModelTemplate::Path(tier), Color::White(), engine::MaterialKind::Lit);
     return paint;
+}
+
+// Parked on the globe at the origin, it shrinks into its ground as the ground nears the horizon.
+void SinksAtHorizon(Node& body) {
+    engine::HorizonShrink& shrink = body.AddComponent<engine::HorizonShrink>();
+    shrink.centre = engine::Vec3(0.0f);
+    shrink.groundRadius = content::WorldCities::kGlobeRadius;
+    shrink.hiddenAt = kParkedHiddenAt;
+    shrink.band = kParkedShrinkBand;
 }
 
 int KnownTier(int tier) { return tier >= 1 && tier <= PlaneModelTemplate::kTiers ? tier : 1; }
@@ -57,6 +73,7 @@ void PlaneModelTemplate::Build(Node& root, int tier) {
     Node& body = root.CreateChild("Body");
     BuildBody(body, tier);
     body.AddComponent<ParkedAttitude>();
+    SinksAtHorizon(body);
     Node& trail = root.CreateChild("Trail");
     trail.SetLocalPosition({0.0f, 0.0f, -0.5f * PlaneMeshes::Length(tier)});
     engine::TrailRenderer& smoke = trail.AddComponent<engine::TrailRenderer>();

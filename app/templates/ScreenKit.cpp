@@ -6,6 +6,7 @@
 
 #include "app/scenes/Palette.h"
 #include "app/scenes/SceneKit.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/TextHeightFitter.h"
 #include "engine/ui/ScrollRect.h"
@@ -22,7 +23,18 @@ constexpr float kRowPadding = 10.0f;  // above and below a row's label
 constexpr engine::Vec2 kTrackSize{280.0f, 96.0f};
 constexpr engine::Vec2 kKnobSize{80.0f, 80.0f};
 constexpr float kSecondaryOutline = 3.0f;
+constexpr float kListSide = 60.0f;  // portrait: between the list and the screen's sides
+constexpr float kTitleWidth = 940.0f;
+constexpr float kTitleHeight = 150.0f;
 }  // namespace
+
+engine::TurnsWithScreen& InLandscape(engine::Node& node, engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+    engine::RectData landscape;
+    landscape.anchorMin = landscape.anchorMax = anchor;
+    landscape.anchoredPosition = offset;
+    landscape.sizeDelta = size;
+    return engine::TurnsWithScreen::On(node, landscape);
+}
 
 engine::Node& Inset(engine::Node& parent, std::string name, float left, float top, float right, float bottom) {
     engine::Node& node = parent.CreateChild(std::move(name));
@@ -41,14 +53,22 @@ engine::Node& Page(engine::Node& parent, std::string name) {
 }
 
 engine::Text& Title(engine::Node& page, std::string text) {
-    engine::Node& node = kit::UiNode(page, "Title", {0.0f, -140.0f}, {940.0f, 150.0f}, {0.5f, 1.0f});
+    engine::Node& node = kit::UiNode(page, "Title", {0.0f, -140.0f}, {kTitleWidth, kTitleHeight}, kit::anchor::kTop);
+    InLandscape(node, kit::anchor::kTop, {kTextColumnX, kLandscapeTitleY}, {kTitleWidth, kTitleHeight});
     engine::Text& title = kit::AddText(node, std::move(text), kTitleSize, engine::TextAnchor::MiddleCenter, palette::kGold);
     title.raycastTarget = false;
     return title;
 }
 
 engine::Node& ScrollList(engine::Node& page, float top, float bottom) {
-    engine::Node& viewport = Inset(page, "List", 60.0f, top, 60.0f, bottom);
+    engine::Node& viewport = Inset(page, "List", kListSide, top, kListSide, bottom);
+    // The text column, from under the title to the bottom, as wide as the portrait list.
+    engine::RectData landscape;
+    landscape.anchorMin = {0.5f, 0.0f};
+    landscape.anchorMax = {0.5f, 1.0f};
+    landscape.sizeDelta = {engine::Canvas::kReferenceResolution.x - 2.0f * kListSide, -(kLandscapeTextTop + kLandscapeMargin)};
+    landscape.anchoredPosition = {kTextColumnX, (kLandscapeMargin - kLandscapeTextTop) * 0.5f};
+    engine::TurnsWithScreen::On(viewport, landscape);
     viewport.AddComponent<engine::TouchArea>();
     viewport.AddComponent<engine::RectMask>();
     engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();

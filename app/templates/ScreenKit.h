@@ -1,6 +1,8 @@
 // ScreenKit: the parts the publisher's screens are built from (pages, titles, scrolling lists,
 // paragraphs, buttons and consent switches), laid out for the 1080x1920 canvas so that body text
-// stays readable on a 540x960 phone.
+// stays readable on a 540x960 phone. On a landscape screen the canvas turns to 1920x1080, so text
+// keeps the size it has on the same phone held upright, and a page puts its title and text in a
+// column left of the middle and its buttons in a column right of it, stacked up from the bottom.
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextHeightFitter.h"
+#include "engine/ui/TurnsWithScreen.h"
 #include "publisher/consent/ToogleController.h"
 #include "publisher/consent/ToogleType.h"
 
@@ -21,6 +24,13 @@ inline constexpr float kTitleSize = 64.0f;
 inline constexpr float kBodySize = 44.0f;
 inline constexpr float kButtonTextSize = 48.0f;
 inline constexpr float kListWidth = 920.0f;  // a scrolling list's rows
+
+// Landscape: the middles of the two columns, from the page's middle, and the room they leave.
+inline constexpr float kTextColumnX = -460.0f;
+inline constexpr float kButtonColumnX = 490.0f;
+inline constexpr float kLandscapeTitleY = -120.0f;  // from the top
+inline constexpr float kLandscapeTextTop = 200.0f;  // under the title
+inline constexpr float kLandscapeMargin = 50.0f;    // above the lowest button and under the text
 
 // The game's palette: the publisher's screens look like the game's own panels.
 inline constexpr engine::Color kPage = palette::kNight;
@@ -32,6 +42,8 @@ inline constexpr engine::Color kSwitchOff = palette::kLine;
 
 // A node covering its parent, `left`, `top`, `right` and `bottom` in from its edges.
 engine::Node& Inset(engine::Node& parent, std::string name, float left, float top, float right, float bottom);
+// Gives `node` its place on a landscape screen: centred `offset` from its parent's point `anchor`.
+engine::TurnsWithScreen& InLandscape(engine::Node& node, engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
 // A full-screen page with its background.
 engine::Node& Page(engine::Node& parent, std::string name);
 engine::Text& Title(engine::Node& page, std::string text);

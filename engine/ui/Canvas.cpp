@@ -11,7 +11,9 @@ namespace engine {
 float Canvas::ScaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     if (!(referenceResolution.x > 0.0f && referenceResolution.y > 0.0f)) return 1.0f;
-    const Vec2 ratio = Screen::Size() / referenceResolution;
+    const bool turned = referenceTurnsWithScreen && Screen::Landscape() != (referenceResolution.x > referenceResolution.y);
+    const Vec2 reference = turned ? Vec2(referenceResolution.y, referenceResolution.x) : referenceResolution;
+    const Vec2 ratio = Screen::Size() / reference;
     switch (screenMatchMode) {
         case ScreenMatchMode::Expand: return std::min(ratio.x, ratio.y);
         case ScreenMatchMode::Shrink: return std::max(ratio.x, ratio.y);

@@ -29,6 +29,9 @@ public:
     // stays fully visible and tappable; the spare room goes to whichever side the screen has more.
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.0f;  // 0 width, 1 height (MatchWidthOrHeight only)
+    // The reference turned on its side when the screen is: a screen laid out for both orientations
+    // (TurnsWithScreen) keeps the size it has on the same phone held upright.
+    bool referenceTurnsWithScreen = false;
     float constantScaleFactor = 1.0f; // ConstantPixelSize only
     int sortOrder = 0;
 

@@ -13,6 +13,8 @@ public:
     static Vec2 Size() { return size; }
     static float Width() { return size.x; }
     static float Height() { return size.y; }
+    // Wider than tall: a phone turned on its side, or a desktop window.
+    static bool Landscape() { return size.x > size.y; }
     // Sizes below one pixel on either side are refused with a log line.
     static void SetSize(Vec2 pixels);
 

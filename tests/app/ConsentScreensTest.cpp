@@ -1,6 +1,6 @@
 // The consent screens as the app builds them: accepting, the "all" switches, page moves and their
-// way back, the learn-more page, switch clicks, taps on links, readable text, and the privacy
-// settings with the e-mail box.
+// way back, the learn-more page, switch clicks, taps on links, readable text, pages that fit a
+// phone held either way, and the privacy settings with the e-mail box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include "PublisherAppTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/TextScale.h"
 #include "publisher/consent/ConsentIDs.h"
 #include "publisher/consent/ConsentPartners.h"
 #include "publisher/consent/GDPRView.h"
@@ -249,6 +251,65 @@ TEST_F(ConsentScreens, EveryTextIsLargeEnoughToReadOnASmallPhone) {
     for (const engine::Text* text : texts) {
         EXPECT_GE(text->fontSize, 40.0f) << text->GetNode().Path();
         for (const auto& run : text->Runs()) EXPECT_TRUE(run.size == 0.0f || run.size >= 40.0f) << text->GetNode().Path();
+    }
+}
+
+// The page's own buttons, not those in its scrolling list.
+std::vector<engine::UiRect> PageButtons(engine::Node& page) {
+    std::vector<engine::Button*> buttons;
+    page.GetComponentsInChildren(buttons);
+    std::vector<engine::UiRect> rects;
+    for (const engine::Button* button : buttons) {
+        const engine::Node* n = &button->GetNode();
+        while (n != &page && n->Name() != "List") n = n->Parent();
+        if (n == &page) rects.push_back(engine::UiLayout::WorldRect(button->GetNode()));
+    }
+    return rects;
+}
+
+// Held upright or on its side, at the smallest and the largest text: each page's buttons lie wholly
+// on the screen, clear of each other and of the page's text, and the text is as large as on a small
+// phone held upright.
+TEST_F(ConsentScreens, EveryPageFitsThePhoneHeldEitherWayAtEveryTextSize) {
+    struct Restore {
+        ~Restore() {
+            engine::Screen::SetSize(engine::Screen::kDefaultSize);
+            engine::TextScale::Set(engine::TextScale::kDefaultPercent);
+        }
+    } restore;
+    constexpr float kSmallPhoneScale = 0.5f;  // 540x960 on the 1080x1920 canvas
+    for (const engine::Vec2 size : {engine::Vec2(540.0f, 960.0f), engine::Vec2(1280.0f, 720.0f)}) {
+        for (const int percent : {100, 150}) {
+            engine::Screen::SetSize(size);
+            engine::TextScale::Set(percent);
+            std::vector<engine::Node*> pages;
+            std::vector<engine::Node*> screens;
+            for (int index = 0; index <= GDPRView::kLearnMorePage; ++index) {
+                GDPRView& view = Open(index);
+                screens.push_back(&view.GetNode());
+                pages.push_back(&PageNode(view, index));
+            }
+            screens.push_back(CMP::OpenSettingsScreen());
+            pages.push_back(screens.back()->Find("Settings"));
+            Advance(GDPRView::kPageSlideSeconds + 0.05);
+            for (engine::Node* page : pages) {
+                SCOPED_TRACE(page->Path() + " at " + std::to_string(static_cast<int>(size.x)) + "x" +
+                             std::to_string(static_cast<int>(size.y)) + ", text " + std::to_string(percent) + " %");
+                const engine::UiRect screen = engine::UiLayout::WorldRect(*page->Parent());
+                EXPECT_GE(engine::Canvas::RootOf(*page)->ScaleFactor(), kSmallPhoneScale);
+                const engine::Node* list = page->Find("List");
+                const engine::Node* intro = page->Find("Intro");
+                const engine::UiRect text = engine::UiLayout::WorldRect(list ? *list : *intro);
+                const std::vector<engine::UiRect> buttons = PageButtons(*page);
+                ASSERT_FALSE(buttons.empty());
+                for (std::size_t i = 0; i < buttons.size(); ++i) {
+                    EXPECT_EQ(buttons[i].Intersect(screen), buttons[i]) << "button " << i << " off the screen";
+                    EXPECT_FALSE(buttons[i].Overlaps(text)) << "button " << i << " over the text";
+                    for (std::size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(buttons[i].Overlaps(buttons[j])) << i << " and " << j;
+                }
+            }
+            for (engine::Node* node : screens) engine::DestroyImmediate(node);
+        }
     }
 }
 

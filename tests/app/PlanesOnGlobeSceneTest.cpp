@@ -1,6 +1,6 @@
 // The real scene "Game" with the real templates, looked at as a player sees the globe: a plane that
-// takes off flies over the route line it draws, and a parked plane is shown at its airport, upright
-// on the globe, after a purchase, a landing and a relaunch.
+// takes off flies over the route line it draws, a parked plane is shown at its airport, upright on
+// the globe, after a purchase, a landing and a relaunch, and never past the globe's edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +13,16 @@
 #include "app/content/WorldCities.h"
 #include "app/templates/FlightTemplate.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/ItemPlane.h"
 #include "game/flights/Jet.h"
 #include "game/flights/PlaneController.h"
+#include "game/world/CameraManager.h"
 #include "game/world/LevelContainer.h"
+#include "game/world/SphereRotater.h"
 #include "GameSceneTest.h"
 #include "SceneButtons.h"
 
@@ -125,6 +128,53 @@ TEST_F(PlanesOnGlobe, APlaneTakingOffFliesAlongItsRouteLineFromItsFirstFrames) {
         flown = glm::dot(plane - start, onward);
     }
     EXPECT_GT(flown, 0.0f) << "the plane flew towards its destination";
+}
+
+// The camera, held still, looks at the globe from `degrees` round from straight over `city`.
+void LookFrom(engine::Node& camera, const Node& city, float degrees) {
+    const Vec3 up = glm::normalize(city.Position());
+    const Vec3 side = glm::normalize(glm::cross(up, std::abs(up.y) < 0.9f ? engine::kUp : engine::kRight));
+    const float a = degrees * engine::kDeg2Rad;
+    camera.SetPosition((up * std::cos(a) + side * std::sin(a)) * std::abs(SphereRotater::kOrbitDistance));
+}
+
+// How far outside the globe's outline the camera sees a point, in degrees; negative inside it.
+float PastTheOutline(Vec3 point, Vec3 eye) {
+    const float outline = std::asin(content::WorldCities::kGlobeRadius / glm::length(eye));
+    return std::acos(glm::dot(glm::normalize(point - eye), glm::normalize(-eye))) / engine::kDeg2Rad - outline / engine::kDeg2Rad;
+}
+
+// Parked above its airport, a plane would show past the globe's edge once its city is round the
+// horizon: it sinks into its ground instead, is gone before the horizon and whole facing the camera.
+TEST_F(PlanesOnGlobe, AParkedPlaneNeverShowsPastTheGlobesEdge) {
+    Buy();
+    ASSERT_FALSE(world().Planes.empty());
+    const PlaneController& pc = *world().Planes.front()->GetComponent<PlaneController>();
+    const Node& city = *pc.PlaneAirport;
+    const auto& body = *pc.GetNode().Child(0)->GetComponent<engine::MeshRenderer>();
+    engine::Node& camera = engine::Camera::Main()->GetNode();
+    CameraManager::instance->SetEnabled(false);
+    const float horizon = std::acos(content::WorldCities::kGlobeRadius / std::abs(SphereRotater::kOrbitDistance)) / engine::kDeg2Rad;
+    for (float degrees = 0.0f; degrees <= 120.0f; degrees += 1.0f) {
+        LookFrom(camera, city, degrees);
+        app.Step(1.0f / 60.0f);
+        const float size = body.GetNode().LocalScale().x;  // of its full size
+        SCOPED_TRACE(std::to_string(degrees) + " degrees from overhead, the horizon at " + std::to_string(horizon));
+        if (degrees <= 30.0f) {
+            EXPECT_FLOAT_EQ(size, 1.0f) << "whole while facing the camera";
+        }
+        if (degrees > horizon) {
+            EXPECT_EQ(size, 0.0f) << "gone past the horizon";
+        }
+        if (degrees > horizon - 8.0f && degrees < horizon - 4.0f) {
+            EXPECT_GT(size, 0.0f) << "still there just before it";
+        }
+        if (size == 0.0f) continue;
+        float farthest = -90.0f;
+        for (const Vec3& p : body.mesh->Positions())
+            farthest = std::max(farthest, PastTheOutline(body.GetNode().TransformPoint(p), camera.Position()));
+        EXPECT_LT(farthest, 0.1f) << "its farthest point past the globe's edge, in degrees";
+    }
 }
 
 // A plane shown at its airport: at its parking slot on the globe's surface, at its parking size,

@@ -1,9 +1,13 @@
-// Tests of UI layout: rects from anchors, pivots and sizes, nesting with scale, and canvas scaling.
+// Tests of UI layout: rects from anchors, pivots and sizes, nesting with scale, canvas scaling, and
+// a rect laid out for each orientation of the screen.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScalesWithText.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextScale.h"
+#include "engine/ui/TurnsWithScreen.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -114,6 +118,7 @@ TEST_F(UiLayoutTree, TheCanvasScalesToTheScreenByItsMatchRule) {
         float matchWidthOrHeight;
         float scale;
         Vec2 canvasSize;
+        bool turnsWithScreen = false;
     } cases[] = {
         {{1080, 1920}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 1.0f, {1080, 1920}},
         {{540, 960}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 0.5f, {1080, 1920}},
@@ -124,6 +129,11 @@ TEST_F(UiLayoutTree, TheCanvasScalesToTheScreenByItsMatchRule) {
          {2160 / 1.41421356f, 1920 / 1.41421356f}},
         {{2160, 1920}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1, 1.0f, {2160, 1920}},
         {{800, 600}, CanvasScaleMode::ConstantPixelSize, ScreenMatchMode::Expand, 0, 2.0f, {400, 300}},
+        {{1280, 720}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 0.375f, {1280 / 0.375f, 1920}},
+        // Turned with the screen: a landscape screen has the size the same phone has upright.
+        {{1280, 720}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 1280.0f / 1920, {1920, 1080}, true},
+        {{2400, 1080}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 1.0f, {2400, 1080}, true},
+        {{540, 960}, CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 0.5f, {1080, 1920}, true},
     };
     Canvas& canvas = *canvasNode.GetComponent<Canvas>();
     canvas.constantScaleFactor = 2.0f;
@@ -132,10 +142,38 @@ TEST_F(UiLayoutTree, TheCanvasScalesToTheScreenByItsMatchRule) {
         canvas.scaleMode = c.mode;
         canvas.screenMatchMode = c.match;
         canvas.matchWidthOrHeight = c.matchWidthOrHeight;
+        canvas.referenceTurnsWithScreen = c.turnsWithScreen;
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y;
         EXPECT_TRUE(SameRect(UiLayout::WorldRect(canvasNode), {{0, 0}, c.canvasSize}));
         EXPECT_LT(glm::distance(canvas.CanvasToScreen(c.canvasSize), c.screen), 1e-2f);
     }
+}
+
+// Laid out for portrait by its text size, for landscape by the rect it is given, at any text size;
+// each turn shows in the next frame.
+TEST_F(UiLayoutTree, ARectTurnsWithTheScreenAndKeepsItsTextSizedPortraitPlace) {
+    Node& button = canvasNode.CreateChild("button");
+    const RectData portrait = MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 300}, {860, 140});
+    button.EnsureRect() = portrait;
+    ScalesWithText::On(button, ScalesWithText::Axes::Neither).PositionAt(1.5f, {0, 160});
+    const RectData landscape = MakeRect({.5f, 0}, {.5f, 0}, {.5f, .5f}, {490, 120}, {860, 140});
+    TurnsWithScreen::On(button, landscape);
+    TextScale::Set(150);
+    const struct {
+        Vec2 screen;
+        Vec2 anchor, position;
+    } turns[] = {{{1080, 1920}, {.5f, .5f}, {0, 160}},
+                 {{1920, 1080}, {.5f, 0}, {490, 120}},
+                 {{1080, 1920}, {.5f, .5f}, {0, 160}}};
+    for (const auto& turn : turns) {
+        Screen::SetSize(turn.screen);
+        app.Step(1.0f / 60.0f);
+        const RectData& rect = *button.Rect();
+        EXPECT_EQ(rect.anchorMin, turn.anchor) << turn.screen.x << "x" << turn.screen.y;
+        EXPECT_EQ(rect.anchoredPosition, turn.position) << turn.screen.x << "x" << turn.screen.y;
+        EXPECT_EQ(rect.sizeDelta, portrait.sizeDelta);
+    }
+    TextScale::Set(TextScale::kDefaultPercent);
 }
 
 TEST_F(UiLayoutTree, ScreenPointsMapIntoTheCanvasOfTheNode) {

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerClickHandler.h"
@@ -61,7 +62,7 @@ void SdlFrameLoop::RunOnWallClock(const std::function<bool()>& stop) {
         if (app.IsPaused() || app.QuitRequested()) continue;
         app.Step(static_cast<float>(frameSeconds));
         if (stop && stop()) return;
-        window.Present();
+        Present();
         const bool distrusted = pacer.VsyncDistrusted();
         Sleep(pacer.WaitAfterFrame(Now(), Time::targetFrameRate, window.VsyncRate()));
         if (pacer.VsyncDistrusted() && !distrusted)
@@ -76,9 +77,14 @@ void SdlFrameLoop::RunDriven() {
         PumpEvents(kIdleWaitMs);
         MainThread::Drain();
         if (Time::frameCount == shown) continue;
-        window.Present();
+        Present();
         shown = Time::frameCount;
     }
+}
+
+void SdlFrameLoop::Present() {
+    window.Present();
+    FrameStats::Current().Presented(RenderWorld::Current().Backend().DrawCallsLastFrame());
 }
 
 void SdlFrameLoop::Wake() {

@@ -38,6 +38,8 @@ public:
     static void Wake();
 
 private:
+    // Shows the frame and tells FrameStats.
+    void Present();
     void PumpEvents(int waitMs);
     void Dispatch(const SDL_Event& event);
     void FollowWindowSize();
