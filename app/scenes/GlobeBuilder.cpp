@@ -224,22 +224,27 @@ void BuildInformation(Node& airport, Node& head, AirPort& component) {
 // On the pin while a VIP customer waits: the star badge and, under it, a VIP tag that says what it
 // is, on which the countdown (child 1) reads beside the word until a plane takes the customer. Each
 // keeps its own place, so other overlays keep off them and a name still fits beside the star; they
-// never give way, and nothing of lower priority shows over them.
+// never give way, and nothing of lower priority shows over them, but as parts of one mark they hide
+// together where any of them would run under the HUD, never drawn cut by it.
 void BuildVipCustomer(Node& airport, Node& head, AirPort& component) {
     Node& marker = AddOverlayCanvas(airport, "VipCustomer", overlay::kVipOrder);
     const int priority = overlay::kVipPriority + component.airportsNumber;
     Node& badge = kit::UiNode(marker, "Badge", {0.0f, 0.0f}, Vec2(kVipBadgeSize), {0.0f, 0.0f});
     AddOverlayImage(badge, engine::Color::White(), GlobePictures::kVipStar);
-    Anchor(badge, head, {0.0f, 0.0f}, priority).givesWay = false;
+    const auto part = [&marker](engine::ScreenAnchor& anchor) {
+        anchor.givesWay = false;
+        anchor.partOf = marker;
+    };
+    part(Anchor(badge, head, {0.0f, 0.0f}, priority));
     Node& tag = kit::UiNode(badge, "Tag", {0.0f, 0.0f}, kVipTagSize, {0.0f, 0.0f});
     AddOverlayImage(tag, palette::kVip, "rounded");
-    Anchor(tag, head, kVipTagOffset, priority).givesWay = false;
+    part(Anchor(tag, head, kVipTagOffset, priority));
     AddOverlayText(kit::UiNode(tag, "Word", {kVipWordX, 0.0f}, {kVipCountdownWidth, kVipTagSize.y}), "VIP", kNameSize,
                    engine::TextAnchor::MiddleCenter, palette::kNight);
     Node& countdown = kit::UiNode(marker, "Countdown", {0.0f, 0.0f}, {kVipCountdownWidth, kVipTagSize.y}, {0.0f, 0.0f});
     AddOverlayText(countdown, "", kNameSize, engine::TextAnchor::MiddleCenter, palette::kNight);
     engine::ScreenAnchor& timer = Anchor(countdown, head, kCountdownOffset, priority);
-    timer.givesWay = false;
+    part(timer);
     timer.pivotFollowsOffset = false;  // its middle on the tag, right of the word
     countdown.Rect()->pivot = Vec2(0.5f);
     countdown.SetActive(false);

@@ -320,8 +320,11 @@ Node& AddSettingsRow(Node& window, const char* name, int row, icon::Glyph glyph,
     kit::AddImage(node, palette::kPanel);
     const float left = -kRowWidth / 2.0f + kit::kPanelPadding;
     kit::AddIcon(node, "Icon", glyph, icon::Role::Row, palette::kAirline, {left + 20.0f, 0.0f});
-    kit::AddText(kit::UiNode(node, "Label", {left + 64.0f + labelWidth / 2.0f, 0.0f}, {labelWidth, kSettingsRow}),
-                 label, 40.0f, TextAnchor::MiddleLeft, palette::kText);
+    engine::Text& text = kit::AddText(kit::UiNode(node, "Label", {left + 64.0f + labelWidth / 2.0f, 0.0f}, {labelWidth, kSettingsRow}),
+                                      label, 40.0f, TextAnchor::MiddleLeft, palette::kText);
+    // A row holds one line: a name that would run into its control shrinks a little instead.
+    text.wrap = false;
+    text.minFontSize = kit::kSmallestText;
     return node;
 }
 
@@ -492,6 +495,7 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
         ->SizeAt(1.25f, {470.0f, 112.0f}).SizeAt(1.5f, {520.0f, 135.0f})
         .PositionAt(1.25f, {-190.0f, 145.0f}).PositionAt(1.5f, {-255.0f, 155.0f});
     kit::Bind(collectAll, "ProgressRunning.CollectAll", running, &ProgressRunning::CollectAll);
+    collectAll.GetNode().AddComponent<engine::AnchorKeepOut>();  // over the globe, like the panel it stands on
     collectAll.GetNode().SetActive(false);
     running.collectAll = collectAll.GetNode();
     engine::Button& open = AddButton(header, "Open", {-110.0f, 0.0f}, {200.0f, 90.0f}, kRight, "OPEN", 40.0f);
@@ -542,13 +546,22 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
     upgrade.GetNode().SetActive(false);
     panel.upgradebutton = upgrade.GetNode();
     // A hint, not a second button: on a plate like the tutorial's texts, pointing down at its control.
-    Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 115.0f}, {220.0f, 90.0f});
-    kit::AddImage(hint, palette::kNight.WithAlpha(0.88f)).raycastTarget = false;
-    kit::AddText(kit::UiNode(hint, "Label", {-25.0f, 0.0f}, {140.0f, 80.0f}), "TAP!", 44.0f, TextAnchor::MiddleCenter,
-                 palette::kGold)
-        .raycastTarget = false;
-    kit::AddIcon(hint, "Arrow", icon::kPointDown, icon::Role::Button, palette::kGold, {65.0f, 0.0f});
-    hint.AddComponent<BlinkText>();
+    // Its foot stays above the button's top edge, by more than its pulse swells it, so as both grow
+    // with the text the plate rises clear of the button and its label keeps one line; the globe's
+    // names give way to it.
+    constexpr float kArrowRoom = 70.0f;
+    Node& hint = kit::UiNode(upgrade.GetNode(), "Hint", {0.0f, 24.0f}, {220.0f, 90.0f}, kTop);
+    hint.EnsureRect().pivot = kBottom;
+    engine::ScalesWithText::On(hint);
+    hint.AddComponent<engine::AnchorKeepOut>();
+    Node& plate = kit::Stretch(hint, "Plate");
+    kit::AddImage(plate, palette::kNight.WithAlpha(0.88f)).raycastTarget = false;
+    Node& label = kit::Stretch(plate, "Label");
+    label.EnsureRect().sizeDelta = {-kArrowRoom, 0.0f};
+    label.EnsureRect().anchoredPosition = {-kArrowRoom / 2.0f, 0.0f};
+    kit::AddText(label, "TAP!", 44.0f, TextAnchor::MiddleCenter, palette::kGold).raycastTarget = false;
+    kit::AddIcon(plate, "Arrow", icon::kPointDown, icon::Role::Button, palette::kGold, {-kArrowRoom / 2.0f - 10.0f, 0.0f}, kRight);
+    plate.AddComponent<BlinkText>();
     hint.SetActive(false);
     panel.upgradecursor = hint;
 }
@@ -559,6 +572,12 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
 void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     constexpr Vec2 kSize{960.0f, 1100.0f};
     Node& window = AddWindow(panel.GetNode(), "BuyPanel", {0.0f, 50.0f}, kSize, "BUY A PLANE");
+    // At larger text sizes the window grows downward, its top kept under the money, so the plane's
+    // picture keeps its size below the two lines of the tutorial's text and the page's parts
+    // move down with the window's middle.
+    engine::ScalesWithText::On(window, kFixed)
+        .SizeAt(1.25f, {kSize.x, 1272.0f}).SizeAt(1.5f, {kSize.x, 1455.0f})
+        .PositionAt(1.25f, {0.0f, -36.0f}).PositionAt(1.5f, {0.0f, -127.5f});
     Node& market = kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
     PlaneMarket& component = panel.GetNode().CreateChild("PlaneMarket").AddComponent<PlaneMarket>();
     if (NewestCardReveal* reveal = panel.progressPanel ? panel.progressPanel->GetComponent<NewestCardReveal>() : nullptr)
@@ -569,12 +588,15 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     engine::Button& left = AddButton(market, "Left", {70.0f, 60.0f}, {120.0f, 160.0f}, kLeft, "", 72.0f);
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "PlaneMarket.LeftArrow", component, &PlaneMarket::LeftArrow);
+    engine::ScalesWithText::On(left.GetNode(), kFixed).PositionAt(1.25f, {70.0f, 74.0f}).PositionAt(1.5f, {70.0f, 133.0f});
     engine::Button& right = AddButton(market, "Right", {-70.0f, 60.0f}, {120.0f, 160.0f}, kRight, "", 72.0f);
     kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
     kit::Bind(right, "PlaneMarket.RightArrow", component, &PlaneMarket::RightArrow);
+    engine::ScalesWithText::On(right.GetNode(), kFixed).PositionAt(1.25f, {-70.0f, 74.0f}).PositionAt(1.5f, {-70.0f, 133.0f});
     nodes.market = component;
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
                                       "CLOSE", 44.0f, palette::kAirline, palette::kText, kWider);
+    close.GetNode().GetComponent<engine::ScalesWithText>()->PositionAt(1.25f, {0.0f, -535.0f}).PositionAt(1.5f, {0.0f, -612.5f});
     kit::Bind(close, "GamePanel.PSalesClose", panel, &GamePanel::PSalesClose);
     window.SetActive(false);
     panel.buyPanel = window;
@@ -595,6 +617,7 @@ void AddTierDots(Node& page, int tier) {
     constexpr float kDot = 22.0f;
     constexpr float kPitch = 44.0f;
     Node& dots = kit::UiNode(page, "TierDots", {0.0f, 365.0f}, {kPitch * PlaneModelTemplate::kTiers, kDot});
+    engine::ScalesWithText::On(dots, kFixed).PositionAt(1.25f, {0.0f, 430.0f}).PositionAt(1.5f, {0.0f, 480.0f});
     for (int dot = 1; dot <= PlaneModelTemplate::kTiers; ++dot) {
         const float x = (static_cast<float>(dot) - (PlaneModelTemplate::kTiers + 1) * 0.5f) * kPitch;
         kit::AddImage(kit::UiNode(dots, "Dot", {x, 0.0f}, {kDot, kDot}), dot == tier ? palette::kGold : palette::kLine,
@@ -613,7 +636,8 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
     static constexpr const char* kHandler[] = {"PlaneMarket.LevelOne", "PlaneMarket.LevelTwo", "PlaneMarket.LevelThree",
                                                "PlaneMarket.LevelFour"};
     const PlaneTier& figures = PlaneModelTemplate::Tier(tier);
-    // At larger text sizes the picture gives up room to the name and the figures, which take two lines.
+    // At larger text sizes the picture keeps its size; the name and the figures, which take two
+    // lines, and the button below them move down into the window's grown foot.
     Node& page = kit::Stretch(market, "Tier-" + std::to_string(tier));
     kit::AddImage(kit::UiNode(page, "Picture", {0.0f, 160.0f}, {360.0f, 360.0f}), engine::Color::White(),
                   PlanePictures::Name(tier));
@@ -621,18 +645,17 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
                  TextAnchor::MiddleCenter, palette::kGold);
     kit::AddIcon(page, "RangeIcon", icon::kRange, icon::Role::Row, palette::kMuted, {-370.0f, -150.0f});
     kit::AddText(kit::UiNode(page, "Figures", {20.0f, -150.0f}, {740.0f, 60.0f}), FiguresLine(figures), 40.0f);
-    engine::ScalesWithText::On(*page.Find("Picture"), kFixed)
-        .SizeAt(1.25f, {300.0f, 300.0f}).SizeAt(1.5f, {240.0f, 240.0f})
-        .PositionAt(1.25f, {0.0f, 190.0f}).PositionAt(1.5f, {0.0f, 220.0f});
+    engine::ScalesWithText::On(*page.Find("Picture"), kFixed).PositionAt(1.25f, {0.0f, 174.0f}).PositionAt(1.5f, {0.0f, 228.5f});
     engine::ScalesWithText::On(*page.Find("Name"), kFixed)
         .SizeAt(1.25f, {700.0f, 100.0f}).SizeAt(1.5f, {800.0f, 111.0f})
-        .PositionAt(1.25f, {0.0f, -10.0f}).PositionAt(1.5f, {0.0f, 30.0f});
-    engine::ScalesWithText::On(*page.Find("RangeIcon"), kFixed).PositionAt(1.25f, {-395.0f, -130.0f}).PositionAt(1.5f, {-395.0f, -100.0f});
+        .PositionAt(1.25f, {0.0f, -66.0f}).PositionAt(1.5f, {0.0f, -17.5f});
+    engine::ScalesWithText::On(*page.Find("RangeIcon"), kFixed).PositionAt(1.25f, {-395.0f, -176.0f}).PositionAt(1.5f, {-395.0f, -145.0f});
     engine::ScalesWithText::On(*page.Find("Figures"), kFixed)
         .SizeAt(1.25f, {740.0f, 116.0f}).SizeAt(1.5f, {740.0f, 140.0f})
-        .PositionAt(1.25f, {20.0f, -130.0f}).PositionAt(1.5f, {20.0f, -100.0f});
+        .PositionAt(1.25f, {20.0f, -176.0f}).PositionAt(1.5f, {20.0f, -145.0f});
     AddTierDots(page, tier);
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
+    engine::ScalesWithText::On(buy.GetNode(), kFixed).PositionAt(1.25f, {0.0f, 11.0f}).PositionAt(1.5f, {0.0f, -22.5f});
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
     price->minFontSize = kit::kSmallestText;
     kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kNight);
@@ -641,7 +664,7 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
     kit::AddText(refusal, PlaneMarket::CaptionOf(PlaneMarket::Refusal::NotEnoughMoney), kit::kSmallestText,
                  TextAnchor::MiddleCenter, palette::kMuted);
     engine::ScalesWithText::On(refusal, engine::ScalesWithText::Axes::Height)
-        .PositionAt(1.25f, {0.0f, -225.0f}).PositionAt(1.5f, {0.0f, -208.0f});
+        .PositionAt(1.25f, {0.0f, -268.0f}).PositionAt(1.5f, {0.0f, -255.0f});
     buy.disabledMark = refusal;
     kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
     engine::Ref<engine::Text>* labels[] = {&component.onePrice, &component.twoPrice, &component.threePrice, &component.fourPrice};

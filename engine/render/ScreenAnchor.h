@@ -52,6 +52,10 @@ public:
     // it hides; on another side it keeps a further clearance off other targets' markers, so it
     // never reads as a neighbour's label.
     bool triesOtherSides = false;
+    // The mark (a badge and its tag) this node is one part of, named by a node they share: the
+    // parts show whole or not at all, and where any of them would run under a UI area kept clear
+    // every part hides, whether or not it gives way.
+    Ref<Node> partOf;
     int priority = 0;       // where anchors overlap on screen, the higher one keeps its place
     bool givesWay = true;   // false: shown whatever it overlaps; it still keeps others off its place
     float fadeSeconds = 0.2f;

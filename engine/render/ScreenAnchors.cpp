@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Time.h"
 #include "engine/render/AnchorKeepOut.h"
@@ -60,6 +61,7 @@ void ScreenAnchors::Run() {
     });
     taken.clear();
     for (const AnchorKeepOut* area : keepOuts) taken.push_back(ScreenRect(area->GetNode()));
+    FindMarksKeptOut();
     for (ScreenAnchor* anchor : ordered) {
         Settle(*anchor);
         Fade(*anchor, seconds);
@@ -156,9 +158,26 @@ float ScreenAnchors::MarkerPixels(const ScreenAnchor& anchor, const Camera& came
     return glm::length(Vec2(edge) - Vec2(screen));
 }
 
+void ScreenAnchors::FindMarksKeptOut() {
+    marksKeptOut.clear();
+    const std::span<const UiRect> areas(taken.data(), keepOuts.size());
+    for (const ScreenAnchor* anchor : anchors) {
+        const Node* mark = anchor->partOf.Get();
+        if (!mark || !anchor->inView || MarkKeptOut(*anchor)) continue;
+        const UiRect rect = ScreenRect(anchor->GetNode());
+        if (std::any_of(areas.begin(), areas.end(), [&](const UiRect& area) { return area.Overlaps(rect); }))
+            marksKeptOut.push_back(mark);
+    }
+}
+
+bool ScreenAnchors::MarkKeptOut(const ScreenAnchor& anchor) const {
+    const Node* mark = anchor.partOf.Get();
+    return mark && std::find(marksKeptOut.begin(), marksKeptOut.end(), mark) != marksKeptOut.end();
+}
+
 void ScreenAnchors::Settle(ScreenAnchor& anchor) {
     anchor.wanted = false;
-    if (!anchor.inView) return;
+    if (!anchor.inView || MarkKeptOut(anchor)) return;
     if (anchor.givesWay && !Fits(anchor, ScreenRect(anchor.GetNode()), 0.0f) &&
         !(anchor.triesOtherSides && TakeAnotherSide(anchor)))
         return;

@@ -3,8 +3,9 @@
 // over its target as the main camera sees it (none is in view while a later camera covers the main
 // one's picture); the areas kept clear are taken first, then, highest priority first, each anchor
 // the camera sees takes its place on the screen unless it gives way and a place it would cover is
-// taken, another target's marker lies there, or it would run off a screen it must stay on; last,
-// each fades toward shown or hidden. A steady frame allocates nothing: the lists are kept.
+// taken, another target's marker lies there, or it would run off a screen it must stay on (a mark
+// with a part under an area kept clear hides whole, each of its parts); last, each fades toward
+// shown or hidden. A steady frame allocates nothing: the lists are kept.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,9 @@ private:
     // Mirrors the placed node about the target's x (canvas units) when only that keeps it on screen.
     static void FlipAtScreenEdge(ScreenAnchor& anchor, float targetX);
     void Settle(ScreenAnchor& anchor);
+    // Notes the marks that have a part in view under an area kept clear.
+    void FindMarksKeptOut();
+    bool MarkKeptOut(const ScreenAnchor& anchor) const;
     // Whether another target's marker lies under the rect.
     bool CoversOtherMarker(const ScreenAnchor& anchor, const UiRect& rect, float margin = 0.0f) const;
     static bool OnScreen(const ScreenAnchor& anchor);
@@ -77,6 +81,7 @@ private:
     std::vector<AnchorKeepOut*> keepOuts;
     std::vector<ScreenAnchor*> ordered;  // per-pass scratch: highest priority first
     std::vector<UiRect> taken;           // per-pass scratch: places shown so far, screen pixels
+    std::vector<const Node*> marksKeptOut;  // per-pass scratch: marks hidden whole
     std::uint64_t enabled = 0;
     double lastRun = 0.0;  // Time::preciseUnscaledTime
 };

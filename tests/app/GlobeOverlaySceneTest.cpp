@@ -136,3 +136,21 @@ TEST_F(GlobeOverlayScene, NoNameShowsUnderTheHudsTop) {
         }
     }
 }
+
+// A waiting VIP's star, tag and countdown never give way, yet where the HUD reaches over any of
+// them the whole mark hides: here the HUD's top covers only the star's upper edge.
+TEST_F(GlobeOverlayScene, AWaitingVipsMarkHidesWholeWhereTheHudReachesOverAnyOfIt) {
+    app.Advance(1.5, kStep);
+    AirPort& paris = *City("PARIS").GetComponent<AirPort>();
+    paris.VIPActive();
+    paris.vip = true;
+    app.Advance(1.05, kStep);
+    Node* parts[] = {&City("PARIS", "VipCustomer/Badge"), &City("PARIS", "VipCustomer/Badge/Tag"),
+                     &City("PARIS", "VipCustomer/Countdown")};
+    for (Node* part : parts) ASSERT_FLOAT_EQ(Visibility(*part), 1.0f) << part->Name() << " in the open";
+
+    Node& solid = Find("Canvas/GamePanel/TopStrip/Solid");
+    solid.Rect()->sizeDelta.y = 1920.0f - Rect(*parts[0]).max.y + 5.0f;  // its foot just over the star's top
+    app.Advance(0.5, kStep);
+    for (Node* part : parts) EXPECT_FLOAT_EQ(Visibility(*part), 0.0f) << part->Name();
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -12,8 +13,10 @@
 
 #include "app/Launcher.h"
 #include "engine/core/Application.h"
+#include "engine/render/FontFamily.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,6 +28,9 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneNames.h"
 #include "game/frame/UIManager.h"
+#include "game/tutorial/TutorialM.h"
+#include "game/tutorial/TutorialPanel.h"
+#include "game/tutorial/TutorialSample.h"
 #include "game/world/CameraManager.h"
 #include "game/world/LevelContainer.h"
 #include "game/GameTestScene.h"
@@ -249,6 +255,88 @@ TEST_P(HudLayout, TheHangarsMoneyLabelsAndRowsLieOnScreenClearOfEachOther) {
             EXPECT_TRUE(Inside(engine::UiLayout::WorldRect(*node), engine::UiLayout::WorldRect(*ui.Find(row)))) << row << "/" << part;
         }
     }
+}
+
+// Lays text out with the game's own font while it lives, so a label's lines are the ones the
+// player reads.
+struct GameFont {
+    GameFont() { engine::FontMetrics::SetDefault(engine::FontFamily::DejaVuSans()); }
+    ~GameFont() { engine::FontMetrics::SetDefault(nullptr); }
+};
+
+// The most a hint's pulse swells it, about its middle.
+engine::UiRect Pulsed(engine::UiRect rest, engine::Vec2 turnedHalf) {
+    constexpr float kPulse = 1.2f;
+    return {rest.Center() - turnedHalf * kPulse, rest.Center() + turnedHalf * kPulse};
+}
+
+// The hints at the upgrade button: the tutorial's call to tap it keeps its word on one line on its
+// plate, on screen and clear of the button however far its pulse swells it, and the sample's
+// hand, turned and at the top of its pulse, stays off the button.
+TEST_P(HudLayout, TheHintsBesideTheUpgradeButtonLeaveItClearAndTheirWordOnOneLine) {
+    const GameFont font;
+    Node& upgrade = Find("Canvas/GamePanel/Upgrade");
+    upgrade.SetActive(true);
+    Node& hint = *upgrade.Find("Hint");
+    hint.SetActive(true);
+    app.Step(0.01f);
+    const engine::UiRect button = engine::UiLayout::WorldRect(upgrade);
+    const engine::UiRect rest = engine::UiLayout::WorldRect(hint);
+    const engine::UiRect plate = Pulsed(rest, rest.Size() * 0.5f);
+    EXPECT_TRUE(Inside(plate, engine::UiLayout::WorldRect(Find("Canvas")))) << Span(plate);
+    EXPECT_FALSE(Overlap(plate, button)) << Span(plate) << " / " << Span(button);
+    const engine::Text& label = *hint.Find("Plate/Label")->GetComponent<engine::Text>();
+    const engine::TextLayout layout = label.Layout();
+    ASSERT_EQ(layout.Lines().size(), 1u);
+    EXPECT_LE(layout.Lines()[0].width, engine::UiLayout::LocalSize(label.GetNode()).x);
+
+    const Node& hand = UIManager::instance->tutorialPanel->hand->GetNode();
+    const engine::UiRect still = engine::UiLayout::WorldRect(hand);
+    const float turn = glm::radians(TutorialSample::kHandTurn);
+    const engine::Vec2 half = still.Size() * 0.5f;
+    const engine::UiRect pulsed =
+        Pulsed(still, {half.x * std::cos(turn) + half.y * std::sin(turn), half.x * std::sin(turn) + half.y * std::cos(turn)});
+    EXPECT_FALSE(Overlap(pulsed, button)) << Span(pulsed) << " / " << Span(button);
+}
+
+// Each settings row names its setting on one line, beside its control, never wrapped under it.
+TEST_P(HudLayout, EverySettingsRowNamesItsSettingOnOneLineClearOfItsControl) {
+    const GameFont font;
+    Node& body = Find("Canvas/GamePanel/SettingsSheet/SettingsWindow/Body");
+    const engine::UiRect segment = engine::UiLayout::WorldRect(*body.Find("TextSize/Size100"));
+    for (const char* row : {"Sound", "Vibration", "TextSize", "ReduceMotionButton", "LandingNoticesButton", "PrivacyButton",
+                            "RateUsButton"}) {
+        const Node& node = *body.Find(std::string(row) + "/Label");
+        const engine::TextLayout layout = node.GetComponent<engine::Text>()->Layout();
+        ASSERT_EQ(layout.Lines().size(), 1u) << row;
+        EXPECT_LE(layout.Lines()[0].width, engine::UiLayout::LocalSize(node).x) << row;
+    }
+    EXPECT_FALSE(Overlap(engine::UiLayout::WorldRect(*body.Find("TextSize/Label")), segment));
+}
+
+// The market's page at every text size: the plane's picture keeps its size, the tutorial's text
+// over the page's top leaves it in sight, and the picture, the arrows, the name, the figures, the
+// refusal, the price and the close button lie clear of each other.
+TEST_P(HudLayout, TheMarketsPictureKeepsItsSizeInSightAndThePagesPartsKeepApart) {
+    Node& window = Find("Canvas/GamePanel/BuyPanel");
+    window.SetActive(true);
+    Node& text = *TutorialM::instance->TutoText2;
+    text.SetActive(true);
+    app.Step(0.01f);
+    app.Step(0.01f);
+    Node& picture = *window.Find("Market/Tier-1/Picture");
+    EXPECT_EQ(engine::UiLayout::LocalSize(picture), engine::Vec2(360.0f));
+    const engine::UiRect seen = engine::UiLayout::WorldRect(picture);
+    const engine::UiRect covered = seen.Intersect(engine::UiLayout::WorldRect(text));
+    EXPECT_LE(covered.Height(), seen.Height() / 8.0f) << Span(seen) << " under the text";
+    std::vector<std::pair<std::string, engine::UiRect>> parts;
+    for (const char* path : {"Market/Tier-1/Picture", "Market/Left", "Market/Right", "Market/Tier-1/Name", "Market/Tier-1/Figures",
+                             "Market/Tier-1/Refusal", "Market/Tier-1/Buy", "Close"})
+        parts.emplace_back(path, engine::UiLayout::WorldRect(*window.Find(path)));
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+                << parts[i].first << " / " << parts[j].first << ": " << Span(parts[i].second) << " / " << Span(parts[j].second);
 }
 
 // Sums and prices grow without bound: the largest ones still fit their boxes on one line.

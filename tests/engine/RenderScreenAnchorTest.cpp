@@ -221,6 +221,37 @@ TEST_F(RenderScreenAnchor, AnAreaKeptClearHidesWhatGivesWayUnderItWhileTheAreaIs
     }
 }
 
+// A badge over its target and its tag under it, neither giving way, with an area kept clear under
+// the tag only: as parts of one mark both hide while the area is there, never the badge cut off
+// from its tag; as separate anchors both show over it.
+TEST_F(RenderScreenAnchor, AMarkWithAPartUnderAnAreaKeptClearHidesWholeThoughNoPartGivesWay) {
+    Node& bar = canvas.CreateChild("Bar");
+    bar.EnsureRect().sizeDelta = {400.0f, 100.0f};
+    bar.EnsureRect().anchoredPosition = {0.0f, -200.0f};
+    bar.AddComponent<AnchorKeepOut>();
+    Node& city = Point("City", {0.0f, 0.0f, 0.0f});
+    Node& mark = scene.CreateNode("Mark");
+    for (const bool parts : {true, false}) {
+        ScreenAnchor& badge = Anchored("Badge", city);
+        ScreenAnchor& tag = Anchored("Tag", city);
+        tag.offset = {0.0f, -180.0f};
+        for (ScreenAnchor* anchor : {&badge, &tag}) {
+            anchor->givesWay = false;
+            if (parts) anchor->partOf = mark;
+        }
+        bar.SetActive(true);
+        Frames(30);
+        EXPECT_FLOAT_EQ(badge.Visibility(), parts ? 0.0f : 1.0f) << "parts of a mark: " << parts;
+        EXPECT_FLOAT_EQ(tag.Visibility(), parts ? 0.0f : 1.0f) << "parts of a mark: " << parts;
+        bar.SetActive(false);
+        Frames(30);
+        EXPECT_FLOAT_EQ(badge.Visibility(), 1.0f) << "the area gone, parts of a mark: " << parts;
+        EXPECT_FLOAT_EQ(tag.Visibility(), 1.0f) << "the area gone, parts of a mark: " << parts;
+        DestroyImmediate(&badge.GetNode());
+        DestroyImmediate(&tag.GetNode());
+    }
+}
+
 TEST_F(RenderScreenAnchor, ALabelOverAnotherTargetsMarkerHidesButItsOwnMarkerNeverHidesIt) {
     Node& city = Point("City", {0.0f, 0.0f, 0.0f});
     ScreenAnchor& name = Anchored("Name", city);
