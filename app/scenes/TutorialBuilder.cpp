@@ -41,6 +41,7 @@ constexpr Vec2 kPlate{960.0f, 150.0f};
 constexpr float kOverPanel = 85.0f;  // from a panel's top edge to the middle of a plate standing on it
 constexpr Vec2 kSampleStage{1000.0f, 700.0f};
 constexpr Vec2 kSamplePlate{900.0f, 130.0f};
+constexpr float kSampleHandLeft = 150.0f;
 
 enum class Points { Up, Down, Left, Right };
 
@@ -248,7 +249,10 @@ void TutorialBuilder::BuildSample(engine::Scene& scene, const HudNodes& hud, Nod
                                      "", kHintFont);
     panel.instruction->raycastTarget = false;
     panel.instruction->balanced = true;
-    panel.hand = kit::AddImage(kit::UiNode(stage, "Hand", {0.0f, 0.0f}, Vec2(200.0f), kTop), engine::Color::White(),
+    // The hand's side of the stage lies left of its middle, so the hand keeps off the upgrade button,
+    // which grows leftward with the text.
+    Node& handSide = kit::UiNode(stage, "HandSide", {-kSampleHandLeft, 0.0f}, kSampleStage);
+    panel.hand = kit::AddImage(kit::UiNode(handSide, "Hand", {0.0f, 0.0f}, Vec2(200.0f), kTop), engine::Color::White(),
                                TutorialPictures::kHandUp);
     panel.hand->raycastTarget = false;
     TutorialSample& sample = scene.CreateNode("TutorialSample").AddComponent<TutorialSample>();

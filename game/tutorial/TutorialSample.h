@@ -18,7 +18,7 @@ public:
     static constexpr const char* kInstruction = "TAP & HOLD TO CONTROL";
     static constexpr int kLimit = 1;
     static inline const engine::Vec2 kTextAt{0.0f, -250.0f};
-    static inline const engine::Vec2 kHandAt{-150.0f, -500.0f};  // left of the upgrade button at every text size
+    static inline const engine::Vec2 kHandAt{0.0f, -500.0f};
     static constexpr float kHandTurn = 30.0f;  // degrees about z
     static constexpr float kCoverCheckSeconds = 0.1f;
 
