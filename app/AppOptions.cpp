@@ -54,6 +54,7 @@ std::string AppOptions::Usage() {
            "  --services-config F   answer ads and remote configuration as the JSON file F says\n"
            "  --quit-after-frames N quit after N frames of the start scene (1 to 100000000)\n"
            "  --show-touches        draw a marker under the pointer (for recordings)\n"
+           "  --frame-stats         print the shown frames' times and draw calls at exit\n"
            "  --help                show this text\n";
 }
 
@@ -61,12 +62,13 @@ void AppOptions::SetFlag(std::string_view option) {
     if (option == "--driver") driver = true;
     if (option == "--headless") headless = true;
     if (option == "--show-touches") showTouches = true;
+    if (option == "--frame-stats") frameStats = true;
     if (option == "--help" || option == "-h") help = true;
 }
 
 bool AppOptions::IsFlag(std::string_view option) {
     return option == "--driver" || option == "--headless" || option == "--show-touches" || option == "--help" ||
-           option == "-h";
+           option == "--frame-stats" || option == "-h";
 }
 
 bool AppOptions::TakesValue(std::string_view option) {
@@ -148,6 +150,7 @@ bool AppOptions::Consistent(std::string& error) const {
     if (afterGiven && screenshot.empty()) error = "--after needs --screenshot";
     if (!screenshot.empty() && driver) error = "--screenshot does not go with --driver (it has a screenshot command)";
     if (quitAfterFrames && driver) error = "--quit-after-frames does not go with --driver (it has a quit command)";
+    if (frameStats && headless) error = "--frame-stats needs a window: headless frames are not shown";
     if (quitAfterFrames && !screenshot.empty()) error = "--quit-after-frames does not go with --screenshot";
     return error.empty();
 }

@@ -16,6 +16,7 @@ public:
     bool headless = false;
     bool help = false;
     bool showTouches = false;             // the cursor under the pointer is drawn
+    bool frameStats = false;              // FrameStats' line on stdout at exit
     std::filesystem::path dataDir;        // empty: the user's data folder
     std::optional<std::uint32_t> seed;    // none: a fresh seed every run
     double clockOffsetSeconds = 0.0;

@@ -27,16 +27,17 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/platform/AudioSystem.h"
-#include "engine/platform/LibnotifyNotifier.h"
 #include "engine/platform/Notifier.h"
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Product.h"
 #include "engine/platform/WindowModule.h"
 #include "engine/render/FontFamily.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/PictureBackend.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
@@ -113,7 +114,11 @@ int Launcher::Run() {
         return RunHeadless(app);
     }
     if (!OpenWindow()) return kExitFailure;
-    return RunWindowed(app);
+    // A driver may ask for the figures at any time.
+    if (options.frameStats || options.driver) engine::FrameStats::Current().Enable();
+    const int code = RunWindowed(app);
+    if (options.frameStats) std::cout << engine::FrameStats::Line(engine::FrameStats::Current().Summarize()) << std::endl;
+    return code;
 }
 
 bool Launcher::ReadServicesConfig() {
@@ -162,9 +167,26 @@ int Launcher::TellAlreadyRunning() {
 void Launcher::SizeScreen() const {
     if (!options.screenSize) return;
     const AppOptions::PixelSize size = *options.screenSize;
-    const engine::Vec2 pixels{static_cast<float>(size.width), static_cast<float>(size.height)};
+    SetScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+}
+
+void Launcher::SetScreenSize(engine::Vec2 pixels) {
     engine::Screen::SetSize(pixels);
     engine::RenderWorld::Current().SetScreenSize(pixels);
+}
+
+engine::WindowPlatform::FrameLoopHooks Launcher::LoopHooks() {
+    engine::WindowPlatform::FrameLoopHooks hooks;
+    hooks.pressesControl = [](engine::Vec2 at) { return engine::EventSystem::Current().PressesControl(at); };
+    hooks.wantsTextInput = [] { return engine::EventSystem::Current().Selected() != nullptr; };
+    hooks.screenResized = SetScreenSize;
+    hooks.presented = [] {
+        engine::FrameStats::Current().Presented(engine::RenderWorld::Current().Backend().DrawCallsLastFrame());
+    };
+    hooks.command = [](const std::string& line) {
+        return engine::Driver::Serialize(engine::Driver::Current().Handle(line));
+    };
+    return hooks;
 }
 
 void Launcher::SeedAndClock() const {
@@ -228,9 +250,9 @@ int Launcher::RunWindowed(engine::Application& app) {
     engine::RenderWorld::Current().SetBackend(std::move(renderer));
     engine::Driver::Current().SetScreenshotProvider(CaptureWindow);
     if (auto audio = platform.OpenAudio()) engine::AudioSystem::Current().SetBackend(std::move(audio));
-    const std::unique_ptr<engine::WindowPlatform::FrameLoop> loop = platform.MakeFrameLoop(*window);
+    const std::unique_ptr<engine::WindowPlatform::FrameLoop> loop = platform.MakeFrameLoop(*window, LoopHooks());
     // A driven run keeps the default, the record of notices that tests read.
-    if (!options.driver) engine::Notifier::SetBackend(std::make_unique<engine::LibnotifyNotifier>(engine::Product::Name()));
+    if (!options.driver) engine::Notifier::SetBackend(platform.MakeNotifier(engine::Product::Name()));
     LoadStartScene(app);
     if (options.driver) {
         std::signal(SIGPIPE, SIG_IGN);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/driver/DriverError.h"
 #include "engine/driver/DriverJson.h"
+#include "engine/render/FrameStats.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void DriverFrameCommands::Register(Driver& driver) {
     driver.Register("resume", Resume);
     driver.Register("scene", Scene);
     driver.Register("quit", Quit);
+    driver.Register("stats", Stats);
 }
 
 float DriverFrameCommands::FrameSeconds(const DriverRequest& request) {
@@ -82,6 +84,17 @@ Driver::Reply DriverFrameCommands::Scene(const DriverRequest&) {
 Driver::Reply DriverFrameCommands::Quit(const DriverRequest&) {
     Application::Current().Quit();
     return nullptr;
+}
+
+// Figures to two decimals, as the exit's line shows them.
+Driver::Reply DriverFrameCommands::Stats(const DriverRequest&) {
+    const FrameStats::Summary summary = FrameStats::Current().Summarize();
+    const auto rounded = [](double value) { return std::round(value * 100.0) / 100.0; };
+    return {{"frames", summary.frames},
+            {"p50_ms", rounded(summary.p50Ms)},
+            {"p99_ms", rounded(summary.p99Ms)},
+            {"cpu_ms", rounded(summary.cpuMs)},
+            {"draws", rounded(summary.draws)}};
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // DriverFrameCommands: the driver's commands that run the frame loop and the app's life:
-// advance, frames, pause, resume, scene and quit.
+// advance, frames, pause, resume, scene, quit, and stats (FrameStats of the frames shown so far).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,7 @@ private:
     static Driver::Reply Resume(const DriverRequest& request);
     static Driver::Reply Scene(const DriverRequest& request);
     static Driver::Reply Quit(const DriverRequest& request);
+    static Driver::Reply Stats(const DriverRequest& request);
 
     static float FrameSeconds(const DriverRequest& request);
     static Driver::Reply RunFrames(std::int64_t count, float dt);

@@ -57,6 +57,8 @@ public:
     // Particles in world space.
     virtual void DrawParticles(const ParticleSystem& particles) = 0;
     virtual void EndFrame() = 0;
+    // The draw calls the last frame made; 0 for a backend that draws nothing.
+    virtual int DrawCallsLastFrame() const { return 0; }
 
     // Starts a picture of that many pixels on a transparent background; false when this backend
     // makes no pictures (it draws nothing), and then nothing more of the picture is called.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 #include "engine/math/Math.h"
 #include "engine/render/RenderBackend.h"
 
@@ -95,6 +96,8 @@ private:
     std::unique_ptr<RenderBackend> backend;
     Vec2 screenSize = kDefaultScreenSize;
     bool drawsEveryFrame = true;
+    FrameHook advanceHook;
+    FrameHook drawHook;
 };
 
 }  // namespace engine

@@ -53,4 +53,20 @@ TEST_F(GlesShading, AFaceTurnedToTheKeyLightShowsItsFullColourAndItsNeighbourRea
     EXPECT_LT(beside, lit - 60);
 }
 
+// A globe's look faded out to nothing: drawing it would shade the whole globe again for no pixel.
+TEST_F(GlesShading, ABlendedSurfaceFadedToNothingIsNotDrawnAndChangesNoPixel) {
+    BuildGlobe("");
+    const PixelImage bare = DrawFrame();
+    const int bareCalls = backend->DrawCallsLastFrame();
+    auto look = std::make_shared<Material>("look", Color(1.0f, 0.2f, 0.2f, 0.0f), MaterialKind::Transparent);
+    Node& layer = NewNode("Look");
+    layer.SetLocalScale(Vec3(1.02f));
+    layer.AddComponent<MeshRenderer>(MeshBuilder::Sphere(32, 64, 1.0f), look);
+    EXPECT_EQ(DrawFrame().pixels, bare.pixels);
+    EXPECT_EQ(backend->DrawCallsLastFrame(), bareCalls);
+    look->color.a = 0.5f;
+    EXPECT_NE(DrawFrame().pixels, bare.pixels) << "a faded-in look shows";
+    EXPECT_EQ(backend->DrawCallsLastFrame(), bareCalls + 1);
+}
+
 }  // namespace engine

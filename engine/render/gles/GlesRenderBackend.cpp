@@ -178,11 +178,14 @@ void GlesRenderBackend::SetBlended(bool blended) {
 void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
     if (skipping) return;
     FlushWorld();
-    if (mesh.Indices().empty()) return;
+    const bool blended = material.RenderQueue() >= Material::kFirstBlendedQueue;
+    // A blended surface of no alpha leaves every pixel as it was (its depth is not written either):
+    // the globe's faded-out looks would otherwise be shaded over the whole globe each frame.
+    if (mesh.Indices().empty() || (blended && material.color.a <= 0.0f)) return;
     // First, as finding the texture may make a picture, which sets uniforms of its own.
     const GlesTexture& texture = textures.Get(material.texture, TextureLibrary::Current());
     const GlesMeshCache::GpuMesh& gpu = meshes.Prepare(mesh, frame);
-    SetBlended(material.RenderQueue() >= Material::kFirstBlendedQueue);
+    SetBlended(blended);
     glEnable(GL_CULL_FACE);
     // Triangles wind clockwise seen from the front; a mirroring scale turns that around.
     const glm::mat3 linear(localToWorld);

@@ -56,7 +56,7 @@ public:
     void SetIdle(bool value) override { idle = value; }
 
     // Draw calls of the last finished frame, UI included.
-    int DrawCallsLastFrame() const { return lastDrawCalls; }
+    int DrawCallsLastFrame() const override { return lastDrawCalls; }
     // The framebuffer drawn into, top row first; empty before the first frame.
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const override;
