@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/math/Math.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 
@@ -93,6 +95,7 @@ private:
 
     std::vector<std::function<void()>> beforeDraw;
     std::unique_ptr<RenderBackend> backend;
+    std::optional<UiDrawList> ui;  // made when a backend first draws the UI
     Vec2 screenSize = kDefaultScreenSize;
     bool drawsEveryFrame = true;
 };
