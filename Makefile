@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 20
 JOBS        ?= $(shell nproc)
 
 .PHONY: play test deps release test-build window-build tsan tsan-run fuzz fuzz-build fuzz-run bench clean \
-	web web-deps web-serve web-test
+	web web-deps web-serve web-test web-measure
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,11 +40,13 @@ window-build: deps
 WINDOW_RUN := $(if $(DISPLAY),,xvfb-run -a)
 
 # A build that lost its tests (a broken discovery, a suite left out) fails rather than passing empty.
+# The page test comes last: it installs the browser build's own packages (make web-deps).
 test: test-build window-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 	$(WINDOW_RUN) ctest --test-dir $(WINDOW_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) --no-print-directory tsan-run
 	$(MAKE) --no-print-directory fuzz-run
+	$(MAKE) --no-print-directory web-test
 
 # ThreadSanitizer cannot share a build with AddressSanitizer, so it has a folder of its own and
 # builds only the publisher and engine tests.
@@ -76,8 +78,9 @@ bench: release
 	./$(RELEASE_DIR)/bench/engine_bench
 	./$(RELEASE_DIR)/bench/game_bench
 
-# The browser build: Emscripten and the npm packages of web/ are its own, so the desktop build and
-# make test install neither. Debian's Emscripten finds its acorn among Debian's node modules.
+# The browser build: Emscripten, Chromium and the npm packages of web/ are its own, so make play and
+# make release install none of them; make test does, for the page test. Debian's Emscripten finds
+# its acorn among Debian's node modules.
 WEB_DIR     := build/web
 WEB_PORT    ?= 8765
 WEB_SQLITE  := web/node_modules/better-sqlite3/deps/sqlite3
@@ -98,9 +101,13 @@ web: web-deps
 web-serve: web
 	python3 tools/web-serve --root $(WEB_DIR) --port $(WEB_PORT)
 
-# Headless Chromium plays the served page (web/test/play.mjs); not part of make test yet.
+# Headless Chromium plays the served page (web/test/play.mjs); the last step of make test.
 web-test: web
 	node web/test/play.mjs $(WEB_DIR)
+
+# The page's start-up and frame figures (web/test/measure.mjs; WEB_MEASURE="--loads=5 --profile").
+web-measure: web
+	node web/test/measure.mjs $(WEB_DIR) $(WEB_MEASURE)
 
 clean:
 	rm -rf build

@@ -27,7 +27,6 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/platform/AudioSystem.h"
-#include "engine/platform/LibnotifyNotifier.h"
 #include "engine/platform/Notifier.h"
 #include "engine/platform/NullOpenUrlBackend.h"
 #include "engine/platform/OpenUrl.h"
@@ -38,6 +37,7 @@
 #include "engine/render/PictureBackend.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/SceneNames.h"
@@ -167,9 +167,26 @@ int Launcher::TellAlreadyRunning() {
 void Launcher::SizeScreen() const {
     if (!options.screenSize) return;
     const AppOptions::PixelSize size = *options.screenSize;
-    const engine::Vec2 pixels{static_cast<float>(size.width), static_cast<float>(size.height)};
+    SetScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+}
+
+void Launcher::SetScreenSize(engine::Vec2 pixels) {
     engine::Screen::SetSize(pixels);
     engine::RenderWorld::Current().SetScreenSize(pixels);
+}
+
+engine::WindowPlatform::FrameLoopHooks Launcher::LoopHooks() {
+    engine::WindowPlatform::FrameLoopHooks hooks;
+    hooks.pressesControl = [](engine::Vec2 at) { return engine::EventSystem::Current().PressesControl(at); };
+    hooks.wantsTextInput = [] { return engine::EventSystem::Current().Selected() != nullptr; };
+    hooks.screenResized = SetScreenSize;
+    hooks.presented = [] {
+        engine::FrameStats::Current().Presented(engine::RenderWorld::Current().Backend().DrawCallsLastFrame());
+    };
+    hooks.command = [](const std::string& line) {
+        return engine::Driver::Serialize(engine::Driver::Current().Handle(line));
+    };
+    return hooks;
 }
 
 void Launcher::SeedAndClock() const {
@@ -233,9 +250,9 @@ int Launcher::RunWindowed(engine::Application& app) {
     engine::RenderWorld::Current().SetBackend(std::move(renderer));
     engine::Driver::Current().SetScreenshotProvider(CaptureWindow);
     if (auto audio = platform.OpenAudio()) engine::AudioSystem::Current().SetBackend(std::move(audio));
-    const std::unique_ptr<engine::WindowPlatform::FrameLoop> loop = platform.MakeFrameLoop(*window);
+    const std::unique_ptr<engine::WindowPlatform::FrameLoop> loop = platform.MakeFrameLoop(*window, LoopHooks());
     // A driven run keeps the default, the record of notices that tests read.
-    if (!options.driver) engine::Notifier::SetBackend(std::make_unique<engine::LibnotifyNotifier>(engine::Product::Name()));
+    if (!options.driver) engine::Notifier::SetBackend(platform.MakeNotifier(engine::Product::Name()));
     LoadStartScene(app);
     if (options.driver) {
         std::signal(SIGPIPE, SIG_IGN);

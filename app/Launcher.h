@@ -52,6 +52,10 @@ private:
     int TellAlreadyRunning();
     void SeedAndClock() const;
     void SizeScreen() const;
+    // The UI and the render world lay out and project against this drawable size.
+    static void SetScreenSize(engine::Vec2 pixels);
+    // What the window's frame loop asks of the UI above the platform layer.
+    static engine::WindowPlatform::FrameLoopHooks LoopHooks();
     std::string StartSceneName() const;
     // False, with the reason printed, when the window layer is missing or there is no display to
     // open a window on.

@@ -1,5 +1,5 @@
-// Benchmarks of the tween manager alone: a frame of 1,000 running tweens (loose or inside
-// sequences), and a tween's whole life, each with its heap allocations per iteration.
+// Benchmarks of the tween manager alone: a frame of 1,000 or 64,000 running tweens (loose, or 1,000
+// inside sequences), and a tween's whole life, each with its heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -42,18 +42,22 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
         benchmark::Counter(static_cast<double>(engine_bench::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 
-void BM_TweenFrame1000(benchmark::State& state) {
+// A frame of `tweens` running tweens; ns/tween is the frame's time shared out among them.
+void BM_TweenFrame(benchmark::State& state) {
     Application app;
     Scene& scene = app.Scenes().ActiveScene();
-    for (int i = 0; i < kTweens; ++i) StartTween(scene.CreateNode(std::to_string(i)), i).SetLoops(-1, LoopType::Yoyo);
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) StartTween(scene.CreateNode(std::to_string(i)), i).SetLoops(-1, LoopType::Yoyo);
     TweenManager& tweens = TweenManager::Current();
     tweens.Update(kFrame, kFrame);  // every tween takes its start value
     const std::uint64_t before = engine_bench::Allocations();
     for (auto _ : state) tweens.Update(kFrame, kFrame);
     ReportAllocations(state, before);
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
+    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TweenFrame1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenFrame)->ArgName("tweens")->Arg(kTweens)->Arg(64 * kTweens)->Unit(benchmark::kMicrosecond);
 
 // The same 1,000 tweens laid out as 100 sequences of 10 appended tweens, looping for ever.
 void BM_TweenFrame1000InSequences(benchmark::State& state) {

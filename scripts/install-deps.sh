@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package Skyroutes needs to build, test and run; with --web, instead the
-# ones the browser build adds (make web, make web-test): Emscripten with the node modules it runs
-# on, and Chromium for the page tests. The two lists stay apart so that make test installs no
-# browser toolchain.
+# ones the browser build adds (make web, make web-test, and so make test): Emscripten with the node
+# modules it runs on, and Chromium for the page tests. The two lists stay apart so that make play
+# and make release install no browser toolchain.
 # Idempotent: only what is missing is installed, and the list is printed first.
 set -euo pipefail
 
@@ -30,6 +30,8 @@ packages=(
 name="install-deps"
 if [ "${1:-}" = "--web" ]; then
   packages=("${web_packages[@]}")
+  # npm ci needs npm, which some Node.js packages bring along and Debian's leaves to a package of its own.
+  command -v npm >/dev/null || packages+=(npm)
   name="install-deps --web"
 fi
 

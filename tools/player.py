@@ -345,7 +345,12 @@ class Player:
                 exact = self.stored(PRICE_KEYS[tier], None)
                 cost = int(exact) if isinstance(exact, float) and exact > 0 else cost
                 self.click(TIERS[tier])
-                if self.fleet()[0] <= planes:
+                # The new city's panel may come up as the market closes and hide the fleet counter;
+                # then the money tells whether the plane was bought.
+                after, _ = self.fleet()
+                left = self.spendable()
+                bought = after > planes if after else left is not None and left <= money - (cost or 0)
+                if not bought:
                     # The market would not sell (no free airport, say): nothing was bought.
                     self.tally.refused.append(f"tier {tier + 1} at {cost} with {money} money, fleet {planes}/{cap}")
                     self.market_rest_until = self.time + 30.0

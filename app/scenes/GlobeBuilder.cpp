@@ -43,6 +43,9 @@ namespace {
 
 constexpr float kIconHeight = 0.06f;   // the city icon stands this far above the ground
 constexpr float kSlotHeight = 0.1f;
+// A parked plane stands this far south of its pin, below it as the globe faces the player, so the
+// pin's head never hides it and the name beside the pin stays clear.
+constexpr float kSlotSouth = 0.11f;
 constexpr int kSphereRings = 48;
 constexpr int kSphereSegments = 96;
 constexpr float kSkyDistance = 40.0f;
@@ -177,9 +180,9 @@ engine::Image& AddOverlayImage(Node& node, engine::Color color, std::string spri
     return image;
 }
 
-// The city's name right of its pin, as wide as the name, giving way where names meet. It never
-// moves to the pin's other side, where it would read as a neighbour's name: at the screen's edge
-// it hides instead.
+// The city's name right of its pin, as wide as the name. Where that place is taken it tries the
+// pin's left, then above and below, keeping well clear of other pins there so it never reads as a
+// neighbour's name; it hides only where no side is free.
 engine::Text& BuildName(Node& airport, Node& head, const content::City& city, int number) {
     Node& holder = AddOverlayCanvas(airport, "Label", overlay::kNameOrder);
     Node& node = kit::UiNode(holder, "Name", {0.0f, 0.0f}, {0.0f, kNameSize * 1.4f}, {0.0f, 0.0f});
@@ -188,6 +191,7 @@ engine::Text& BuildName(Node& airport, Node& head, const content::City& city, in
     engine::ScreenAnchor& anchor = Anchor(node, head, kNameOffset, overlay::kNamePriority + number);
     anchor.clearance = kPinClearance;
     anchor.staysOnScreen = true;
+    anchor.triesOtherSides = true;
     return name;
 }
 
@@ -270,13 +274,15 @@ Node& BuildAirport(Node& parent, const content::City& city, int number, const Pi
     const Vec3 ground = engine::MeshBuilder::SpherePoint(city.latitude, city.longitude, r);
     Node& airport = parent.CreateChild(city.name);
     airport.SetLocalPosition(ground);
-    airport.SetLocalRotation(engine::FromToRotation(engine::kUp, ground / r));
+    const engine::Quat upright = engine::FromToRotation(engine::kUp, ground / r);
+    airport.SetLocalRotation(upright);
     airport.SetLocalScale(Vec3(0.0f));  // grows in when the city unlocks
 
     Node& icon = airport.CreateChild("CityIcon");
     icon.SetLocalPosition({0.0f, kIconHeight, 0.0f});
     Node& head = BuildPin(airport, icon, pins);
-    airport.CreateChild("Slot").SetLocalPosition({0.0f, kSlotHeight, 0.0f});
+    const Vec3 south = engine::Normalize(engine::MeshBuilder::SpherePoint(city.latitude - 1.0f, city.longitude, r) - ground);
+    airport.CreateChild("Slot").SetLocalPosition(Vec3(0.0f, kSlotHeight, 0.0f) + kSlotSouth * (engine::Inverse(upright) * south));
     engine::Text& name = BuildName(airport, head, city, number);
     Node& point = airport.CreateChild("Point");
     point.SetRotation(engine::LookRotation(-airport.Position() / r, engine::kUp));

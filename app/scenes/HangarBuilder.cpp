@@ -14,6 +14,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/SceneLayers.h"
 #include "app/templates/PlaneMeshes.h"
+#include "app/templates/PlaneModelTemplate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -44,7 +45,10 @@ constexpr float kFloorY = -0.2f;      // the room's floor, under the model at th
 constexpr float kClearance = 0.03f;   // between the plane's lowest point and the floor, in the room
 constexpr float kFieldOfView = 55.0f;
 constexpr float kHomeDistance = 2.6f;
-constexpr float kPartDistance = 2.0f;
+// The camera turns to show a part from its side but stays as far as at home and looks near the
+// plane's middle, so the whole plane stays framed on every screen.
+constexpr float kPartDistance = kHomeDistance;
+constexpr float kTowardPart = 0.4f;  // of the way from the plane's middle to the part
 // How far above the middle of the screen the camera's subject shows, as a share of half the
 // screen's height: the middle of the space between the rows of parts and the plane's name.
 constexpr float kSubjectRaise = 0.24f;
@@ -126,10 +130,11 @@ engine::Text& AddLabel(Node& parent, const char* name, Vec2 offset, Vec2 size, c
     return kit::AddLabel(kit::UiNode(parent, name, offset, size), text, fontSize);
 }
 
-engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* label) {
+engine::Button& AddButton(Node& parent, const char* name, Vec2 offset, Vec2 size, const char* label,
+                          engine::Color color = palette::kAirline, engine::Color labelColor = engine::Color::White()) {
     Node& node = kit::UiNode(parent, name, offset, size);
-    kit::AddImage(node, palette::kAirline);
-    kit::AddLabel(node, label, 40.0f);
+    kit::AddImage(node, color);
+    kit::AddLabel(node, label, 40.0f, labelColor);
     if (*label) kit::GrowsWithText(node);
     return node.AddComponent<engine::Button>();
 }
@@ -191,7 +196,7 @@ void HangarBuilder::BuildRoom(HangarManager& hangar, Node& room, int planes) {
     lamp.AddComponent<engine::Light>().cullingMask = layers::kHangarMask;
     const auto point = [&room](const char* name, Vec3 subject, float yaw) -> Ref<Node> {
         Node& node = room.CreateChild(name);
-        node.SetLocalPosition(CameraPoint(subject, yaw, kPartDistance, kFieldOfView));
+        node.SetLocalPosition(CameraPoint(kTowardPart * subject, yaw, kPartDistance, kFieldOfView));
         return node;
     };
     const float yaw = HangarManager::kHomeEuler.y;
@@ -235,32 +240,23 @@ void HangarBuilder::BuildCamera(HangarManager& hangar, Node& room) {
     camera.fieldOfView = kFieldOfView;
     camera.backgroundColor = palette::kNight;
     camera.cullingMask = layers::kHangarMask;
-    // The celebration bursts where the camera's subject shows, gold confetti drifting down and
-    // white sparks flying out.
-    const struct {
-        const char* name;
-        Color color;
-        int count;
-        float size, speed, lifetime, gravity;
-    } bursts[] = {{"Confetti", palette::kGold, 30, 0.035f, 0.9f, 0.9f, 0.15f},
-                  {"Sparks", palette::kText, 16, 0.02f, 1.4f, 0.5f, 0.0f}};
+    // The celebration bursts where the camera's subject shows: small gold confetti drifting down.
+    // Gold only: white sparks fading on the night read as grey spots left on the stage.
     const float rise = kSubjectRaise * kPartDistance * std::tan(0.5f * kFieldOfView * engine::kDeg2Rad);
-    for (const auto& b : bursts) {
-        Node& node = cam.CreateChild(b.name);
-        node.SetLocalPosition({0.0f, rise, 0.9f * kPartDistance});
-        engine::ParticleSystem& burst = node.AddComponent<engine::ParticleSystem>();
-        burst.loop = false;
-        burst.playOnAwake = false;
-        burst.duration = 0.6f;
-        burst.burstCount = b.count;
-        burst.rateOverTime = 0.0f;
-        burst.startColor = b.color;
-        burst.startSize = b.size;
-        burst.startSpeed = b.speed;
-        burst.startLifetime = b.lifetime;
-        burst.gravityModifier = b.gravity;
-        burst.coneAngle = 180.0f;
-    }
+    Node& node = cam.CreateChild("Confetti");
+    node.SetLocalPosition({0.0f, rise, 0.9f * kPartDistance});
+    engine::ParticleSystem& burst = node.AddComponent<engine::ParticleSystem>();
+    burst.loop = false;
+    burst.playOnAwake = false;
+    burst.duration = 0.6f;
+    burst.burstCount = 36;
+    burst.rateOverTime = 0.0f;
+    burst.startColor = palette::kGold;
+    burst.startSize = 0.025f;
+    burst.startSpeed = 0.9f;
+    burst.startLifetime = 0.8f;
+    burst.gravityModifier = 0.15f;
+    burst.coneAngle = 180.0f;
     hangar._hangarCam = cam;
 }
 
@@ -355,8 +351,15 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     AddLabel(ui, "Title", {0.0f, 735.0f}, {500.0f, 90.0f}, "HANGAR", 64.0f).color = palette::kGold;
     hangar.PlaneNameText = AddLabel(ui, "PlaneName", {0.0f, 650.0f}, {600.0f, 80.0f}, "", 52.0f);
     hangar.PlaneNameText->minFontSize = kit::kSmallestText;  // a long name keeps clear of the back button
-    hangar.PlaneText = AddLabel(ui, "PlaneCount", {0.0f, 575.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
+    // On one line: the tier of the plane shown, then where it is in the fleet.
+    hangar.tierText = AddLabel(ui, "PlaneTier", {-160.0f, 575.0f}, {300.0f, 60.0f}, "", 40.0f);
+    hangar.tierText->color = palette::kGold;
+    hangar.tierText->alignment = engine::TextAnchor::MiddleRight;
+    hangar.tierText->minFontSize = kit::kSmallestText;
+    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) hangar.tierNames.emplace_back(PlaneModelTemplate::Tier(tier).name);
+    hangar.PlaneText = AddLabel(ui, "PlaneCount", {160.0f, 575.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
     hangar.PlaneText->color = palette::kMuted;
+    hangar.PlaneText->alignment = engine::TextAnchor::MiddleLeft;
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);
@@ -451,15 +454,16 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
         Keep(*(hangar.*row.power)->GetNode().Parent(), kLevel);
         Keep(*AddRowText(line, "Gain", -430.0f, -27.0f, 430.0f, row.gain, kit::kSmallestText, palette::kMuted).GetNode().Parent(),
              kGain);
-        engine::Button& buy = AddButton(line, "Buy", {300.0f, 0.0f}, {240.0f, 90.0f}, "");
+        // Spending is gold, as in the market.
+        engine::Button& buy = AddButton(line, "Buy", {300.0f, 0.0f}, {240.0f, 90.0f}, "", palette::kGold, palette::kNight);
         Keep(buy.GetNode(), kBuy);
         engine::Text& price = *buy.GetNode().GetComponentInChildren<engine::Text>();
         price.minFontSize = kit::kSmallestText;
-        kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kGold);
+        kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kNight);
         hangar.*row.money = price;
         AddMaxedMark(buy, price);
-        // On the figures' line, clear of the longest of them, so it keeps to one line.
-        Node& shortOf = kit::UiNode(line, "NotEnough", {5.0f, -27.0f}, {320.0f, 56.0f});
+        // On the figures' line, clear of the longest of them and a gap short of the button.
+        Node& shortOf = kit::UiNode(line, "NotEnough", {-25.0f, -27.0f}, {320.0f, 56.0f});
         kit::AddText(shortOf, "NOT ENOUGH", kit::kSmallestText, engine::TextAnchor::MiddleRight, palette::kMuted);
         Keep(shortOf, kShortOf);
         buy.disabledMark = shortOf;

@@ -24,7 +24,9 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShownWhile.h"
+#include "engine/ui/TextWidthFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/economy/NewestCardReveal.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/economy/WelcomeBack.h"
 #include "game/flights/CoinManager.h"
@@ -60,6 +62,14 @@ constexpr float kCloseHeight = 110.0f;
 constexpr float kGap = 20.0f;  // between a window's parts
 constexpr auto kFixed = engine::ScalesWithText::Axes::Neither;  // a box laid out anew at chosen text sizes
 constexpr auto kWider = engine::ScalesWithText::Axes::Width;    // a window's bottom button keeps to its padding
+
+// A round HUD button with its icon: ringed in the line colour so it reads over the sky as on the bar.
+engine::Icon& AddRoundButtonLook(Node& button, icon::Glyph glyph) {
+    engine::Image& disc = kit::AddImage(button, palette::kPanel, "circle");
+    disc.borderWidth = 3.0f * kit::kPanelBorder;
+    disc.borderColor = palette::kAirline;
+    return kit::AddIcon(button, "Icon", glyph, icon::Role::Hud, palette::kText);
+}
 
 template <class P>
 P& AddPanel(Node& canvas, const char* name) {
@@ -248,13 +258,13 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
     // Under the money, clear of the city bar's caption; the statistics screen binds it.
     Node& statistics = kit::UiNode(root, "StatisticsButton", {100.0f, -420.0f}, {120.0f, 120.0f}, kTopLeft);
-    kit::AddImage(statistics, palette::kBarBack, "circle");
-    kit::AddIcon(statistics, "Icon", icon::kStatistics, icon::Role::Hud, palette::kText);
+    AddRoundButtonLook(statistics, icon::kStatistics);
     nodes.statisticsButton = statistics.AddComponent<engine::Button>();
 
     Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
     engine::ScalesWithText::On(barNode, kFixed).PositionAt(1.25f, {0.0f, -235.0f}).PositionAt(1.5f, {0.0f, -365.0f});
-    kit::AddImage(barNode, palette::kBarBack);
+    // The track in the line colour, so the part still to fill reads against the night sky.
+    kit::AddImage(barNode, palette::kLine);
     engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 6.0f), palette::kGold);
     fill.type = engine::ImageType::Filled;
     engine::ProgressBar& bar = barNode.AddComponent<engine::ProgressBar>();
@@ -264,8 +274,10 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& caption = kit::UiNode(barNode, "Caption", {0.0f, -62.0f}, {900.0f, 64.0f});
     nodes.cityCaption = kit::AddText(caption, "NEXT: ", 44.0f);
     engine::ScalesWithText::On(caption, engine::ScalesWithText::Axes::Height).PositionAt(1.5f, {0.0f, -77.0f});
-    // The next city stays locked until the bar is full.
-    kit::AddIcon(barNode, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-332.0f, 0.0f});
+    // As wide as its words, so the lock saying the next city waits for a full bar sits just before them.
+    caption.AddComponent<engine::TextWidthFitter>().padding = 4.0f;
+    const float lock = icon::SizeOf(icon::Role::Row);
+    kit::AddIcon(caption, "Lock", icon::kLocked, icon::Role::Row, palette::kGold, {-lock / 2.0f - 8.0f, 0.0f}, {0.0f, 0.5f});
 }
 
 // The gear at the top right, which opens and closes the settings window; the window itself is
@@ -274,9 +286,8 @@ SettingsPanel& HudBuilder::BuildSettings(Node& slot) {
     constexpr float kGear = 120.0f;
     SettingsPanel& panel = slot.AddComponent<SettingsPanel>();
     Node& gear = kit::UiNode(slot, "SettingsButton", {0.0f, -kGear / 2.0f}, {kGear, kGear}, kTop);
-    kit::AddImage(gear, palette::kBarBack, "circle");
     panel.settingsButton = gear;
-    panel.settingsIcon = kit::AddIcon(gear, "Icon", icon::kSettings, icon::Role::Hud, palette::kText).GetNode();
+    panel.settingsIcon = AddRoundButtonLook(gear, icon::kSettings).GetNode();
     kit::Bind(gear.AddComponent<engine::Button>(), "SettingsPanel.OnPressSettingsButton", panel,
               &SettingsPanel::OnPressSettingsButton);
     return panel;
@@ -449,32 +460,37 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
         });
     panel.progressPanel = fleet;
 
-    // At 150 % the header takes two lines, the count under the title, between the buttons.
+    // From 125 % the header takes two lines, the count under the title, between the buttons.
     Node& header = kit::UiNode(fleet, "Header", {0.0f, -60.0f}, {1000.0f, 100.0f}, kTop);
-    engine::ScalesWithText::On(header, kFixed).SizeAt(1.5f, {1000.0f, 150.0f}).PositionAt(1.5f, {0.0f, -85.0f});
+    engine::ScalesWithText::On(header, kFixed)
+        .SizeAt(1.25f, {1000.0f, 150.0f}).SizeAt(1.5f, {1000.0f, 150.0f})
+        .PositionAt(1.25f, {0.0f, -85.0f}).PositionAt(1.5f, {0.0f, -85.0f});
     engine::Button& add =
         AddButton(header, "AddPlane", {140.0f, 0.0f}, {260.0f, 90.0f}, kLeft, "+ PLANE", 44.0f, palette::kGold, palette::kNight);
     kit::Bind(add, "ProgressRunning.AddPlane", running, &ProgressRunning::AddPlane);
     running.addbutton = add.GetNode();
     Node& fleetIcon =
         kit::AddIcon(header, "FleetIcon", icon::kFlight, icon::Role::Button, palette::kAirline, {-190.0f, 0.0f}).GetNode();
-    engine::ScalesWithText::On(fleetIcon, kFixed).PositionAt(1.25f, {-131.0f, 0.0f}).PositionAt(1.5f, {-64.0f, 37.0f});
+    engine::ScalesWithText::On(fleetIcon, kFixed).PositionAt(1.25f, {-58.0f, 37.0f}).PositionAt(1.5f, {-64.0f, 37.0f});
     Node& fleetLabel = kit::UiNode(header, "FleetLabel", {-70.0f, 0.0f}, {180.0f, 90.0f});
     kit::AddText(fleetLabel, "FLEET", 44.0f);
     engine::ScalesWithText::On(fleetLabel, kFixed)
-        .SizeAt(1.25f, {180.0f, 112.0f}).SizeAt(1.5f, {210.0f, 75.0f})
-        .PositionAt(1.25f, {-20.0f, 0.0f}).PositionAt(1.5f, {73.0f, 37.0f});
+        .SizeAt(1.25f, {200.0f, 75.0f}).SizeAt(1.5f, {210.0f, 75.0f})
+        .PositionAt(1.25f, {65.0f, 37.0f}).PositionAt(1.5f, {73.0f, 37.0f});
     Node& count = kit::UiNode(header, "PlaneCount", {110.0f, 0.0f}, {180.0f, 90.0f});
     panel.totaltext = kit::AddNumber(count, "0 / 1", 44.0f, TextAnchor::MiddleCenter, palette::kGold);
     engine::ScalesWithText::On(count, kFixed)
-        .SizeAt(1.25f, {175.0f, 112.0f}).SizeAt(1.5f, {290.0f, 70.0f})
-        .PositionAt(1.25f, {150.0f, 0.0f}).PositionAt(1.5f, {45.0f, -37.0f});
+        .SizeAt(1.25f, {290.0f, 70.0f}).SizeAt(1.5f, {290.0f, 70.0f})
+        .PositionAt(1.25f, {45.0f, -37.0f}).PositionAt(1.5f, {45.0f, -37.0f});
     // A tab on the header's top edge, so the header keeps every part it always shows.
     engine::Button& collectAll = AddButton(header, "CollectAll", {-150.0f, 113.0f}, {420.0f, 90.0f}, kCentre, "COLLECT ALL",
                                            40.0f, palette::kGold, palette::kNight);
     kit::AddLeadingIcon(collectAll.GetNode(), icon::kPaid, palette::kNight);
-    // As it grows with the text it rises, clear of the header's two lines at the largest size.
-    collectAll.GetNode().GetComponent<engine::ScalesWithText>()->PositionAt(1.5f, {-150.0f, 150.0f});
+    // As it grows with the text it rises, clear of the header's two lines, and keeps left of the
+    // upgrade button, which grows leftward from the screen's edge, as wide as its label needs.
+    collectAll.GetNode().GetComponent<engine::ScalesWithText>()
+        ->SizeAt(1.25f, {470.0f, 112.0f}).SizeAt(1.5f, {520.0f, 135.0f})
+        .PositionAt(1.25f, {-190.0f, 145.0f}).PositionAt(1.5f, {-255.0f, 155.0f});
     kit::Bind(collectAll, "ProgressRunning.CollectAll", running, &ProgressRunning::CollectAll);
     collectAll.GetNode().SetActive(false);
     running.collectAll = collectAll.GetNode();
@@ -487,10 +503,16 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
 
     // Clear of the header: the cards scroll between it and the panel's foot.
     Node& content = AddList(fleet, "Cards", {0.0f, -60.0f}, {1000.0f, 500.0f}, 12.0f);
-    engine::ScalesWithText::On(*content.Parent(), kFixed).SizeAt(1.5f, {1000.0f, 450.0f}).PositionAt(1.5f, {0.0f, -85.0f});
+    engine::ScalesWithText::On(*content.Parent(), kFixed)
+        .SizeAt(1.25f, {1000.0f, 450.0f}).SizeAt(1.5f, {1000.0f, 450.0f})
+        .PositionAt(1.25f, {0.0f, -85.0f}).PositionAt(1.5f, {0.0f, -85.0f});
     running.content = content;
     running.rectCity = content.Parent();
     AddEmptyFleetNote(fleet, content);
+    NewestCardReveal& reveal = fleet.AddComponent<NewestCardReveal>();
+    reveal.scroll = content.Parent()->GetComponent<engine::ScrollRect>();
+    reveal.cards = content;
+    reveal.glow = palette::kGoldDeep;
 }
 
 // Until the first plane's card comes, the cards' place says what it is for.
@@ -539,6 +561,10 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     Node& window = AddWindow(panel.GetNode(), "BuyPanel", {0.0f, 50.0f}, kSize, "BUY A PLANE");
     Node& market = kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
     PlaneMarket& component = panel.GetNode().CreateChild("PlaneMarket").AddComponent<PlaneMarket>();
+    if (NewestCardReveal* reveal = panel.progressPanel ? panel.progressPanel->GetComponent<NewestCardReveal>() : nullptr)
+        component.onPurchase.Add([ref = engine::Ref<NewestCardReveal>(*reveal)] {
+            if (ref) ref->Reveal();
+        });
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) BuildMarketTier(market, component, tier);
     engine::Button& left = AddButton(market, "Left", {70.0f, 60.0f}, {120.0f, 160.0f}, kLeft, "", 72.0f);
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);

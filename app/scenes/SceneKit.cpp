@@ -25,10 +25,14 @@ engine::Node& Stretch(engine::Node& parent, std::string name, float inset) {
     return node;
 }
 
-engine::ScalesWithText& GrowsWithText(engine::Node& node, engine::ScalesWithText::Axes axes) {
+void HoldAtAnchor(engine::Node& node) {
     engine::RectData& rect = node.EnsureRect();
-    rect.anchoredPosition += (rect.anchorMin - rect.pivot) * rect.sizeDelta;  // the same place, held at the anchor
+    rect.anchoredPosition += (rect.anchorMin - rect.pivot) * rect.sizeDelta;
     rect.pivot = rect.anchorMin;
+}
+
+engine::ScalesWithText& GrowsWithText(engine::Node& node, engine::ScalesWithText::Axes axes) {
+    HoldAtAnchor(node);
     return engine::ScalesWithText::On(node, axes);
 }
 

@@ -32,6 +32,7 @@ inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr engine::Vec2 kTopRight{1.0f, 1.0f};
 inline constexpr engine::Vec2 kBottomRight{1.0f, 0.0f};
+inline constexpr engine::Vec2 kBottomLeft{0.0f, 0.0f};
 }  // namespace anchor
 
 // A UI node centred on its parent's anchor point `anchor` (0..1 each way), `offset` away from it.
@@ -40,6 +41,9 @@ engine::Node& UiNode(engine::Node& parent, std::string name, engine::Vec2 offset
 // A UI node that covers its parent, inset by `inset` on every side.
 engine::Node& Stretch(engine::Node& parent, std::string name, float inset = 0.0f);
 
+// Moves `node`'s pivot onto its anchor, keeping it in place, so a change of its size grows it away
+// from that anchor.
+void HoldAtAnchor(engine::Node& node);
 // Lets `node`'s rect grow with the player's text size, away from the point of its parent it is
 // anchored to: a box at the left edge grows rightward, one in the middle on both sides.
 engine::ScalesWithText& GrowsWithText(engine::Node& node,

@@ -25,8 +25,8 @@ namespace skyroutes {
 namespace {
 
 // One card per plane tier, the biggest plane last, on top of the stack.
-constexpr std::array<const char*, PlaneModelTemplate::kTiers> kCardRoutes = {"LIS  >  MAD", "CDG  >  IST", "FRA  >  DXB",
-                                                                              "AMS  >  NRT"};
+constexpr std::array<const char*, PlaneModelTemplate::kTiers> kCardRoutes = {"LIS \u2192 MAD", "CDG \u2192 IST",
+                                                                              "FRA \u2192 DXB", "AMS \u2192 NRT"};
 constexpr std::array<engine::Color, PlaneModelTemplate::kTiers> kCardColors = {
     engine::Color::Hex(0x13284A), engine::Color::Hex(0x183260), engine::Color::Hex(0x1D3C76), engine::Color::Hex(0x24406E),
 };

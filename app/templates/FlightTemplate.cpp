@@ -52,7 +52,7 @@ Node& BuildRoute(Node& root, Jet& jet, float height, const char* followerName) {
 void AddLights(Node& plane, int tier) {
     Node& lights = plane.CreateChild("Lights");
     lights.AddComponent<engine::MeshRenderer>(
-        PlaneMeshes::Lights(tier), std::make_shared<engine::Material>("plane-lights", engine::Color::White(), engine::MaterialKind::Unlit));
+        PlaneModelTemplate::GlobeLights(tier), std::make_shared<engine::Material>("plane-lights", engine::Color::White(), engine::MaterialKind::Unlit));
     lights.SetLocalScale(engine::Vec3(PlaneModelTemplate::Tier(tier).normalScale));
     lights.SetActive(false);  // switched on once the plane is under way
 }
@@ -95,7 +95,7 @@ void FlightTemplate::BuildLine(Node& root) {
     Node& head = BuildRoute(root, jet, kLineHeight, "Head");
     engine::TrailRenderer& trail = head.AddComponent<engine::TrailRenderer>();
     trail.time = kLineSeconds;
-    trail.startWidth = trail.endWidth = 0.04f;
+    trail.startWidth = trail.endWidth = 0.06f;  // a few pixels wide even on the smallest screen
     trail.minVertexDistance = 0.05f;
     trail.color = palette::kGold.WithAlpha(0.8f);
     trail.dashLength = kDash;

@@ -25,7 +25,7 @@ constexpr auto kFixed = engine::ScalesWithText::Axes::Neither;  // laid out anew
 engine::Button& AddAction(Node& view, const char* name, const char* label, engine::Color color) {
     Node& node = kit::UiNode(view, name, {-kActionWidth / 2.0f - 20.0f, 0.0f}, {kActionWidth, 110.0f}, kRight);
     kit::AddImage(node, color);
-    kit::AddLabel(node, label, 48.0f, palette::kNight);
+    kit::AddLabel(node, label, 44.0f, palette::kNight);  // the button size, clear of the edges of the longest word
     kit::GrowsWithText(node);
     return node.AddComponent<engine::Button>();
 }

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "app/content/WorldCities.h"
 #include "app/scenes/Palette.h"
 #include "app/templates/PlaneMeshes.h"
 #include "app/templates/PlanePictures.h"
 #include "engine/render/HorizonShrink.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/flights/ParkedAttitude.h"
@@ -57,15 +59,39 @@ void SinksAtHorizon(Node& body) {
 
 int KnownTier(int tier) { return tier >= 1 && tier <= PlaneModelTemplate::kTiers ? tier : 1; }
 
+using MeshRef = std::shared_ptr<engine::Mesh>;
+using Cache = std::array<MeshRef, PlaneModelTemplate::kTiers>;
+
+// `mesh` of the known tier `tier` made once at the globe size.
+MeshRef AtGlobeSize(Cache& cache, int tier, MeshRef (*mesh)(int)) {
+    MeshRef& slot = cache[static_cast<std::size_t>(tier - 1)];
+    if (!slot) {
+        const MeshRef whole = mesh(tier);
+        const engine::MeshPart part{whole, engine::TRS(engine::Vec3(0.0f), engine::kIdentity,
+                                                       engine::Vec3(PlaneModelTemplate::kGlobeSize))};
+        slot = engine::MeshBuilder::Combine(std::span(&part, 1), whole->Name() + "-globe");
+    }
+    return slot;
+}
+
 }  // namespace
 
 const PlaneTier& PlaneModelTemplate::Tier(int tier) { return kTierTable[static_cast<std::size_t>(KnownTier(tier) - 1)]; }
 
-float PlaneModelTemplate::Length(int tier) { return PlaneMeshes::Length(tier) * Tier(tier).normalScale; }
+float PlaneModelTemplate::Length(int tier) { return PlaneMeshes::Length(tier) * kGlobeSize * Tier(tier).normalScale; }
+
+MeshRef PlaneModelTemplate::GlobeBody(int tier) {
+    static Cache cache;
+    return AtGlobeSize(cache, KnownTier(tier), PlaneMeshes::Whole);
+}
+
+MeshRef PlaneModelTemplate::GlobeLights(int tier) {
+    static Cache cache;
+    return AtGlobeSize(cache, KnownTier(tier), PlaneMeshes::Lights);
+}
 
 void PlaneModelTemplate::BuildBody(Node& body, int tier) {
-    body.AddComponent<engine::MeshRenderer>(PlaneMeshes::Whole(KnownTier(tier)),
-                                            PaintOf(KnownTier(tier)));
+    body.AddComponent<engine::MeshRenderer>(GlobeBody(tier), PaintOf(KnownTier(tier)));
 }
 
 void PlaneModelTemplate::Build(Node& root, int tier) {
@@ -75,7 +101,7 @@ void PlaneModelTemplate::Build(Node& root, int tier) {
     body.AddComponent<ParkedAttitude>();
     SinksAtHorizon(body);
     Node& trail = root.CreateChild("Trail");
-    trail.SetLocalPosition({0.0f, 0.0f, -0.5f * PlaneMeshes::Length(tier)});
+    trail.SetLocalPosition({0.0f, 0.0f, -0.5f * PlaneMeshes::Length(tier) * kGlobeSize});
     engine::TrailRenderer& smoke = trail.AddComponent<engine::TrailRenderer>();
     smoke.time = 0.6f;
     smoke.startWidth = 0.05f;

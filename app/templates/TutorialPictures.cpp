@@ -16,7 +16,7 @@ using namespace picture;
 
 constexpr engine::Color kOutline = engine::Color::Hex(0x0B1B3A);
 constexpr engine::Color kSkin = engine::Color::White();
-constexpr engine::Color kCuff = engine::Color::Hex(0xF9C74F);
+constexpr engine::Color kSleeve = palette::kAirline;  // the airline's uniform, so it reads as a sleeve
 constexpr float kSide = static_cast<float>(TutorialPictures::kSide);
 constexpr float kOutlineWidth = 6.0f;
 
@@ -30,7 +30,8 @@ Shape Hand() {
     return Unite(Unite(finger, palm), Unite(folded, thumb));
 }
 
-Shape Cuff() { return RoundedBox(66.0f, 132.0f, 130.0f, 152.0f, 6.0f); }
+// Wider than the wrist and running off the foot of the hand, as a sleeve does.
+Shape Sleeve() { return RoundedBox(56.0f, 134.0f, 140.0f, 154.0f, 4.0f); }
 
 Shape Grown(Shape shape, float by) {
     return [shape = std::move(shape), by](float x, float y) { return shape(x, y) - by; };
@@ -51,9 +52,9 @@ Shape Turned(Shape shape, Direction direction) {
 }
 
 void PaintHand(engine::PixelImage& image, Direction direction) {
-    Fill(image, kOutline, Turned(Grown(Unite(Hand(), Cuff()), kOutlineWidth), direction));
+    Fill(image, kOutline, Turned(Grown(Unite(Hand(), Sleeve()), kOutlineWidth), direction));
     Fill(image, kSkin, Turned(Hand(), direction));
-    Fill(image, kCuff, Turned(Cuff(), direction));
+    Fill(image, kSleeve, Turned(Sleeve(), direction));
 }
 
 engine::PixelImage HandPicture(Direction direction) {
@@ -74,7 +75,7 @@ Shape PinchArrows() {
 engine::PixelImage PinchPicture() {
     engine::PixelImage image = HandPicture(Direction::Up);
     Fill(image, kOutline, Grown(PinchArrows(), 3.0f));
-    Fill(image, kCuff, PinchArrows());
+    Fill(image, palette::kGold, PinchArrows());
     return image;
 }
 

@@ -179,27 +179,6 @@ void Node::InvalidateWorld() {
     childrenStale = true;
 }
 
-// A value set again unchanged keeps the cached world matrices of the subtree: followers and
-// tweens write every frame, often where the node already is.
-void Node::SetLocalPosition(Vec3 value) {
-    const bool moved = value != localPosition;
-    localPosition = value;
-    if (moved) InvalidateWorld();
-}
-
-void Node::SetLocalRotation(Quat value) {
-    const Quat normalized = glm::normalize(value);
-    const bool turned = normalized != localRotation;
-    localRotation = normalized;
-    if (turned) InvalidateWorld();
-}
-
-void Node::SetLocalScale(Vec3 value) {
-    const bool scaled = value != localScale;
-    localScale = value;
-    if (scaled) InvalidateWorld();
-}
-
 const Mat4& Node::LocalToWorld() const {
     if (worldDirty) {
         const Mat4 local = TRS(localPosition, localRotation, localScale);

@@ -97,9 +97,25 @@ public:
     Quat LocalRotation() const { return localRotation; }
     Vec3 LocalScale() const { return localScale; }
     Vec3 LocalEulerAngles() const { return EulerAngles(localRotation); }
-    void SetLocalPosition(Vec3 value);
-    void SetLocalRotation(Quat value);
-    void SetLocalScale(Vec3 value);
+    // A value set again unchanged keeps the cached world matrices of the subtree: followers and
+    // tweens write every frame, often where the node already is. Inline: tweens call them for
+    // every running tween every frame.
+    void SetLocalPosition(Vec3 value) {
+        const bool moved = value != localPosition;
+        localPosition = value;
+        if (moved) InvalidateWorld();
+    }
+    void SetLocalRotation(Quat value) {
+        const Quat normalized = glm::normalize(value);
+        const bool turned = normalized != localRotation;
+        localRotation = normalized;
+        if (turned) InvalidateWorld();
+    }
+    void SetLocalScale(Vec3 value) {
+        const bool scaled = value != localScale;
+        localScale = value;
+        if (scaled) InvalidateWorld();
+    }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
 
     Vec3 Position() const;

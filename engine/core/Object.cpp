@@ -11,11 +11,9 @@ namespace {
 std::uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : life(std::make_shared<detail::Life>()), instanceId(nextInstanceId++) {
-    life->object = this;
-}
+Object::Object() : life(LifeTable::Register(*this)), instanceId(nextInstanceId++) {}
 
-Object::~Object() { life->object = nullptr; }
+Object::~Object() { LifeTable::Unregister(life); }
 
 std::string Object::TypeName() const {
     const char* mangled = typeid(*this).name();

@@ -1,21 +1,13 @@
-// Object: the base of everything that lives in a scene (nodes and components). It carries the
-// liveness token that `Ref<T>` handles watch, so a handle reads as null once its object is gone.
+// Object: the base of everything that lives in a scene (nodes and components). It holds a slot of
+// the LifeTable that `Ref<T>` handles watch, so a handle reads as null once its object is gone.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "engine/core/LifeTable.h"
+
 namespace engine {
-
-class Object;
-
-namespace detail {
-// Shared between an object and every handle to it; the object clears it when it dies.
-struct Life {
-    Object* object = nullptr;
-};
-}  // namespace detail
 
 class Object {
 public:
@@ -30,14 +22,14 @@ public:
     // The dynamic type's class name without its namespaces, for log lines.
     std::string TypeName() const;
 
-    const std::shared_ptr<detail::Life>& LifeToken() const { return life; }
+    LifeId Life() const { return life; }
 
 protected:
     friend class Application;
     bool destroyPending = false;
 
 private:
-    std::shared_ptr<detail::Life> life;
+    LifeId life;
     std::uint64_t instanceId;
 };
 

@@ -2,7 +2,7 @@
 // been destroyed, which is how code asks "is this reference still set?".
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/core/Object.h"
@@ -15,20 +15,20 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
-        if (object) life = object->LifeToken();
+        if (object) life = object->Life();
     }
-    Ref(T& object) : life(object.LifeToken()) {}
+    Ref(T& object) : life(object.Life()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return life && life->object ? static_cast<T*>(TypedObject()) : nullptr; }
+    T* Get() const { return TypedObject(LifeTable::Find(life)); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    void Reset() { life.reset(); }
+    void Reset() { life = LifeId(); }
 
     // A handle to the same object seen as another type, null when it is not one.
     template <class U>
@@ -37,15 +37,15 @@ public:
     }
 
 private:
-    T* TypedObject() const {
+    static T* TypedObject(Object* object) {
         if constexpr (std::is_base_of_v<Object, T>) {
-            return static_cast<T*>(life->object);
+            return static_cast<T*>(object);
         } else {
-            return dynamic_cast<T*>(life->object);
+            return dynamic_cast<T*>(object);
         }
     }
 
-    std::shared_ptr<detail::Life> life;
+    LifeId life;
 };
 
 }  // namespace engine

@@ -27,10 +27,7 @@ bool CurlLibrary::Bind(void* handle, const char*& missing) {
            BindSymbol(handle, "curl_easy_getinfo", easyGetinfo, missing) &&
            BindSymbol(handle, "curl_easy_strerror", easyStrerror, missing) &&
            BindSymbol(handle, "curl_slist_append", slistAppend, missing) &&
-           BindSymbol(handle, "curl_slist_free_all", slistFreeAll, missing) &&
-           BindSymbol(handle, "curl_url", url, missing) && BindSymbol(handle, "curl_url_cleanup", urlCleanup, missing) &&
-           BindSymbol(handle, "curl_url_get", urlGet, missing) && BindSymbol(handle, "curl_url_set", urlSet, missing) &&
-           BindSymbol(handle, "curl_url_strerror", urlStrerror, missing) && BindSymbol(handle, "curl_free", free, missing);
+           BindSymbol(handle, "curl_slist_free_all", slistFreeAll, missing);
 }
 
 // Never closed nor freed: clients held in statics may clean up their handles as late as exit,

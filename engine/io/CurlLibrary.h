@@ -31,12 +31,6 @@ public:
     decltype(&::curl_easy_strerror) easyStrerror = nullptr;
     decltype(&::curl_slist_append) slistAppend = nullptr;
     decltype(&::curl_slist_free_all) slistFreeAll = nullptr;
-    decltype(&::curl_url) url = nullptr;
-    decltype(&::curl_url_cleanup) urlCleanup = nullptr;
-    decltype(&::curl_url_get) urlGet = nullptr;
-    decltype(&::curl_url_set) urlSet = nullptr;
-    decltype(&::curl_url_strerror) urlStrerror = nullptr;
-    decltype(&::curl_free) free = nullptr;
 
 private:
     CurlLibrary() = default;

@@ -1,33 +1,18 @@
-// HttpClient: the multi handle, the list of running requests and their completion.
+// HttpClient: the list of running requests, their start and their completion.
 #include "engine/io/HttpClient.h"
 
 #include <algorithm>
 #include <chrono>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "engine/io/CurlLibrary.h"
-
 namespace engine {
 
-namespace {
-// Only reached once a transfer exists, so the library is open.
-const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
-}  // namespace
+HttpClient::HttpClient() : HttpClient(HttpTransport::ForPlatform()) {}
 
-// The library is opened with the first request: a run that asks for nothing never loads it.
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport) : transport(std::move(transport)) {}
 
 HttpClient::~HttpClient() {
     while (!active.empty()) Take(*active.back())->Fail("cancelled");
-    if (multi) Curl().multiCleanup(multi);
-}
-
-bool HttpClient::Started() {
-    if (multi) return true;
-    const CurlLibrary* library = CurlLibrary::Get();
-    if (library) multi = library->multiInit();
-    return multi != nullptr;
 }
 
 HttpClient& HttpClient::Main() {
@@ -35,16 +20,18 @@ HttpClient& HttpClient::Main() {
     return client;
 }
 
+// The transport opens with the first request: a run that asks for nothing never loads libcurl.
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpOptions options) {
     std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url), std::move(options)));
-    if (!Started()) {
+    if (!request->Check()) return request;
+    if (!transport->Ready()) {
         request->Fail("HTTP client could not start");
         return request;
     }
-    if (!request->Prepare()) return request;
-    CURLMcode code = Curl().multiAddHandle(multi, request->easy);
-    if (code != CURLM_OK) {
-        request->Fail(std::string("transfer could not start: ") + Curl().multiStrerror(code));
+    std::string error;
+    request->transfer = transport->Begin(*request, error);
+    if (!request->transfer) {
+        request->Fail("transfer could not start: " + error);
         return request;
     }
     request->client = this;
@@ -54,38 +41,27 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpOptions option
 
 void HttpClient::Poll() {
     if (active.empty()) return;
-    int running = 0;
-    CURLMcode code = Curl().multiPerform(multi, &running);
-    if (code != CURLM_OK) Log::Error(std::string("HttpClient: transfers stalled: ") + Curl().multiStrerror(code));
-    int queued = 0;
-    while (CURLMsg* message = Curl().multiInfoRead(multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        // The message dies with the handle's removal, so read it first.
-        CURL* easy = message->easy_handle;
-        CURLcode result = message->data.result;
-        HttpRequest* request = nullptr;
-        Curl().easyGetinfo(easy, CURLINFO_PRIVATE, &request);
-        if (!request) continue;
-        if (std::shared_ptr<HttpRequest> taken = Take(*request)) taken->Complete(result);
-    }
+    transport->Poll([this](HttpRequest& request, const HttpEnding& ending) {
+        if (std::shared_ptr<HttpRequest> taken = Take(request)) taken->Finish(ending);
+    });
 }
 
 void HttpClient::WaitAllBlocking(float maxSeconds) {
     using Clock = std::chrono::steady_clock;
-    float seconds = maxSeconds > 0 ? std::min(maxSeconds, 3600.0f) : 0.0f;
-    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+    const float seconds = maxSeconds > 0 ? std::min(maxSeconds, 3600.0f) : 0.0f;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
     Poll();
     while (HasActiveRequests() && Clock::now() < deadline) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        int waitMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 1, 100));
-        Curl().multiPoll(multi, nullptr, 0, waitMs, nullptr);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const int waitMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 1, 100));
+        if (!transport->Wait(waitMs)) return;
         Poll();
     }
 }
 
 void HttpClient::Cancel(HttpRequest& request) {
-    std::shared_ptr<HttpRequest> keep = Take(request);
-    if (keep) keep->Fail("cancelled");
+    if (std::shared_ptr<HttpRequest> keep = Take(request)) keep->Fail("cancelled");
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Take(const HttpRequest& request) {
@@ -94,7 +70,6 @@ std::shared_ptr<HttpRequest> HttpClient::Take(const HttpRequest& request) {
     if (found == active.end()) return nullptr;
     std::shared_ptr<HttpRequest> taken = std::move(*found);
     active.erase(found);
-    Curl().multiRemoveHandle(multi, taken->easy);
     taken->client = nullptr;
     return taken;
 }

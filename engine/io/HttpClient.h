@@ -1,10 +1,7 @@
-// HttpClient: asynchronous HTTP(S) GETs on libcurl's multi interface, advanced by Poll(). In a
-// page the browser's fetch carries them instead (engine/platform/web/HttpClient.cpp).
+// HttpClient: asynchronous HTTP(S) GETs, advanced by Poll(). The requests' checks, limits and
+// outcomes are the same everywhere; the platform's HttpTransport moves the bytes (libcurl on the
+// desktop, the browser's fetch in a page).
 #pragma once
-
-#ifndef __EMSCRIPTEN__
-#include <curl/curl.h>
-#endif
 
 #include <memory>
 #include <string>
@@ -13,13 +10,16 @@
 #include "engine/core/Routine.h"
 #include "engine/io/HttpOptions.h"
 #include "engine/io/HttpRequest.h"
+#include "engine/io/HttpTransport.h"
 
 namespace engine {
 
 // Not thread-safe: one thread (the frame loop's) makes requests and polls.
 class HttpClient {
 public:
+    // On the platform's transport.
     HttpClient();
+    explicit HttpClient(std::unique_ptr<HttpTransport> transport);
     // Cancels whatever is still running; the requests read as done with "cancelled".
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -34,6 +34,7 @@ public:
     void Poll();
     bool HasActiveRequests() const { return !active.empty(); }
     // Polls until nothing is active or maxSeconds passed; for tests and shutdown, never a frame.
+    // Where nothing can block (a page) it only completes what has ended.
     void WaitAllBlocking(float maxSeconds);
 
     // For a routine: `co_await HttpClient::UntilDone(request);` goes on once the answer (or the
@@ -44,15 +45,11 @@ public:
 
 private:
     friend class HttpRequest;
-    // Opens libcurl and the multi handle when first needed; false when they cannot be had.
-    bool Started();
     void Cancel(HttpRequest& request);
-    // Removes the request's transfer from the multi handle and from the active list.
+    // Takes the request off the active list; null when it is not there.
     std::shared_ptr<HttpRequest> Take(const HttpRequest& request);
 
-#ifndef __EMSCRIPTEN__
-    CURLM* multi = nullptr;
-#endif
+    std::unique_ptr<HttpTransport> transport;
     std::vector<std::shared_ptr<HttpRequest>> active;
 };
 

@@ -1,19 +1,16 @@
-// HttpRequest: one asynchronous GET owned by an HttpClient until it finishes: a libcurl easy
-// handle, or in a page the browser's fetch (engine/platform/web/HttpRequest.cpp).
+// HttpRequest: one asynchronous GET owned by an HttpClient until it finishes. The checks of the
+// URL and headers, the limits, the body cap and the response's error line are the same on every
+// platform; the bytes move through the client's HttpTransport.
 #pragma once
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/fetch.h>
-#else
-#include <curl/curl.h>
-#endif
-
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/io/HttpOptions.h"
 #include "engine/io/HttpResponse.h"
+#include "engine/io/HttpTransport.h"
+#include "engine/io/HttpUrl.h"
 
 namespace engine {
 
@@ -22,6 +19,9 @@ class HttpClient;
 // Used on the thread that polls its client, like the client itself.
 class HttpRequest {
 public:
+    // Redirects a transport follows before it gives up.
+    static constexpr long kMaxRedirects = 5;
+
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
@@ -29,55 +29,35 @@ public:
     bool IsDone() const { return done; }
     const HttpResponse& Response() const { return response; }
     const std::string& Url() const { return url; }
+    // The limits as used: both time-outs between a millisecond and a day.
+    const HttpOptions& Options() const { return options; }
     // Ends the transfer at once; the response then says "cancelled". No effect once done.
     void Cancel();
+
+    // For transports: appends a part of the body; false, and the body is refused, when it would
+    // grow past options.maxBodyBytes (the transport then ends with BodyTooLarge).
+    bool Receive(const char* data, std::size_t size);
+    // For transports: whether a body of `size` bytes, announced or received, is within the cap.
+    bool WithinCap(std::size_t size) const { return size <= options.maxBodyBytes; }
 
 private:
     friend class HttpClient;
     HttpRequest(std::string url, HttpOptions options);
 
-    // Checks the URL and headers and builds the transfer; false means Fail was called.
-    bool Prepare();
-    bool CheckUrl();
+    // Checks the URL and headers; false means Fail was called.
+    bool Check();
     bool CheckHeaders();
-    bool Configure();
+    void Finish(const HttpEnding& ending);
+    std::string ErrorFor(const HttpEnding& ending) const;
     void Fail(std::string error);
-    void Release();
-    std::string TimeoutError() const;
-#ifdef __EMSCRIPTEN__
-    // The fetch has ended (its callbacks ran); the client's Poll completes the request.
-    bool Finished() const { return finished; }
-    void Complete();
-    static void OnSuccess(emscripten_fetch_t* fetch);
-    static void OnError(emscripten_fetch_t* fetch);
-    static void OnProgress(emscripten_fetch_t* fetch);
-#else
-    void Complete(CURLcode code);
-    std::string ErrorFor(CURLcode code) const;
-    static int OnConnected(void* self, char* remoteIp, char* localIp, int remotePort, int localPort);
-    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
-#endif
 
     std::string url;
     HttpOptions options;
-    std::string host;
-    std::string hostAndPort;
+    HttpUrl parts;
     HttpResponse response;
     bool done = false;
-    bool bodyTooLarge = false;
-    bool connected = false;
     HttpClient* client = nullptr;
-#ifdef __EMSCRIPTEN__
-    emscripten_fetch_t* fetch = nullptr;
-    std::vector<std::string> headerParts;      // name, value, name, value...
-    std::vector<const char*> headerPointers;  // into headerParts, null-terminated
-    double startedAt = 0.0;                   // milliseconds on the page's clock
-    bool finished = false;
-#else
-    CURL* easy = nullptr;
-    curl_slist* headerList = nullptr;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-#endif
+    std::unique_ptr<HttpTransfer> transfer;  // while running
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 AudioSystem::AudioSystem() : backend(std::make_unique<NullAudioBackend>()) {
     // At the frame's start, so a sound started during a frame has played a frame's time by the next.
-    Application::Current().AddHook(FramePhase::Input, [this] { backend->Advance(Time::unscaledDeltaTime); });
+    frameHook = FrameHook(FramePhase::Input, [this] { backend->Advance(Time::unscaledDeltaTime); });
 }
 
 AudioSystem& AudioSystem::Current() { return Application::Current().GetService<AudioSystem>(); }

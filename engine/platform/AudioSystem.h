@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 #include "engine/platform/AudioBackend.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<AudioBackend> backend;
     float volume = 1.0f;
     bool paused = false;
+    FrameHook frameHook;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ const std::vector<Touch> kNoTouches;
 }  // namespace
 
 Input::Input() {
-    Application::Current().AddHook(FramePhase::Input, [this] { BeginFrame(); });
+    frameHook = FrameHook(FramePhase::Input, [this] { BeginFrame(); });
 }
 
 Input& Input::Current() { return Application::Current().GetService<Input>(); }

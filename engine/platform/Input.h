@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ private:
     std::string inputString;
     Vec2 mousePosition{0.0f};
     Vec2 scrollDelta{0.0f};
+    FrameHook frameHook;
 };
 
 }  // namespace engine

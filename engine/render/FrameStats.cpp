@@ -9,14 +9,10 @@
 
 namespace engine {
 
-FrameStats::~FrameStats() {
-    if (hook != 0 && Application::HasCurrent()) Application::Current().RemoveHook(hook);
-}
-
 FrameStats& FrameStats::Current() { return Application::Current().GetService<FrameStats>(); }
 
 void FrameStats::Enable() {
-    if (hook == 0) hook = Application::Current().AddHook(FramePhase::Input, [this] { FrameBegins(); });
+    if (!hook.Held()) hook = FrameHook(FramePhase::Input, [this] { FrameBegins(); });
 }
 
 void FrameStats::FrameBegins() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 
 namespace engine {
 
@@ -23,14 +24,13 @@ public:
     };
 
     FrameStats() = default;
-    ~FrameStats() override;
     FrameStats(const FrameStats&) = delete;
     FrameStats& operator=(const FrameStats&) = delete;
     static FrameStats& Current();
 
     // Starts timing frames from the next one on (a hook at the frame's start).
     void Enable();
-    bool Enabled() const { return hook != 0; }
+    bool Enabled() const { return hook.Held(); }
     // The frame just shown, with the draw calls it made; ignored until enabled.
     void Presented(int drawCalls);
     // One presented frame's figures.
@@ -48,7 +48,7 @@ public:
 private:
     void FrameBegins();
 
-    Application::HookId hook = 0;
+    FrameHook hook;
     bool frameOpen = false;  // a frame began since the last present
     double frameStartWallMs = 0.0;
     double lastCpuMs = 0.0;  // at the last present, or at the first frame's start

@@ -38,9 +38,8 @@ bool DrawsBefore(const auto& a, const auto& b) {
 }  // namespace
 
 RenderWorld::RenderWorld() : backend(std::make_unique<NullRenderBackend>()) {
-    Application& app = Application::Current();
-    app.AddHook(FramePhase::AfterLateUpdate, [this] { AdvanceRenderers(); });
-    app.AddHook(FramePhase::Draw, [this] {
+    advanceHook = FrameHook(FramePhase::AfterLateUpdate, [this] { AdvanceRenderers(); });
+    drawHook = FrameHook(FramePhase::Draw, [this] {
         if (drawsEveryFrame) Draw();
     });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 #include "engine/math/Math.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/UiDrawList.h"
@@ -98,6 +99,8 @@ private:
     std::optional<UiDrawList> ui;  // made when a backend first draws the UI
     Vec2 screenSize = kDefaultScreenSize;
     bool drawsEveryFrame = true;
+    FrameHook advanceHook;
+    FrameHook drawHook;
 };
 
 }  // namespace engine

@@ -47,6 +47,11 @@ public:
     // A node that gives way hides, rather than being cut, where it would run past the screen's
     // edge (after any flip).
     bool staysOnScreen = false;
+    // A node that gives way and finds its place taken tries the target's other sides (the offset
+    // mirrored, then above, then below), each with the pivot on the edge facing the target, before
+    // it hides; on another side it keeps a further clearance off other targets' markers, so it
+    // never reads as a neighbour's label.
+    bool triesOtherSides = false;
     int priority = 0;       // where anchors overlap on screen, the higher one keeps its place
     bool givesWay = true;   // false: shown whatever it overlaps; it still keeps others off its place
     float fadeSeconds = 0.2f;
@@ -65,6 +70,10 @@ private:
     float shown = 0.0f;             // the fade, before the horizon's share
     float horizonShare = 1.0f;      // 1 well in front of the horizon, falling to 0 at it
     UiRect marker;                  // screen pixels round the target that the clearance covers
+    Vec2 seenAt{0.0f};              // screen pixels where the camera sees the target this pass
+    float markerPixels = 0.0f;
+    Vec2 ownPivot{0.5f};            // the node's pivot as built, for the offset's own side
+    bool ownPivotKept = false;
     bool inView = false;
     bool wanted = false;            // the last pass shows it (it may still be fading toward it)
     bool placedOnce = false;  // the first pass shows it as it is, without a fade

@@ -83,19 +83,29 @@ void ScreenAnchors::Place(ScreenAnchor& anchor, const Camera& camera) {
     if (screen.z <= camera.nearClipPlane) return;
     anchor.horizonShare = HorizonShare(anchor, world, camera.GetNode().Position());
     anchor.inView = anchor.horizonShare > 0.0f;
-    Node& node = anchor.GetNode();
-    const Vec2 parentCorner = node.Parent() ? UiLayout::WorldRect(*node.Parent()).min : Vec2(0.0f);
-    RectData& rect = node.EnsureRect();
+    RectData& rect = anchor.GetNode().EnsureRect();
     rect.anchorMin = rect.anchorMax = Vec2(0.0f);
-    const float scale = ScaleOf(node);
-    const Vec2 offset = Offset(anchor, camera, screen);
-    if (anchor.pivotFollowsOffset) PivotToward(node, offset);
+    if (anchor.triesOtherSides) {
+        if (!anchor.ownPivotKept) anchor.ownPivot = rect.pivot;
+        anchor.ownPivotKept = true;
+        rect.pivot = anchor.ownPivot;
+    }
     const float marker = MarkerPixels(anchor, camera, world, screen);
     anchor.marker = {Vec2(screen) - Vec2(marker), Vec2(screen) + Vec2(marker)};
+    anchor.seenAt = Vec2(screen);
+    anchor.markerPixels = marker;
+    PutAt(anchor, Offset(anchor, camera, screen));
+}
+
+void ScreenAnchors::PutAt(ScreenAnchor& anchor, Vec2 offset) {
+    Node& node = anchor.GetNode();
+    const Vec2 parentCorner = node.Parent() ? UiLayout::WorldRect(*node.Parent()).min : Vec2(0.0f);
+    const float scale = ScaleOf(node);
+    if (anchor.pivotFollowsOffset) PivotToward(node, offset);
     const Vec2 along = glm::length(offset) < kMinLength ? Vec2(0.0f) : glm::normalize(offset);
-    const Vec2 pixels = Vec2(screen) + along * marker;
-    rect.anchoredPosition = pixels / scale + offset - parentCorner;
-    if (anchor.flipsAtScreenEdge) FlipAtScreenEdge(anchor, screen.x / scale);
+    const Vec2 pixels = anchor.seenAt + along * anchor.markerPixels;
+    node.EnsureRect().anchoredPosition = pixels / scale + offset - parentCorner;
+    if (anchor.flipsAtScreenEdge) FlipAtScreenEdge(anchor, anchor.seenAt.x / scale);
 }
 
 void ScreenAnchors::FlipAtScreenEdge(ScreenAnchor& anchor, float targetX) {
@@ -149,18 +159,45 @@ float ScreenAnchors::MarkerPixels(const ScreenAnchor& anchor, const Camera& came
 void ScreenAnchors::Settle(ScreenAnchor& anchor) {
     anchor.wanted = false;
     if (!anchor.inView) return;
-    const UiRect rect = ScreenRect(anchor.GetNode());
-    if (anchor.givesWay) {
-        const bool covered = std::any_of(taken.begin(), taken.end(), [&](const UiRect& t) { return t.Overlaps(rect); });
-        if (covered || CoversOtherMarker(anchor, rect) || (anchor.staysOnScreen && !OnScreen(anchor))) return;
-    }
+    if (anchor.givesWay && !Fits(anchor, ScreenRect(anchor.GetNode()), 0.0f) &&
+        !(anchor.triesOtherSides && TakeAnotherSide(anchor)))
+        return;
     anchor.wanted = true;
-    taken.push_back(rect);
+    taken.push_back(ScreenRect(anchor.GetNode()));
 }
 
-bool ScreenAnchors::CoversOtherMarker(const ScreenAnchor& anchor, const UiRect& rect) const {
+bool ScreenAnchors::Fits(const ScreenAnchor& anchor, const UiRect& rect, float margin) const {
+    const bool covered = std::any_of(taken.begin(), taken.end(), [&](const UiRect& t) { return t.Overlaps(rect); });
+    return !covered && !CoversOtherMarker(anchor, rect, margin) && (!anchor.staysOnScreen || OnScreen(anchor));
+}
+
+bool ScreenAnchors::TakeAnotherSide(ScreenAnchor& anchor) {
+    Node& node = anchor.GetNode();
+    const Vec2 own = node.Rect()->anchoredPosition;
+    const Vec2 ownPivot = node.Rect()->pivot;
+    const Vec2 offset = anchor.offset;
+    const float reach = glm::length(offset);
+    if (reach < kMinLength) return false;
+    const bool followed = anchor.pivotFollowsOffset;
+    anchor.pivotFollowsOffset = true;
+    bool found = false;
+    for (const Vec2 side : {Vec2(-offset.x, offset.y), Vec2(0.0f, reach), Vec2(0.0f, -reach)}) {
+        PutAt(anchor, side);
+        const UiRect rect = ScreenRect(node);
+        if ((found = Fits(anchor, rect, 0.5f * rect.Height()))) break;
+    }
+    anchor.pivotFollowsOffset = followed;
+    if (!found) {
+        node.Rect()->pivot = ownPivot;
+        node.Rect()->anchoredPosition = own;
+    }
+    return found;
+}
+
+bool ScreenAnchors::CoversOtherMarker(const ScreenAnchor& anchor, const UiRect& rect, float margin) const {
+    const UiRect near{rect.min - Vec2(margin), rect.max + Vec2(margin)};
     return std::any_of(anchors.begin(), anchors.end(), [&](const ScreenAnchor* other) {
-        return other->inView && other->clearance > 0.0f && other->target != anchor.target && other->marker.Overlaps(rect);
+        return other->inView && other->clearance > 0.0f && other->target != anchor.target && other->marker.Overlaps(near);
     });
 }
 

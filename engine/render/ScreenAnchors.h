@@ -51,6 +51,14 @@ private:
     static float HorizonShare(const ScreenAnchor& anchor, Vec3 world, Vec3 eye);
     // The offset, turned away from `awayFrom` when the anchor has one.
     static Vec2 Offset(const ScreenAnchor& anchor, const Camera& camera, Vec3 screen);
+    // Puts the node `offset` canvas units from where the target is seen, clear of its marker.
+    static void PutAt(ScreenAnchor& anchor, Vec2 offset);
+    // Whether the node's place `rect` is free: no place taken, no other marker within `margin`
+    // pixels, on screen where it must be.
+    bool Fits(const ScreenAnchor& anchor, const UiRect& rect, float margin) const;
+    // Moves the node to the first of the target's other sides that fits; false, back on its own
+    // side, when none does.
+    bool TakeAnotherSide(ScreenAnchor& anchor);
     // Puts the node's pivot on its edge facing back along `offset`.
     static void PivotToward(Node& node, Vec2 offset);
     // The screen pixels the anchor's marker radius covers.
@@ -59,7 +67,7 @@ private:
     static void FlipAtScreenEdge(ScreenAnchor& anchor, float targetX);
     void Settle(ScreenAnchor& anchor);
     // Whether another target's marker lies under the rect.
-    bool CoversOtherMarker(const ScreenAnchor& anchor, const UiRect& rect) const;
+    bool CoversOtherMarker(const ScreenAnchor& anchor, const UiRect& rect, float margin = 0.0f) const;
     static bool OnScreen(const ScreenAnchor& anchor);
     // The node's rect in screen pixels.
     static UiRect ScreenRect(const Node& node);

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -36,13 +37,15 @@ private:
 constexpr double kEndTolerance = 1e-5;
 
 double NonNegative(double seconds) { return seconds > 0.0 ? seconds : 0.0; }
+
+constexpr std::size_t kMotionKinds = 4;
 }  // namespace
 
 TweenManager::TweenManager() : app(Application::Current()), motion(MotionSettings::Current()) {
-    hook = app.AddHook(FramePhase::Tweens, [this] { Update(Time::deltaTime, Time::unscaledDeltaTime); });
+    hook = FrameHook(FramePhase::Tweens, [this] { Update(Time::deltaTime, Time::unscaledDeltaTime); });
 }
 
-TweenManager::~TweenManager() { app.RemoveHook(hook); }
+TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Current() { return Application::Current().GetService<TweenManager>(); }
 
@@ -59,9 +62,9 @@ TweenId TweenManager::Allocate() {
     }
     TweenRecord& record = At(slot);
     record.generation = NextGeneration();
-    const TweenId id{slot, record.generation};
-    running.push_back(id);
-    return id;
+    record.slot = slot;
+    running.push_back(&record);
+    return record.Id();
 }
 
 const TweenRecord* TweenManager::Find(TweenId id) const {
@@ -82,10 +85,7 @@ void TweenManager::Release(TweenId id) {
 void TweenManager::RecycleWhenIdle() {
     if (busy > 0) return;
     if (runningHasHoles) {
-        std::erase_if(running, [this](TweenId id) {
-            const TweenRecord* record = Find(id);
-            return !record || record->InSequence();
-        });
+        std::erase_if(running, [](const TweenRecord* record) { return record->generation == 0 || record->InSequence(); });
         runningHasHoles = false;
     }
     for (std::uint32_t slot : released) {
@@ -96,9 +96,8 @@ void TweenManager::RecycleWhenIdle() {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(running.begin(), running.end(), [this](TweenId id) {
-        const TweenRecord* record = Find(id);
-        return record && !record->InSequence();
+    return static_cast<std::size_t>(std::count_if(running.begin(), running.end(), [](const TweenRecord* record) {
+        return record->generation != 0 && !record->InSequence();
     }));
 }
 
@@ -152,11 +151,10 @@ int TweenManager::KillTarget(const Object& target, bool complete) {
         // Tweens that completion callbacks start on the same target are left running.
         const std::size_t count = running.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const TweenId id = running[i];
-            TweenRecord* record = Find(id);
-            if (!record || record->InSequence() || !record->target.BelongsTo(target)) continue;
+            TweenRecord& record = *running[i];
+            if (record.generation == 0 || record.InSequence() || !record.target.BelongsTo(target)) continue;
             ++killed;
-            KillNow(id, *record, complete);
+            KillNow(record.Id(), record, complete);
         }
     }
     RecycleWhenIdle();
@@ -192,13 +190,19 @@ bool TweenManager::JumpToEnd(TweenRecord& record) {
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     {
         BusyScope scope(busy);
+        const std::array<float, kMotionKinds> rates = {motion.Rate(Motion::Essential), motion.Rate(Motion::Decorative),
+                                                       motion.Rate(Motion::Ambient), motion.Rate(Motion::Guiding)};
         // Tweens started by callbacks during this walk begin moving next frame.
         const std::size_t count = running.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const TweenId id = running[i];
-            TweenRecord* record = Find(id);
-            if (!record || !record->playing || record->InSequence()) continue;
-            Advance(id, *record, Paced(*record, record->unscaled ? unscaledDeltaTime : deltaTime));
+            TweenRecord& record = *running[i];
+            if (record.generation == 0 || !record.playing || record.InSequence()) continue;
+            const float delta = record.unscaled ? unscaledDeltaTime : deltaTime;
+            // Past its delay a tween's whole frame time plays at its motion's rate.
+            if (record.started && !record.isSequence && !record.onUpdate)
+                Step(record, NonNegative(delta) * rates[static_cast<std::size_t>(record.motion)]);
+            else
+                Advance(record.Id(), record, Paced(record, delta));
         }
     }
     RecycleWhenIdle();
@@ -233,6 +237,19 @@ void TweenManager::Advance(TweenId id, TweenRecord& record, double delta) {
         if (!Find(id)) return;
     }
     if (to >= full) Finish(id);
+}
+
+void TweenManager::Step(TweenRecord& tween, double delta) {
+    const double full = tween.FullDuration();
+    double to = tween.position + delta;
+    if (to >= full - kEndTolerance) to = full;
+    tween.position = to;
+    if (!tween.target.Alive()) {
+        Release(tween.Id());
+        return;
+    }
+    tween.target.Write(tween.from, tween.to, Evaluate(tween.ease, tween.FractionAt(to)));
+    if (to >= full) Finish(tween.Id());
 }
 
 bool TweenManager::Render(TweenRecord& tween, double at) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 #include "engine/tween/MotionSettings.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenRecord.h"
@@ -65,6 +66,8 @@ private:
     // False when the target has gone, which makes completing a silent death.
     bool JumpToEnd(TweenRecord& record);
     void Advance(TweenId id, TweenRecord& record, double delta);
+    // Advance for a plain tween past its delay with no per-frame callback: most running tweens.
+    void Step(TweenRecord& tween, double delta);
     // `delta` of frame time as `record` plays it at the pace of its kind of motion.
     double Paced(const TweenRecord& record, double delta) const;
     // Writes a tween's value at `at` (taking its start value first if it has none); false when its
@@ -82,14 +85,16 @@ private:
 
     Application& app;
     const MotionSettings& motion;
-    Application::HookId hook = 0;
     std::vector<std::unique_ptr<TweenRecord[]>> chunks;
     std::uint32_t slotCount = 0;
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> released;  // dead slots waiting until no callback can still be running
-    std::vector<TweenId> running;         // tweens and sequences outside sequences, in creation order
+    // Tweens and sequences outside sequences, in creation order; the frame walks their records
+    // straight, and skips the dead ones until they are swept out once no callback runs.
+    std::vector<TweenRecord*> running;
     bool runningHasHoles = false;
     int busy = 0;  // depth of updates and callbacks in progress
+    FrameHook hook;  // last, so it goes before the pool it updates
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ struct TweenRecord {
 
     // What every frame reads comes first, so one tween's frame touches few cache lines.
     std::uint32_t generation = 0;  // 0: the slot is free
+    std::uint32_t slot = 0;
     TweenId parent;                // the sequence holding this tween, if any
     bool isSequence = false;
     bool started = false;  // the start value has been taken
@@ -47,7 +48,7 @@ struct TweenRecord {
     Vec4 from{0.0f};
     Vec4 to{0.0f};
     std::function<void()> onUpdate;
-    TweenTarget target;
+    TweenTarget target;  // what a frame writes through first, its getter and setter last
     std::function<void()> onComplete;
 
     // A sequence's own state.
@@ -55,6 +56,7 @@ struct TweenRecord {
     double lastInsertTime = 0.0;          // where Join puts the next tween
     std::int64_t loop = 0;                // the loop being played
 
+    TweenId Id() const { return {slot, generation}; }
     bool InSequence() const { return parent.Valid(); }
     bool Endless() const { return loops < 0 && duration > 0.0f; }
     // Delay plus every loop; infinite for an endless one. A zero-length one plays a single loop.

@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 Vec4 FromQuat(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Quat ToQuat(const Vec4& v) { return {v.w, v.x, v.y, v.z}; }
-Vec3 Xyz(const Vec4& v) { return {v.x, v.y, v.z}; }
 }  // namespace
 
 TweenTarget::TweenTarget(Node& target, TweenProperty kind)
@@ -64,34 +63,30 @@ void TweenTarget::Begin(const Vec4& from, Vec4& to) {
     arcInverseSine = 1.0f / sine;
 }
 
-Quat TweenTarget::Arc(const Vec4& from, const Vec4& to, float t) const {
-    if (arcAngle == 0.0f) return ToQuat(glm::mix(from, to, t));
-    const float sine = std::sin(t * arcAngle);
-    const float cosine = std::cos(t * arcAngle);
-    return ToQuat(from * (cosine - sine * arcCotangent) + to * (sine * arcInverseSine));
+void TweenTarget::WriteRotation(const Vec4& from, const Vec4& to, float t) const {
+    // The node normalises what it is given.
+    const Quat q = Arc(from, to, t);
+    property == TweenProperty::Rotation ? node->SetRotation(q) : node->SetLocalRotation(q);
 }
 
-void TweenTarget::Write(const Vec4& from, const Vec4& to, float t) const {
-    if (IsQuaternion()) {
-        // The node normalises what it is given.
-        const Quat q = Arc(from, to, t);
-        property == TweenProperty::Rotation ? node->SetRotation(q) : node->SetLocalRotation(q);
-        return;
-    }
-    const Vec4 v = glm::mix(from, to, t);
+void TweenTarget::WriteOther(const Vec4& v) const {
     switch (property) {
-        case TweenProperty::Position: node->SetPosition(Xyz(v)); break;
-        case TweenProperty::LocalPosition: node->SetLocalPosition(Xyz(v)); break;
-        case TweenProperty::EulerRotation: node->SetRotation(Euler(Xyz(v))); break;
-        case TweenProperty::LocalEulerRotation: node->SetLocalRotation(Euler(Xyz(v))); break;
-        case TweenProperty::LocalScale: node->SetLocalScale(Xyz(v)); break;
-        case TweenProperty::Alpha: alpha->SetAlpha(v.x); break;
+        case TweenProperty::Position: node->SetPosition(Vec3(v)); break;
+        case TweenProperty::EulerRotation: node->SetRotation(Euler(Vec3(v))); break;
+        case TweenProperty::LocalEulerRotation: node->SetLocalRotation(Euler(Vec3(v))); break;
         case TweenProperty::AnchoredPosition: node->EnsureRect().anchoredPosition = Vec2(v.x, v.y); break;
         case TweenProperty::Value:
             if (setter) setter(v);
             break;
         default: break;
     }
+}
+
+Quat TweenTarget::Arc(const Vec4& from, const Vec4& to, float t) const {
+    if (arcAngle == 0.0f) return ToQuat(glm::mix(from, to, t));
+    const float sine = std::sin(t * arcAngle);
+    const float cosine = std::cos(t * arcAngle);
+    return ToQuat(from * (cosine - sine * arcCotangent) + to * (sine * arcInverseSine));
 }
 
 Vec4 TweenTarget::Encode(float value) const {

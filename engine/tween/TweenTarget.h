@@ -50,8 +50,18 @@ public:
     // Fixes the way between the two values before the first Write; a rotation's end may be
     // flipped to the equal quaternion on the short side.
     void Begin(const Vec4& from, Vec4& to);
-    // Writes the value a fraction `t` of the way from `from` to `to` (t may leave [0, 1]).
-    void Write(const Vec4& from, const Vec4& to, float t) const;
+    // Writes the value a fraction `t` of the way from `from` to `to` (t may leave [0, 1]). Inline
+    // for the kinds most tweens write.
+    void Write(const Vec4& from, const Vec4& to, float t) const {
+        if (IsQuaternion()) return WriteRotation(from, to, t);
+        const Vec4 v = glm::mix(from, to, t);
+        switch (property) {
+            case TweenProperty::LocalPosition: return node->SetLocalPosition(Vec3(v));
+            case TweenProperty::LocalScale: return node->SetLocalScale(Vec3(v));
+            case TweenProperty::Alpha: return alpha->SetAlpha(v.x);
+            default: return WriteOther(v);
+        }
+    }
 
     // A value given by the caller, in the form this property stores.
     Vec4 Encode(float value) const;
@@ -62,6 +72,8 @@ public:
 private:
     bool IsQuaternion() const { return property == TweenProperty::Rotation || property == TweenProperty::LocalRotation; }
     Quat Arc(const Vec4& from, const Vec4& to, float t) const;
+    void WriteRotation(const Vec4& from, const Vec4& to, float t) const;
+    void WriteOther(const Vec4& v) const;
 
     // What every frame reads comes first, on one cache line.
     TweenProperty property = TweenProperty::None;

@@ -7,6 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -58,6 +60,7 @@ void BarChart::SetValues(const std::vector<std::int64_t>& values, const std::vec
         const bool labelled = (values.size() - 1 - i) % static_cast<std::size_t>(every) == 0;
         label.SetText(labelled && i < labels.size() ? labels[i] : std::string());
     }
+    PlaceLabels();
     for (int line = 0; line < kGridlines; ++line)
         axisLabels[static_cast<std::size_t>(line)]->SetText(Format(top * line / (kGridlines - 1)));
 }
@@ -84,6 +87,27 @@ void BarChart::Build() {
     }
 }
 
+// From the plot's left end to the right end of the inset is the room the labels take. From the
+// last one back, a label moved in from the end keeps a gap from the one before, moving it too.
+void BarChart::PlaceLabels() {
+    if (!plot) return;
+    const float plotWidth = UiLayout::LocalSize(*plot).x;
+    const float room = std::max(plotWidth + rightInset, 0.0f);
+    const float gap = labelSize * TextScale::Factor() / 2.0f;
+    float limit = room;
+    for (auto label = barLabels.rbegin(); label != barLabels.rend(); ++label) {
+        Node& node = (*label)->GetNode();
+        if (!node.ActiveSelf()) continue;
+        RectData& rect = node.EnsureRect();
+        const float width = std::min((*label)->PreferredWidth(), room);
+        const float centre = rect.anchorMin.x * plotWidth;
+        const float placed = std::max(std::min(centre, limit - width / 2.0f), width / 2.0f);
+        rect.sizeDelta.x = width;
+        rect.anchoredPosition.x = placed - centre;
+        if (width > 0.0f) limit = placed - width / 2.0f - gap;
+    }
+}
+
 void BarChart::Reshape(std::size_t count) {
     while (bars.size() < count) {
         const std::string index = std::to_string(bars.size());
@@ -91,9 +115,9 @@ void BarChart::Reshape(std::size_t count) {
                          .AddComponent<Image>();
         bar.raycastTarget = false;
         bars.push_back(bar);
-        // Wide enough for a label under every few bars; the chart's owner picks how few.
+        // A label under every few bars, the chart's owner picks how few; PlaceLabels sizes its box.
         Node& labelNode = Anchored(*plot, "Label-" + index, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, -labelHeight / 2.0f},
-                                   {labelSize * 4.0f, labelHeight});
+                                   {0.0f, labelHeight});
         Text& label = labelNode.AddComponent<Text>();
         label.fontSize = labelSize;
         label.alignment = TextAnchor::MiddleCenter;

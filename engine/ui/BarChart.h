@@ -1,7 +1,9 @@
 // BarChart: a bar plot drawn in its node's rect: one bar per value rising from the foot of the
 // plot, the value axis at the left with gridlines at zero, half and the top, and a label under
 // the last bar and every `labelEvery`-th one before it (the latest is the one read first). It makes its child nodes when first given values and reshapes them
-// on later ones; everything is placed by anchors, so it follows its rect at any screen size.
+// on later ones; everything is placed by anchors, so it follows its rect at any screen size. Each
+// label's box is as wide as its text at the present text size, centred under its bar unless that
+// would run it past the plot's ends or into the next label, where it is moved in just far enough.
 #pragma once
 
 #include <cstdint>
@@ -45,11 +47,15 @@ public:
     // The bar of one value, for its look in tests and tools.
     Image* Bar(std::size_t index) const;
 
+    // The text size or the chart's width may have changed since the labels were placed.
+    void Update() override { PlaceLabels(); }
+
 private:
     static constexpr int kGridlines = 3;
 
     void Build();
     void Reshape(std::size_t count);
+    void PlaceLabels();
     std::string Format(std::int64_t value) const;
 
     std::int64_t top = 0;

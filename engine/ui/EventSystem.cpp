@@ -61,7 +61,7 @@ Node* ExecuteHierarchy(Node* start, Call&& call) {
 EventSystem::EventSystem() {
     // Input hooks the frame first, so this runs on the touches it has just updated.
     Input::Current();
-    Application::Current().AddHook(FramePhase::Input, [this] { Process(); });
+    frameHook = FrameHook(FramePhase::Input, [this] { Process(); });
 }
 
 // --- raycasting ----------------------------------------------------------------------------------
@@ -104,6 +104,10 @@ bool EventSystem::IsPointerOverUi(int finger) {
                            [&](const Pointer& p) { return p.data.pointerId == finger; });
     if (it != pointers.rend()) return static_cast<bool>(it->data.pointerEnter);
     return finger == 0 && Raycast(Input::MousePosition()) != nullptr;
+}
+
+bool EventSystem::PressesControl(Vec2 screenPixels) {
+    return HandlerOf<PointerClickHandler>(Raycast(screenPixels)) != nullptr;
 }
 
 // --- selection -----------------------------------------------------------------------------------

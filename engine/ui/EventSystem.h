@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/PointerEventData.h"
@@ -40,6 +41,9 @@ public:
     // Whether the finger's last position was over a UI raycast target; for finger 0 with no press
     // this is the hovering mouse. Game code asks it before treating a touch as its own.
     bool IsPointerOverUi(int finger = 0);
+    // Whether a finger going down at `screenPixels` would press a control: something active there
+    // or above it takes clicks.
+    bool PressesControl(Vec2 screenPixels);
 
     // The control that takes typed input (an input field), or null.
     Node* Selected() const { return selected.Get(); }
@@ -66,6 +70,7 @@ private:
     std::vector<Touch> touches;      // this frame's touches, copied so handlers may push input
     std::vector<Graphic*> graphics;  // reused raycast buffer
     Ref<Node> selected;
+    FrameHook frameHook;
 };
 
 }  // namespace engine

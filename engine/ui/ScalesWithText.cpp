@@ -33,7 +33,7 @@ ScalesWithText& ScalesWithText::PositionAt(float scale, Vec2 position) {
 }
 
 void ScalesWithText::Put(Keys& keys, float scale, Vec2 value) {
-    auto at = std::ranges::find_if(keys, [scale](const auto& key) { return key.first >= scale; });
+    auto at = std::find_if(keys.begin(), keys.end(), [scale](const auto& key) { return key.first >= scale; });
     if (at != keys.end() && at->first == scale) at->second = value;
     else keys.insert(at, {scale, value});
 }

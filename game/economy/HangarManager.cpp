@@ -341,6 +341,8 @@ void HangarManager::PlaneName() {
     if (!card || !card->air) return;
     if (InTheAir(*card)) SetText(PlaneNameText, kInFlight);
     else if (card->air->cityName) SetText(PlaneNameText, card->air->cityName->GetText());
+    const int tier = card->pc ? card->pc->planeLevel : 0;
+    if (tier >= 1 && static_cast<std::size_t>(tier) <= tierNames.size()) SetText(tierText, tierNames[tier - 1]);
 }
 
 void HangarManager::BuyWings() { Buy(kWings); }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -64,6 +65,9 @@ public:
     engine::Ref<engine::Text> chairPower, wingPower, staffPower, fuelPower, enginePower;
     engine::Ref<engine::Text> PlaneText;
     engine::Ref<engine::Text> PlaneNameText;
+    // Beside the counter, the name of the tier of the plane on the stand, by tier from 1.
+    engine::Ref<engine::Text> tierText;
+    std::vector<std::string> tierNames;
     engine::Ref<engine::Node> chairS, wingS, staffS, fuelS, engineS;
     int HangarActive = 0;
 

@@ -1,6 +1,7 @@
 #include "game/economy/WelcomeBack.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -137,10 +138,18 @@ void WelcomeBack::Rebuild() {
 
 void WelcomeBack::FitToRows() {
     if (!list || !window || views.empty()) return;
-    const float count = static_cast<float>(views.size());
-    const float height = std::min(maxListHeight, count * rowHeight + (count - 1.0f) * rowGap);
+    const float height = ListHeight(static_cast<int>(views.size()), rowHeight, rowGap, maxListHeight);
     list->EnsureRect().sizeDelta.y = height;
     window->EnsureRect().sizeDelta.y = chromeHeight + height;
+}
+
+float WelcomeBack::ListHeight(int count, float rowHeight, float rowGap, float most) {
+    const float pitch = rowHeight + rowGap;
+    const float all = count * pitch - rowGap;
+    if (count <= 0 || all <= most || pitch <= 0.0f) return std::clamp(all, 0.0f, most);
+    // Whole rows, then the next one cut through its middle, so the foot never falls on a row edge.
+    const float whole = std::max(0.0f, std::floor((most - kPeek * rowHeight) / pitch));
+    return whole * pitch + kPeek * rowHeight;
 }
 
 void WelcomeBack::ShowEntry(RowView& view, const Entry& entry) {

@@ -59,6 +59,11 @@ public:
         std::vector<Entry> entries;  // the waiting planes in fleet order, then the flights by landing
         int waiting = 0;             // saturates, as money does
     };
+    // The part of the row below the last whole one that shows when the list scrolls.
+    static constexpr float kPeek = 0.45f;
+    // The list's height for `count` rows: all of them when they fit in `most`, else as many whole
+    // rows as fit with part of the next showing, so the player sees that the list goes on.
+    static float ListHeight(int count, float rowHeight, float rowGap, float most);
     // The summary of the cards under `cards`, the fleet list's content.
     static Summary Sum(const engine::Node& cards);
 

@@ -14,7 +14,7 @@ void LandingBatcher::Expect(std::vector<Landing> landings) {
     for (Landing& landing : landings)
         if (!(landing.at > 0.0f)) landing.at = 0.0f;
     ahead = std::move(landings);
-    std::ranges::stable_sort(ahead, {}, &Landing::at);
+    std::stable_sort(ahead.begin(), ahead.end(), [](const Landing& a, const Landing& b) { return a.at < b.at; });
 }
 
 void LandingBatcher::Clear() {

@@ -29,11 +29,11 @@ void PlayerSettings::SetLandingNotices(bool on) { WriteAndFlush(keys::landingNot
 
 int PlayerSettings::TextSize() {
     const int percent = keys::textSize.Read();
-    return std::ranges::find(kTextSizes, percent) != kTextSizes.end() ? percent : keys::textSize.whenMissing;
+    return std::find(kTextSizes.begin(), kTextSizes.end(), percent) != kTextSizes.end() ? percent : keys::textSize.whenMissing;
 }
 
 void PlayerSettings::SetTextSize(int percent) {
-    if (std::ranges::find(kTextSizes, percent) != kTextSizes.end()) WriteAndFlush(keys::textSize, percent);
+    if (std::find(kTextSizes.begin(), kTextSizes.end(), percent) != kTextSizes.end()) WriteAndFlush(keys::textSize, percent);
 }
 
 bool PlayerSettings::ReduceMotion() { return ReadSwitch(keys::reduceMotion); }

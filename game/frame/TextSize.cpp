@@ -19,7 +19,7 @@ constexpr int kAbsent = std::numeric_limits<int>::min();
 constexpr int kNotWholeNumber = kAbsent + 1;
 }  // namespace
 
-bool TextSize::IsChoice(int percent) { return std::ranges::find(kChoices, percent) != kChoices.end(); }
+bool TextSize::IsChoice(int percent) { return std::find(kChoices.begin(), kChoices.end(), percent) != kChoices.end(); }
 
 // Looked at without the store's typed read, which logs a mismatch every time it meets one.
 int TextSize::Raw() {

@@ -1,5 +1,5 @@
-// PublisherServices: the stand-ins, made from the settings record and a test run's configuration, and the two frame hooks that
-// move them: the HTTP client's transfers (remote configuration) and the scheduler.
+// PublisherServices: the stand-ins, made from the settings record and a test run's configuration, and the frame hook of the
+// scheduler that moves them.
 #include "publisher/services/PublisherServices.h"
 
 #include "engine/core/Time.h"
@@ -26,14 +26,7 @@ PublisherServices::PublisherServices() {
     attribution = std::make_unique<SimulatedAttribution>();
     progressionAnalytics = std::make_unique<SimulatedProgressionAnalytics>();
     social = std::make_unique<SimulatedSocial>(scheduler);
-
-    engine::Application& app = engine::Application::Current();
-    tickHook = app.AddHook(engine::FramePhase::Input, [this] { scheduler.Tick(engine::Time::unscaledDeltaTime); });
-}
-
-PublisherServices::~PublisherServices() {
-    engine::Application& app = engine::Application::Current();
-    app.RemoveHook(tickHook);
+    tickHook = engine::FrameHook(engine::FramePhase::Input, [this] { scheduler.Tick(engine::Time::unscaledDeltaTime); });
 }
 
 }  // namespace publisher

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameHook.h"
 #include "publisher/services/AdBiddingService.h"
 #include "publisher/services/AdMediationService.h"
 #include "publisher/services/AnalyticsService.h"
@@ -21,7 +22,6 @@ namespace publisher {
 class PublisherServices : public engine::Service {
 public:
     PublisherServices();
-    ~PublisherServices() override;
 
     static PublisherServices& Current() { return engine::Application::Current().GetService<PublisherServices>(); }
 
@@ -45,7 +45,7 @@ private:
     std::unique_ptr<AttributionService> attribution;
     std::unique_ptr<ProgressionAnalyticsService> progressionAnalytics;
     std::unique_ptr<SocialService> social;
-    engine::Application::HookId tickHook = 0;
+    engine::FrameHook tickHook;  // last in, first out: no tick reaches a service on its way out
 };
 
 }  // namespace publisher

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -502,6 +503,29 @@ TEST_F(WelcomeBackScene, SumsUpTheTripsThatLandedWhileAwayAndThoseStillInTheAir)
             EXPECT_GE(entry.secondsLeft, due - 6);
             EXPECT_EQ(entry.place, LevelContainer::instance->AirportAt(Destination(i) - 1)->cityName->GetText());
         }
+    }
+}
+
+// A list longer than the window cuts its last row through, so the player sees that it scrolls on.
+TEST_F(WelcomeBackScene, AListTooLongForTheWindowShowsPartOfItsNextRow) {
+    StoreFleet({7200.0f, 7200.0f, 7200.0f});
+    RelaunchAwayFor(3600);
+    WelcomeBack& welcome = Welcome();
+    ASSERT_TRUE(WindowShown());
+    const float pitch = welcome.rowHeight + welcome.rowGap;
+    EXPECT_FLOAT_EQ(welcome.list->EnsureRect().sizeDelta.y, 3.0f * pitch - welcome.rowGap) << "three rows fit whole";
+    for (int rows = 1; rows <= 30; ++rows) {
+        SCOPED_TRACE(rows);
+        const float shown = WelcomeBack::ListHeight(rows, welcome.rowHeight, welcome.rowGap, welcome.maxListHeight);
+        const float all = static_cast<float>(rows) * pitch - welcome.rowGap;
+        EXPECT_LE(shown, welcome.maxListHeight);
+        if (all <= welcome.maxListHeight) {
+            EXPECT_FLOAT_EQ(shown, all);
+            continue;
+        }
+        const float intoRow = std::fmod(shown, pitch);
+        EXPECT_GE(intoRow, 0.25f * welcome.rowHeight) << "the foot falls near a row's edge";
+        EXPECT_LE(intoRow, 0.75f * welcome.rowHeight) << "the foot falls near a row's edge";
     }
 }
 

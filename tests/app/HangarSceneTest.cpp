@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Launcher.h"
+#include "app/templates/PlaneModelTemplate.h"
 #include "app/templates/Templates.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -300,7 +301,31 @@ TEST_P(HangarViewOfTier, TheWholePlaneShowsBetweenTheRowsAndItsNameOnAnyScreen) 
     }
 }
 
+TEST_P(HangarViewOfTier, TheHeaderNamesTheTierOfThePlaneShown) {
+    BuyAndOpen(GetParam());
+    EXPECT_EQ(hangar().tierText->GetText(), PlaneModelTemplate::Tier(GetParam()).name);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tiers, HangarViewOfTier, ::testing::Values(1, 2, 3, 4));
+
+// The camera turns to each part bought, and the whole plane stays on the screen, upright or on its side.
+TEST_F(HangarView, ThePlaneStaysWhollyOnTheScreenWhileTheCameraShowsAPartBought) {
+    BuyAndOpen(4);
+    for (const char* buy : {"HangarManager.BuyWings", "HangarManager.BuyEngine", "HangarManager.BuyChairs",
+                            "HangarManager.BuyFuel", "HangarManager.BuyStaff"}) {
+        Click(buy);
+        app.Advance(1.0, 0.01f);  // the camera's move
+        for (const engine::Vec2 screen : {engine::Vec2{1080.0f, 1920.0f}, engine::Vec2{720.0f, 1560.0f}, engine::Vec2{1280.0f, 720.0f}}) {
+            ShowOn(screen);
+            app.Step(0.01f);
+            const engine::UiRect plane = ScreenExtent();
+            EXPECT_GE(plane.min.x, 0.0f) << buy << " at " << screen.x << "x" << screen.y;
+            EXPECT_LE(plane.max.x, screen.x) << buy << " at " << screen.x << "x" << screen.y;
+            EXPECT_LE(plane.max.y, screen.y) << buy << " at " << screen.x << "x" << screen.y;
+        }
+        ShowOn(engine::Screen::kDefaultSize);
+    }
+}
 
 // A purchase that reaches the part's next model swaps it; and every purchase makes the part glow,
 // the glow fading back to the part's own colour.

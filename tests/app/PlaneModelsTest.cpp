@@ -2,11 +2,13 @@
 // livery, and the node trees of the plane models and flights that the game's components walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
 #include <vector>
 
+#include "app/content/WorldCities.h"
 #include "app/templates/FlightTemplate.h"
 #include "app/templates/PlaneMeshes.h"
 #include "app/templates/PlaneModelTemplate.h"
@@ -97,6 +99,25 @@ TEST(PlaneModels, EveryTierIsLargerThanTheOneBeforeAndLooksItsOwnFromAbove) {
     }
 }
 
+// Parked at a city, no airliner reaches across to the nearest other city's pin and name.
+TEST(PlaneModels, OnTheGlobeEveryAirlinerIsShorterThanTheShortestLeg) {
+    const auto direction = [](const content::City& city) {
+        const float lat = city.latitude * engine::kDeg2Rad, lon = city.longitude * engine::kDeg2Rad;
+        return Vec3(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+    };
+    const auto cities = content::WorldCities::All();
+    float shortest = INFINITY;
+    for (std::size_t i = 0; i < cities.size(); ++i)
+        for (std::size_t j = i + 1; j < cities.size(); ++j)
+            shortest = std::min(shortest, std::acos(std::clamp(glm::dot(direction(cities[i]), direction(cities[j])), -1.0f, 1.0f)));
+    shortest *= content::WorldCities::kGlobeRadius;
+    for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
+        const Vec3 size = PlaneModelTemplate::GlobeBody(tier)->GetBounds().Size() * PlaneModelTemplate::Tier(tier).normalScale;
+        EXPECT_LT(std::max(size.x, size.z), 0.8f * shortest) << "tier " << tier;
+        EXPECT_NEAR(size.z, PlaneModelTemplate::Length(tier), 0.05f * size.z) << "tier " << tier;
+    }
+}
+
 // Upgrades must show: no two neighbouring variants of a part are the same mesh.
 TEST(PlaneModels, EachUpgradeVariantOfAPartDiffersFromTheOneBefore) {
     const struct {
@@ -146,7 +167,7 @@ TEST_F(PlaneTemplates, APlaneModelCarriesItsTiersFiguresItsBodyAndItsTrail) {
         ASSERT_GE(model.ChildCount(), 2u);
         const auto* body = model.Child(0)->GetComponent<engine::MeshRenderer>();
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->mesh, PlaneMeshes::Whole(tier));
+        EXPECT_EQ(body->mesh, PlaneModelTemplate::GlobeBody(tier));
         EXPECT_EQ(pc->trail.Get(), model.Child(1));
         EXPECT_NE(model.Child(1)->GetComponent<engine::TrailRenderer>(), nullptr);
     }
@@ -167,11 +188,11 @@ TEST_F(PlaneTemplates, AFlightScalesThePlaneItMovesAndSwitchesOnItsLights) {
         const Node* lights = flight.Child(0)->Child(0)->Child(0);
         EXPECT_FALSE(lights->ActiveSelf());
         ASSERT_NE(lights->GetComponent<engine::MeshRenderer>(), nullptr);
-        EXPECT_EQ(lights->GetComponent<engine::MeshRenderer>()->mesh, PlaneMeshes::Lights(tier));
+        EXPECT_EQ(lights->GetComponent<engine::MeshRenderer>()->mesh, PlaneModelTemplate::GlobeLights(tier));
         EXPECT_NE(flight.GetComponentInChildren<Fliyng>(true), nullptr);
         std::vector<engine::MeshRenderer*> drawn;
         jet->jet->GetComponentsInChildren(drawn);
         ASSERT_FALSE(drawn.empty());
-        EXPECT_EQ(drawn.front()->mesh, PlaneMeshes::Whole(tier)) << "the lights are off at first";
+        EXPECT_EQ(drawn.front()->mesh, PlaneModelTemplate::GlobeBody(tier)) << "the lights are off at first";
     }
 }

@@ -16,6 +16,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiLayout.h"
+#include "game/economy/ProgressRunning.h"
+#include "game/frame/StoreKeys.h"
 #include "game/flights/AirPort.h"
 #include "game/flights/ItemPlane.h"
 #include "game/flights/Jet.h"
@@ -261,3 +265,28 @@ INSTANTIATE_TEST_SUITE_P(PlanesOnGlobe, ParkedPlanes, ::testing::ValuesIn(kParke
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Each plane bought shows its card in the fleet list, scrolled to if the list is longer than its
+// window, and the card glows at first.
+TEST_F(PlanesOnGlobe, APlaneBoughtShowsItsCardInTheFleetListAndTheCardGlows) {
+    keys::airport.Write(8);
+    keys::money.Write(100000);
+    Relaunch();
+    Node& cards = *ProgressRunning::instance->content;
+    const engine::UiRect window = engine::UiLayout::WorldRect(*cards.Parent());
+    for (std::size_t bought = 1; bought <= 4; ++bought) {  // three fill the window
+        SCOPED_TRACE(bought);
+        Click("ProgressRunning.AddPlane");
+        Press("PlaneMarket.LevelOne");
+        app.Advance(0.1, 0.01f);
+        ASSERT_EQ(cards.ChildCount(), bought);
+        Node& newest = *cards.Child(bought - 1);
+        const engine::Color glowing = newest.GetComponent<engine::Image>()->color;
+        app.Advance(1.5, 0.01f);
+        const engine::Color rest = newest.GetComponent<engine::Image>()->color;
+        EXPECT_NE(glowing.r, rest.r) << "no glow";
+        const engine::UiRect card = engine::UiLayout::WorldRect(newest);
+        EXPECT_GE(card.min.y, window.min.y - 1.0f) << "the new card is below the list's window";
+        EXPECT_LE(card.max.y, window.max.y + 1.0f) << "the new card is above the list's window";
+    }
+}

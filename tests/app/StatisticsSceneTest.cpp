@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Launcher.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/UiLayout.h"
 #include "game/economy/StatisticsPanel.h"
 #include "game/economy/StatisticsRow.h"
@@ -41,6 +43,7 @@ protected:
         Load();
     }
     ~StatisticsScene() override {
+        engine::TextScale::Set(engine::TextScale::kDefaultPercent);
         engine::Screen::SetSize(engine::Screen::kDefaultSize);
         engine::Resources::UnregisterAll();
     }
@@ -165,6 +168,44 @@ TEST_F(StatisticsScene, AtEverySizeTheWindowIsOnScreenAndItsPageScrollsBetweenTi
         // The page holds more than it shows: the lists lie below, reached by scrolling.
         EXPECT_GT(engine::UiLayout::WorldRect(*panel.scroll->content).Height(), page.Height());
         Click("StatisticsPanel.Close");
+    }
+}
+
+// The longest route's name at every text size on the smallest phone: at its own size, on as many
+// lines as it needs inside its box, and the row round it holding it clear of its other parts.
+TEST_F(StatisticsScene, ALongRouteNameWrapsAtItsOwnSizeAndItsRowGrowsToHoldIt) {
+    engine::Screen::SetSize({540.0f, 960.0f});
+    Load();
+    Click("StatisticsPanel.Open");
+    Node& row = *engine::Instantiate(StatisticsPanel::kRowTemplate, Panel().routes.Get());
+    StatisticsRow& parts = *row.GetComponent<StatisticsRow>();
+    parts.title->SetText("RIO DE JANEIRO \u2192 JOHANNESBURG");
+    parts.detail->SetText("12 flights");
+    parts.amount->SetText("1,234,567");
+    for (const int percent : {100, 125, 150}) {
+        SCOPED_TRACE(percent);
+        engine::TextScale::Set(percent);
+        app.Advance(0.1, 0.01f);
+        const engine::Text& title = *parts.title;
+        const engine::TextLayout layout = title.Layout();
+        for (const engine::TextLayout::Glyph& glyph : layout.Glyphs())
+            ASSERT_FLOAT_EQ(glyph.size, title.fontSize * engine::TextScale::Factor());
+        for (const engine::TextLayout::Line& line : layout.Lines())
+            EXPECT_LE(line.width, engine::UiLayout::LocalSize(title.GetNode()).x);
+        EXPECT_GE(engine::UiLayout::LocalSize(title.GetNode()).y, title.PreferredHeight() - 0.01f);
+        const engine::UiRect frame = engine::UiLayout::WorldRect(row);
+        std::vector<std::pair<const char*, engine::UiRect>> placed;
+        for (const char* name : {"Picture", "Title", "Detail", "Coin", "Amount"}) placed.emplace_back(name, engine::UiLayout::WorldRect(*row.Find(name)));
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const engine::UiRect& rect = placed[i].second;
+            EXPECT_TRUE(rect.min.x >= frame.min.x && rect.min.y >= frame.min.y - 0.01f && rect.max.x <= frame.max.x &&
+                        rect.max.y <= frame.max.y + 0.01f)
+                << placed[i].first;
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const engine::UiRect both = rect.Intersect(placed[j].second);
+                EXPECT_FALSE(both.Width() > 0.01f && both.Height() > 0.01f) << placed[i].first << " / " << placed[j].first;
+            }
+        }
     }
 }
 

@@ -124,13 +124,16 @@ std::string Span(const engine::UiRect& rect) {
            std::to_string(rect.max.y) + ")";
 }
 
-// What is on screen together at rest: inside the screen and clear of each other.
+// What is on screen together at rest: inside the screen and clear of each other, the collect-all
+// tab over the fleet panel among them, as it shows once two planes have earnings waiting.
 TEST_P(HudLayout, TheHudsPartsLieOnScreenWithoutOverlapping) {
     const engine::UiRect screen = Find("Canvas").GetComponent<engine::Canvas>()->Rect();
+    for (const char* shown : {"Canvas/GamePanel/Upgrade", "Canvas/GamePanel/Fleet/Header/CollectAll"}) Find(shown).SetActive(true);
     std::vector<std::pair<std::string, engine::UiRect>> parts;
     for (const char* path : {"Canvas/GamePanel/CoinPanel", "Canvas/GamePanel/Level", "Canvas/GamePanel/Restart",
                              "Canvas/GamePanel/SettingsSlot", "Canvas/GamePanel/LevelBar",
-                             "Canvas/GamePanel/LevelBar/Caption", "Canvas/GamePanel/Upgrade", "Canvas/GamePanel/Fleet"})
+                             "Canvas/GamePanel/LevelBar/Caption", "Canvas/GamePanel/Upgrade", "Canvas/GamePanel/Fleet",
+                             "Canvas/GamePanel/Fleet/Header/CollectAll"})
         parts.emplace_back(path, engine::UiLayout::WorldRect(Find(path)));
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const engine::UiRect& r = parts[i].second;
@@ -141,6 +144,21 @@ TEST_P(HudLayout, TheHudsPartsLieOnScreenWithoutOverlapping) {
             EXPECT_TRUE(overlap.Width() == 0.0f || overlap.Height() == 0.0f)
                 << parts[i].first << " / " << parts[j].first << ": " << Span(r) << " / " << Span(parts[j].second);
         }
+    }
+}
+
+// The lock stands just before the caption's words, whatever city they name.
+TEST_P(HudLayout, TheLockSitsJustBeforeTheCitysCaption) {
+    engine::Text& caption = *Find("Canvas/GamePanel/LevelBar/Caption").GetComponent<engine::Text>();
+    for (const char* words : {"NEXT: ROME", "NEW: RIO DE JANEIRO"}) {
+        SCOPED_TRACE(words);
+        caption.SetText(words);
+        app.Step(0.01f);
+        const engine::UiRect lock = engine::UiLayout::WorldRect(Find("Canvas/GamePanel/LevelBar/Caption/Lock"));
+        const engine::UiRect text = engine::UiLayout::WorldRect(caption.GetNode());
+        const float gap = text.min.x - lock.max.x;
+        EXPECT_GE(gap, 0.0f);
+        EXPECT_LE(gap, 0.5f * lock.Width());
     }
 }
 
@@ -213,7 +231,7 @@ TEST_P(HudLayout, TheHangarsMoneyLabelsAndRowsLieOnScreenClearOfEachOther) {
     app.Step(0.01f);
     const engine::UiRect screen = engine::UiLayout::WorldRect(Find("Canvas"));
     std::vector<std::pair<std::string, engine::UiRect>> parts;
-    for (const char* name : {"Money", "Title", "PlaneCount", "PlaneName", "Left", "Right", "Close", "Sheet"}) {
+    for (const char* name : {"Money", "Title", "PlaneTier", "PlaneCount", "PlaneName", "Left", "Right", "Close", "Sheet"}) {
         ASSERT_NE(ui.Find(name), nullptr) << name;
         parts.emplace_back(name, engine::UiLayout::WorldRect(*ui.Find(name)));
     }

@@ -117,6 +117,22 @@ TEST_F(CoreLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndClearsRefs) {
     EXPECT_TRUE(scene().Roots().empty());
 }
 
+// Objects made after a death take the dead one's place in the life table; its old handles must
+// not wake up pointing at them.
+TEST_F(CoreLifecycle, AHandleToADestroyedObjectStaysNullWhenNewObjectsTakeItsPlace) {
+    Ref<Node> gone(scene().CreateNode("gone"));
+    Destroy(gone.Get());
+    app.Step(0.01f);
+    ASSERT_FALSE(gone);
+    std::vector<Ref<Node>> newcomers;
+    for (int i = 0; i < 8; ++i) newcomers.emplace_back(scene().CreateNode("new" + std::to_string(i)));
+    EXPECT_FALSE(gone);
+    for (const Ref<Node>& newcomer : newcomers) {
+        ASSERT_TRUE(newcomer);
+        EXPECT_EQ(newcomer->Name().substr(0, 3), "new");
+    }
+}
+
 TEST_F(CoreLifecycle, DelayedDestroyWaitsForItsTime) {
     Ref<Node> node(scene().CreateNode("n"));
     Destroy(node.Get(), 0.5f);

@@ -1,11 +1,13 @@
-// Events, the seeded generator, the clock offset and work posted from other threads.
+// Events, the seeded generator, the clock offset, work posted from other threads and frame hooks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 
@@ -97,4 +99,38 @@ TEST(FrameHooks, AHookMayAddAndRemoveHooksWhileTheFrameRunsThem) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
     app.Step(0.01f);
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(FrameHooks, AHeldHookRunsUntilItsHolderGoesAndAMovedOneRunsOnce) {
+    Application app;
+    int runs = 0;
+    auto holder = std::make_unique<FrameHook>(FramePhase::Input, [&] { ++runs; });
+    app.Step(0.01f);
+    FrameHook moved = std::move(*holder);
+    holder.reset();
+    app.Step(0.01f);
+    EXPECT_EQ(runs, 2);
+    moved = FrameHook();
+    app.Step(0.01f);
+    EXPECT_EQ(runs, 2);
+}
+
+// A service's hook that outlived it would call into freed memory here (AddressSanitizer).
+TEST(FrameHooks, AServiceThatRemovesItselfDuringItsOwnHookStopsAtOnce) {
+    Application app;
+    struct Counter {
+        int runs = 0;
+        FrameHook hook;
+    };
+    auto counter = std::make_unique<Counter>();
+    int* runs = &counter->runs;
+    int seen = 0;
+    counter->hook = FrameHook(FramePhase::Input, [&, runs] {
+        seen = ++*runs;
+        counter.reset();
+    });
+    app.Step(0.01f);
+    app.Step(0.01f);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(counter, nullptr);
 }

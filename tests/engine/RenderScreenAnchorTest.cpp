@@ -3,6 +3,9 @@
 // areas kept clear and to the screen's edge, and hidden under a later camera.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/render/AnchorKeepOut.h"
 #include "engine/render/Camera.h"
@@ -253,5 +256,46 @@ TEST_F(RenderScreenAnchor, OneThatMustStayOnScreenHidesAtTheEdgeRatherThanBeingC
         Frames(30);
         EXPECT_FLOAT_EQ(anchor.Visibility(), c.visibility) << "at " << c.x << ", stays on screen: " << c.staysOnScreen;
         DestroyImmediate(&anchor.GetNode());
+    }
+}
+
+TEST_F(RenderScreenAnchor, OneWhosePlaceIsTakenTriesItsTargetsOtherSidesBeforeItHides) {
+    const auto keepOut = [this](const char* name, Vec2 at) -> Node& {
+        Node& area = canvas.CreateChild(name);
+        area.EnsureRect().sizeDelta = {100.0f, 40.0f};
+        area.EnsureRect().anchoredPosition = at;
+        area.AddComponent<AnchorKeepOut>();
+        return area;
+    };
+    keepOut("Right", {110.0f, 0.0f});  // over the label's own place, right of the target
+    const struct {
+        bool triesOtherSides;
+        std::vector<Vec2> alsoTaken;
+        bool shown;
+        const char* side;  // where it shows: "left" of the target, or "" when hidden
+    } cases[] = {
+        {false, {}, false, ""},
+        {true, {}, true, "left"},
+        {true, {{-110.0f, 0.0f}}, true, "above or below"},
+        {true, {{-110.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, -80.0f}}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.side) + (c.triesOtherSides ? ", tries other sides" : ", keeps its side"));
+        std::vector<Node*> areas;
+        for (const Vec2 at : c.alsoTaken) areas.push_back(&keepOut("Taken", at));
+        ScreenAnchor& anchor = Anchored("Label", Point("City", {0.0f, 0.0f, 0.0f}));
+        anchor.offset = {60.0f, 0.0f};
+        anchor.triesOtherSides = c.triesOtherSides;
+        Frames(30);
+        EXPECT_FLOAT_EQ(anchor.Visibility(), c.shown ? 1.0f : 0.0f);
+        const UiRect rect = UiLayout::WorldRect(anchor.GetNode());
+        const Vec2 seen = Vec2(camera.WorldToScreenPoint(anchor.target->Position()));
+        if (std::string(c.side) == "left") {
+            EXPECT_LE(rect.max.x, seen.x);
+        } else if (c.shown) {
+            EXPECT_TRUE(rect.min.y >= seen.y || rect.max.y <= seen.y) << "clear of the target's row";
+        }
+        DestroyImmediate(&anchor.GetNode());
+        for (Node* area : areas) DestroyImmediate(area);
     }
 }

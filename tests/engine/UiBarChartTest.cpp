@@ -7,6 +7,7 @@
 #include "UiTestScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ TEST(BarChart, TheAxisTopIsTheNextEvenRoundNumberAtOrAboveTheLargestValue) {
 
 class BarChartScene : public UiTestScene {
 protected:
+    ~BarChartScene() override { TextScale::Set(TextScale::kDefaultPercent); }
+
     // 1000 x 600 units: a plot of 786 x 544 beside the 150-unit axis and the 64-unit inset, over the
     // 56-unit labels.
     BarChart& chart = Box(canvas, "Chart", {{40.0f, 100.0f}, {1040.0f, 700.0f}}).AddComponent<BarChart>();
@@ -66,6 +69,35 @@ TEST_F(BarChartScene, FewerValuesLaterHideTheBarsLeftOverAndReshapeTheRest) {
     EXPECT_FLOAT_EQ(BarRect(0).Height() * 2.0f, BarRect(1).Height());
     EXPECT_EQ(Shown("Label-"), (std::vector<std::string>{"", "y"}));
     EXPECT_EQ(Shown("Value-"), (std::vector<std::string>{"0 c", "30 c", "60 c"}));
+}
+
+// The labels of a month of days, the last at the plot's right end: each one's text fits its box, the
+// box lies inside the chart clear of the one before, and one with room is centred under its bar.
+TEST_F(BarChartScene, EveryLabelLiesInsideTheChartAndUnderItsBarWhereThereIsRoomAtEveryTextSize) {
+    chart.labelEvery = 10;
+    const std::vector<std::int64_t> values(30, 1);
+    std::vector<std::string> labels;
+    for (int day = 1; day <= 30; ++day) labels.push_back(std::to_string(day) + " DEC");
+    for (const int percent : {100, 150, 200}) {
+        SCOPED_TRACE(percent);
+        TextScale::Set(percent);
+        chart.SetValues(values, labels);
+        Frames();
+        const UiRect frame = UiLayout::WorldRect(chart.GetNode());
+        float before = frame.min.x;
+        for (const std::size_t i : {9u, 19u, 29u}) {
+            const Text& label = *chart.GetNode().Child(0)->Find("Label-" + std::to_string(i))->GetComponent<Text>();
+            const UiRect box = UiLayout::WorldRect(label.GetNode());
+            EXPECT_GE(box.Width(), label.Layout().Lines().at(0).width - 0.01f) << i;
+            EXPECT_GE(box.min.x, frame.min.x) << i;
+            EXPECT_LE(box.max.x, frame.max.x) << i;
+            EXPECT_GT(box.min.x, before) << i << ": clear of the label before it";
+            before = box.max.x;
+            if (i == 19u && percent < 200) {  // at 200 % the last label, moved in, moves it too
+                EXPECT_NEAR((box.min.x + box.max.x) / 2.0f, (BarRect(i).min.x + BarRect(i).max.x) / 2.0f, 0.01f);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -204,6 +204,21 @@ TEST_F(UiEventSystem, WhetherATapReachesANodeCanLookThroughOneTreeWhileTheTapIts
     EXPECT_EQ(TakeClicks(), Strings{"cover"});
 }
 
+// What the window's frame loop asks before it turns a ctrl-drag or a wheel into a pinch.
+TEST_F(UiEventSystem, APressLandsOnAControlOnlyWhereSomethingThereTakesClicks) {
+    Button& button = MakeButton(canvas, "button", {{0, 0}, {400, 400}});
+    Node& label = Box(button.GetNode(), "label", {{50, 50}, {150, 150}});
+    label.AddComponent<Image>();
+    Box(canvas, "picture", {{500, 500}, {900, 900}}).AddComponent<Image>();
+    Frames();
+    EXPECT_TRUE(EventSystem::Current().PressesControl({100, 100}));  // on the label, inside the button
+    EXPECT_TRUE(EventSystem::Current().PressesControl({300, 300}));
+    EXPECT_FALSE(EventSystem::Current().PressesControl({700, 700}));  // a picture takes the ray but no click
+    EXPECT_FALSE(EventSystem::Current().PressesControl({1000, 1800}));
+    button.SetEnabled(false);
+    EXPECT_FALSE(EventSystem::Current().PressesControl({300, 300}));
+}
+
 TEST_F(UiEventSystem, ThePointerIsOverUiOnlyAboveARaycastTarget) {
     MakeButton(canvas, "button", {{0, 0}, {400, 400}});
     Push(PointerPhase::Down, {100, 100});

@@ -1,11 +1,13 @@
-// The stand-in services' own rules: the scheduler's ticks, and the simulated ad network refusing
-// what the real kind refuses.
+// The stand-in services' own rules: the scheduler's ticks, the services' frame hook going with
+// them, and the simulated ad network refusing what the real kind refuses.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AdsTestScene.h"
+#include "publisher/services/PublisherServices.h"
 #include "publisher/services/ServiceScheduler.h"
 
 namespace publisher::test {
@@ -32,6 +34,21 @@ TEST(ServiceScheduler, WorkRunsWhenDueAndWorkAddedWhileTickingWaitsForTheNextTic
     scheduler.Tick(0.5);
     EXPECT_EQ(ticks, 3);
     EXPECT_DOUBLE_EQ(scheduler.Now(), 2.0);
+}
+
+class ServicesLifetime : public PublisherTest {};
+
+// A tick left behind would reach the freed scheduler and run its work again.
+TEST_F(ServicesLifetime, ServicesThatGoTakeTheirFrameTickWithThem) {
+    UseSettings(Off());
+    auto services = std::make_unique<PublisherServices>();
+    int ticks = 0;
+    services->Scheduler().EveryTick([&] { return ++ticks > 0; });
+    Step();
+    ASSERT_EQ(ticks, 1);
+    services.reset();
+    Step(3);
+    EXPECT_EQ(ticks, 1);
 }
 
 class AdNetwork : public AdsTest {};

@@ -109,6 +109,11 @@ try {
     requestAnimationFrame(tick);
   }).then((times) => { const d = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b); return d[d.length >> 1]; }));
   await checkPicture(page, "first-game");
+  // A key the game ignores is the page's first gesture: the audio starts, and the rest plays with it.
+  await page.keyboard.press("Shift");
+  await command(page, { cmd: "advance", seconds: 0.5 });
+  assert.ok(await page.evaluate(() => { const audio = window.Module.skyroutesAudio; return !!audio && !!audio.context && audio.voices.size > 0; }),
+            "the first key started no sound");
 
   await command(page, { cmd: "advance", seconds: 2 });
   await click(page, "ProgressRunning.AddPlane");

@@ -4,19 +4,14 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdl/SdlWindow.h"
-#include "engine/render/FrameStats.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerClickHandler.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -28,8 +23,8 @@ Uint32 WakeEventType() {
 }
 }  // namespace
 
-SdlFrameLoop::SdlFrameLoop(SdlWindow& window)
-    : window(window), input([](Vec2 at) { return PressesControl(at); }) {
+SdlFrameLoop::SdlFrameLoop(SdlWindow& window, FrameLoopHooks hooks)
+    : window(window), hooks(std::move(hooks)), input(this->hooks.pressesControl) {
     WakeEventType();
     resizedListener = appEvents.resized.Add([this] { FollowWindowSize(); });
     focusListener = appEvents.focusLost.Add([this] {
@@ -84,7 +79,7 @@ void SdlFrameLoop::RunDriven() {
 
 void SdlFrameLoop::Present() {
     window.Present();
-    FrameStats::Current().Presented(RenderWorld::Current().Backend().DrawCallsLastFrame());
+    if (hooks.presented) hooks.presented();
 }
 
 void SdlFrameLoop::Wake() {
@@ -121,25 +116,17 @@ void SdlFrameLoop::FollowWindowSize() {
     const Vec2 pixels = window.PixelSize();
     input.SetViewport(window.PointSize(), pixels);
     if (!(pixels.x >= 1.0f && pixels.y >= 1.0f)) return;  // minimised to nothing
-    Screen::SetSize(pixels);
-    RenderWorld::Current().SetScreenSize(pixels);
+    if (hooks.screenResized) hooks.screenResized(pixels);
 }
 
 // The on-screen keyboard of a phone shows only while a text field has the focus.
 void SdlFrameLoop::FollowTextInput() {
-    const bool wanted = EventSystem::Current().Selected() != nullptr;
+    const bool wanted = hooks.wantsTextInput && hooks.wantsTextInput();
     if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
     if (wanted)
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
-}
-
-bool SdlFrameLoop::PressesControl(Vec2 screenPixels) {
-    for (Node* node = EventSystem::Current().Raycast(screenPixels); node; node = node->Parent())
-        for (const auto& component : node->Components())
-            if (dynamic_cast<PointerClickHandler*>(component.get()) && component->IsActiveAndEnabled()) return true;
-    return false;
 }
 
 }  // namespace engine

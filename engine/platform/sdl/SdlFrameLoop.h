@@ -3,7 +3,8 @@
 // waits out the rest of the frame period (FramePacer, Time::targetFrameRate); while the app is
 // paused it only waits for events, telling the application how long each wait was. While a driver is
 // attached the clock is the driver's instead: the loop only reads events and runs posted work,
-// and shows each frame that work ran. The screen size follows the window's drawable size.
+// and shows each frame that work ran. The application hears the window's drawable size and is
+// asked whether text input is wanted and whether a press lands on a control (FrameLoopHooks).
 #pragma once
 
 #include <cstdint>
@@ -21,11 +22,13 @@ class SdlWindow;
 
 class SdlFrameLoop : public WindowPlatform::FrameLoop {
 public:
+    using FrameLoopHooks = WindowPlatform::FrameLoopHooks;
+
     // The longest wait for an event while nothing else moves the loop (paused, or driven).
     static constexpr int kIdleWaitMs = 100;
 
-    // Needs a current Application; sizes engine::Screen and the render world from the window.
-    explicit SdlFrameLoop(SdlWindow& window);
+    // Needs a current Application; tells `hooks` the window's drawable size at once.
+    SdlFrameLoop(SdlWindow& window, FrameLoopHooks hooks);
     ~SdlFrameLoop() override;
     SdlFrameLoop(const SdlFrameLoop&) = delete;
     SdlFrameLoop& operator=(const SdlFrameLoop&) = delete;
@@ -38,17 +41,17 @@ public:
     static void Wake();
 
 private:
-    // Shows the frame and tells FrameStats.
+    // Shows the frame and tells the application (FrameLoopHooks::presented).
     void Present();
     void PumpEvents(int waitMs);
     void Dispatch(const SDL_Event& event);
     void FollowWindowSize();
     void FollowTextInput();
-    static bool PressesControl(Vec2 screenPixels);
     static double Now();
     static void Sleep(double seconds);
 
     SdlWindow& window;
+    FrameLoopHooks hooks;
     SdlInputMapper input;
     SdlAppEventMapper appEvents;
     FramePacer pacer;

@@ -1,6 +1,9 @@
 // SdlWindowPlatform: each factory hands over to the SDL or GLES class that does the work.
 #include "engine/platform/sdl/SdlWindowPlatform.h"
 
+#include <utility>
+
+#include "engine/platform/LibnotifyNotifier.h"
 #include "engine/platform/sdl/SdlFrameLoop.h"
 #include "engine/platform/sdl/SdlMixerAudioBackend.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -21,8 +24,8 @@ std::unique_ptr<WindowPlatform::Window> SdlWindowPlatform::OpenWindow(const Wind
 }
 
 // Every window this platform hands out is an SdlWindow.
-std::unique_ptr<WindowPlatform::FrameLoop> SdlWindowPlatform::MakeFrameLoop(Window& window) {
-    return std::make_unique<SdlFrameLoop>(static_cast<SdlWindow&>(window));
+std::unique_ptr<WindowPlatform::FrameLoop> SdlWindowPlatform::MakeFrameLoop(Window& window, FrameLoopHooks hooks) {
+    return std::make_unique<SdlFrameLoop>(static_cast<SdlWindow&>(window), std::move(hooks));
 }
 
 void SdlWindowPlatform::Wake() { SdlFrameLoop::Wake(); }
@@ -34,6 +37,10 @@ std::unique_ptr<WindowPlatform::OffscreenContext> SdlWindowPlatform::MakeOffscre
 std::unique_ptr<PictureBackend> SdlWindowPlatform::MakeRenderBackend() { return GlesRenderBackend::Create(); }
 
 std::unique_ptr<AudioBackend> SdlWindowPlatform::OpenAudio() { return SdlMixerAudioBackend::Open(); }
+
+std::unique_ptr<NotifierBackend> SdlWindowPlatform::MakeNotifier(const std::string& appName) {
+    return std::make_unique<LibnotifyNotifier>(appName);
+}
 
 }  // namespace engine
 

@@ -1,18 +1,23 @@
-// PageDriver: the exported entry point on the engine's Driver.
+// PageDriver: the exported entry point, the attach switch and the answer it hands lines to.
 #include "engine/platform/web/PageDriver.h"
 
 #include <emscripten/emscripten.h>
 
 #include <nlohmann/json.hpp>
 
-#include <string>
-
-#include "engine/driver/Driver.h"
+#include <utility>
 
 namespace engine {
 
-bool PageDriver::MovesTime(const char* line) {
-    const nlohmann::json request = nlohmann::json::parse(line ? line : "", nullptr, false);
+PageDriver::Answer& PageDriver::CurrentAnswer() {
+    static Answer answer;
+    return answer;
+}
+
+void PageDriver::SetAnswer(Answer answer) { CurrentAnswer() = std::move(answer); }
+
+bool PageDriver::MovesTime(const std::string& line) {
+    const nlohmann::json request = nlohmann::json::parse(line, nullptr, false);
     if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string()) return false;
     const std::string& command = request["cmd"].get_ref<const std::string&>();
     return command == "advance" || command == "frames";
@@ -20,8 +25,14 @@ bool PageDriver::MovesTime(const char* line) {
 
 const char* HandlePageCommand(const char* line) {
     static std::string reply;
-    if (!PageDriver::attached) PageDriver::attached = PageDriver::MovesTime(line);
-    reply = Driver::Serialize(Driver::Current().Handle(line ? line : ""));
+    const std::string text = line ? line : "";
+    const PageDriver::Answer& answer = PageDriver::CurrentAnswer();
+    if (!answer) {
+        reply = R"({"ok":false,"error":"the game is not running"})";
+        return reply.c_str();
+    }
+    if (!PageDriver::attached) PageDriver::attached = PageDriver::MovesTime(text);
+    reply = answer(text);
     return reply.c_str();
 }
 

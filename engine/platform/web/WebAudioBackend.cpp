@@ -11,24 +11,32 @@
 namespace engine {
 
 namespace {
+// The context is made inside the first gesture's handler, where the browser lets it run.
 EM_JS(int, AudioOpen, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    const context = new Context();
-    const master = context.createGain();
-    master.connect(context.destination);
-    Module.skyroutesAudio = { context: context, master: master, buffers: new Map(), voices: new Map(), paused: false };
-    const resume = function() {
-        if (!Module.skyroutesAudio.paused && context.state === "suspended") context.resume();
+    const audio = { context: null, master: null, volume: 1, paused: false, buffers: new Map(), voices: new Map() };
+    Module.skyroutesAudio = audio;
+    audio.wake = function() {
+        if (!audio.context) {
+            audio.context = new Context();
+            audio.master = audio.context.createGain();
+            audio.master.gain.value = audio.volume;
+            audio.master.connect(audio.context.destination);
+        }
+        if (!audio.paused && audio.context.state === "suspended") audio.context.resume();
     };
-    for (const name of ["pointerdown", "touchend", "keydown"]) window.addEventListener(name, resume, { capture: true });
+    for (const name of ["pointerdown", "touchend", "keydown"]) window.addEventListener(name, audio.wake, { capture: true });
     return 1;
 });
+
+EM_JS(int, AudioLive, (), { return Module.skyroutesAudio && Module.skyroutesAudio.context ? 1 : 0; });
 
 EM_JS(void, AudioClose, (), {
     const audio = Module.skyroutesAudio;
     if (!audio) return;
-    audio.context.close();
+    for (const name of ["pointerdown", "touchend", "keydown"]) window.removeEventListener(name, audio.wake, { capture: true });
+    if (audio.context) audio.context.close();
     Module.skyroutesAudio = null;
 });
 
@@ -71,8 +79,10 @@ EM_JS(void, AudioVolume, (double voice, float volume), {
 
 EM_JS(void, AudioMaster, (float volume, int paused), {
     const audio = Module.skyroutesAudio;
-    audio.master.gain.value = volume;
+    audio.volume = volume;
     audio.paused = !!paused;
+    if (!audio.context) return;
+    audio.master.gain.value = volume;
     if (paused) audio.context.suspend();
     else if (audio.context.state === "suspended") audio.context.resume();
 });
@@ -103,7 +113,7 @@ int WebAudioBackend::BufferFor(const AudioClipPtr& clip) {
 
 void WebAudioBackend::Sound(VoiceId id, const Voice& voice) {
     AudioSilence(VoiceKey(id));
-    if (voice.paused) return;
+    if (voice.paused || !live) return;
     AudioPlay(VoiceKey(id), BufferFor(voice.clip), voice.settings.volume, voice.settings.pitch, voice.settings.loop,
               voice.position);
 }
@@ -169,8 +179,14 @@ void WebAudioBackend::SetMasterPaused(bool paused) {
     AudioMaster(masterVolume, masterPaused);
 }
 
+void WebAudioBackend::GoLive() {
+    live = true;
+    for (const auto& [id, voice] : voices) Sound(id, voice);
+}
+
 // A voice that played to its end (without loop) is over; a looping one wraps round.
 void WebAudioBackend::Advance(float seconds) {
+    if (!live && AudioLive()) GoLive();
     if (masterPaused || !(seconds > 0.0f)) return;
     for (auto it = voices.begin(); it != voices.end();) {
         Voice& voice = it->second;

@@ -2,7 +2,9 @@
 // time it plays; each voice is a buffer source through its own gain into a master gain. The
 // voices' positions are kept here on the frames' unscaled time, so a paused, seeked or
 // re-pitched voice starts again where it is. Browsers hold the audio back until the player first
-// touches the page: the context resumes on the first tap or key.
+// touches the page, so the context is only made on the first tap or key, and clips become buffers
+// only then: neither costs the start-up (together a quarter of a second of a first frame), and
+// the voices that play by then sound from where they have got to.
 #pragma once
 
 #include <memory>
@@ -48,12 +50,16 @@ private:
     // Plays the voice from its position (after a start, resume, seek or pitch change).
     void Sound(VoiceId id, const Voice& voice);
 
+    // Once the page has its audio context: every voice sounds from where it is.
+    void GoLive();
+
     std::unordered_map<VoiceId, Voice> voices;
     std::unordered_map<const AudioClip*, Buffer> buffers;
     VoiceId nextVoice = 1;
     int nextBuffer = 1;
     float masterVolume = 1.0f;
     bool masterPaused = false;
+    bool live = false;  // the context exists: voices are sounded, not only kept
 };
 
 }  // namespace engine

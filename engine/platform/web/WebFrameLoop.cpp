@@ -11,24 +11,26 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/web/PageDriver.h"
 #include "engine/platform/web/WebCanvas.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 
-WebFrameLoop::WebFrameLoop(WebCanvas& canvas) : canvas(canvas) {
+WebFrameLoop::WebFrameLoop(WebCanvas& canvas, FrameLoopHooks hooks)
+    : canvas(canvas), hooks(std::move(hooks)), input(this->hooks.pressesControl) {
     focusListener = page.focusLost.Add([this] {
         Input::Reset();
         input.Reset();
     });
     shownListener = page.shown.Add([this] { Restart(); });
+    PageDriver::SetAnswer(this->hooks.command);
     FollowCanvasSize();
 }
 
 WebFrameLoop::~WebFrameLoop() {
+    PageDriver::SetAnswer({});
     page.focusLost.Remove(focusListener);
     page.shown.Remove(shownListener);
 }
@@ -65,13 +67,16 @@ void WebFrameLoop::Frame() {
     if (app.IsPaused() || clock == Clock::Driven || PageDriver::Attached()) {
         MainThread::Drain();
         Restart();
-        return;
+    } else {
+        const double now = emscripten_get_now() / 1000.0;
+        const double seconds = lastFrame < 0.0 ? kFirstFrameSeconds : now - lastFrame;
+        lastFrame = now;
+        app.Step(static_cast<float>(seconds));
+        if (stop && stop()) app.Quit();
     }
-    const double now = emscripten_get_now() / 1000.0;
-    const double seconds = lastFrame < 0.0 ? kFirstFrameSeconds : now - lastFrame;
-    lastFrame = now;
-    app.Step(static_cast<float>(seconds));
-    if (stop && stop()) app.Quit();
+    // The browser shows what was drawn when this returns; driven frames drew in the driver's calls.
+    if (Time::frameCount != shownFrame && hooks.presented) hooks.presented();
+    shownFrame = Time::frameCount;
 }
 
 // Cheap enough each frame, and it catches what no event reports: a zoom that changes the device
@@ -80,9 +85,9 @@ void WebFrameLoop::FollowCanvasSize() {
     const Vec2 pixels = canvas.FitDrawingBuffer();
     input.SetViewport(canvas.CssOrigin(), canvas.CssSize(), pixels);
     if (!(pixels.x >= 1.0f && pixels.y >= 1.0f)) return;
-    if (pixels.x == Screen::Size().x && pixels.y == Screen::Size().y) return;
-    Screen::SetSize(pixels);
-    RenderWorld::Current().SetScreenSize(pixels);
+    if (pixels.x == screenPixels.x && pixels.y == screenPixels.y) return;
+    screenPixels = pixels;
+    if (hooks.screenResized) hooks.screenResized(pixels);
 }
 
 void WebFrameLoop::Restart() { lastFrame = -1.0; }

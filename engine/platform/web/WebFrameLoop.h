@@ -3,8 +3,12 @@
 // browser shows what was drawn when the frame returns. A hidden page gets no animation frames and
 // is paused (WebPageEvents). While a driver is attached (window.skyroutesCommand) the clock is the
 // driver's: frames only run posted work. The loop never returns to its caller: the page runs on.
+// The application hears the drawing buffer's size, answers the page's automation lines and is
+// asked whether a ctrl-wheel pinch would start on a control (FrameLoopHooks); a page types
+// through its key events, so it asks nothing about text input.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Event.h"
@@ -19,11 +23,13 @@ class WebCanvas;
 
 class WebFrameLoop : public WindowPlatform::FrameLoop {
 public:
+    using FrameLoopHooks = WindowPlatform::FrameLoopHooks;
+
     // The measured time of a frame after none (the first, or the first after a pause).
     static constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 
-    // Needs a current Application; sizes engine::Screen and the render world from the canvas.
-    explicit WebFrameLoop(WebCanvas& canvas);
+    // Needs a current Application; tells `hooks` the drawing buffer's size at once.
+    WebFrameLoop(WebCanvas& canvas, FrameLoopHooks hooks);
     ~WebFrameLoop() override;
     WebFrameLoop(const WebFrameLoop&) = delete;
     WebFrameLoop& operator=(const WebFrameLoop&) = delete;
@@ -43,12 +49,15 @@ private:
     void Restart();
 
     WebCanvas& canvas;
+    FrameLoopHooks hooks;
     WebInputMapper input;
     WebPageEvents page;
     IndexedDbSync savedFiles;
     Clock clock = Clock::Wall;
     std::function<bool()> stop;
     double lastFrame = -1.0;  // seconds on the page's clock; below 0 after a pause
+    Vec2 screenPixels{0.0f};  // the size the application last heard
+    std::int64_t shownFrame = -1;  // Time::frameCount when the browser last showed a frame
     ListenerId focusListener = 0;
     ListenerId shownListener = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Input.h"
 #include "engine/platform/web/WebCanvas.h"
@@ -24,7 +25,8 @@ float Notches(double delta, unsigned long mode) {
 }
 }  // namespace
 
-WebInputMapper::WebInputMapper() : pinch(fingers, {}) {
+WebInputMapper::WebInputMapper(PinchEmulator::PressesControl pressesControl)
+    : pinch(fingers, std::move(pressesControl)) {
     const char* canvas = WebCanvas::kTarget;
     emscripten_set_mousedown_callback(canvas, this, true, &WebInputMapper::OnMouse);
     // Up and move on the window, so a drag that leaves the canvas still ends.

@@ -16,7 +16,7 @@ namespace engine {
 class WebInputMapper {
 public:
     // Listens on the canvas (pointer, touch, wheel) and the window (keys) until destroyed.
-    WebInputMapper();
+    explicit WebInputMapper(PinchEmulator::PressesControl pressesControl = {});
     ~WebInputMapper();
     WebInputMapper(const WebInputMapper&) = delete;
     WebInputMapper& operator=(const WebInputMapper&) = delete;

@@ -1,6 +1,8 @@
 // WebWindowPlatform: each factory hands over to the web or GLES class that does the work.
 #include "engine/platform/web/WebWindowPlatform.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/Haptics.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/web/WebAudioBackend.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebFrameLoop.h"
+#include "engine/platform/web/WebNotifier.h"
 #include "engine/render/PictureBackend.h"
 #include "engine/render/gles/GlesRenderBackend.h"
 
@@ -22,8 +25,8 @@ std::unique_ptr<WindowPlatform::Window> WebWindowPlatform::OpenWindow(const Wind
 }
 
 // Every window this platform hands out is a WebCanvas.
-std::unique_ptr<WindowPlatform::FrameLoop> WebWindowPlatform::MakeFrameLoop(Window& window) {
-    return std::make_unique<WebFrameLoop>(static_cast<WebCanvas&>(window));
+std::unique_ptr<WindowPlatform::FrameLoop> WebWindowPlatform::MakeFrameLoop(Window& window, FrameLoopHooks hooks) {
+    return std::make_unique<WebFrameLoop>(static_cast<WebCanvas&>(window), std::move(hooks));
 }
 
 std::unique_ptr<WindowPlatform::OffscreenContext> WebWindowPlatform::MakeOffscreenContext(int, int) {
@@ -34,5 +37,9 @@ std::unique_ptr<WindowPlatform::OffscreenContext> WebWindowPlatform::MakeOffscre
 std::unique_ptr<PictureBackend> WebWindowPlatform::MakeRenderBackend() { return GlesRenderBackend::Create(); }
 
 std::unique_ptr<AudioBackend> WebWindowPlatform::OpenAudio() { return WebAudioBackend::Open(); }
+
+std::unique_ptr<NotifierBackend> WebWindowPlatform::MakeNotifier(const std::string&) {
+    return std::make_unique<WebNotifier>();
+}
 
 }  // namespace engine
