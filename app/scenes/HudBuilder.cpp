@@ -25,6 +25,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShownWhile.h"
 #include "engine/ui/TextWidthFitter.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/economy/NewestCardReveal.h"
 #include "game/economy/ProgressRunning.h"
@@ -99,7 +100,7 @@ Node& AddWindow(Node& parent, const char* name, Vec2 offset, Vec2 size, const ch
 }
 
 // A scrolling list of `size` at `offset` in `panel`: rows stack from the top of the node it returns,
-// and drags over them scroll them rather than turning the globe.
+// and drags over them scroll them rather than turning the globe. Its bar stands in the panel's margin.
 Node& AddList(Node& panel, const char* name, Vec2 offset, Vec2 size, float spacing) {
     Node& viewport = kit::UiNode(panel, name, offset, size);
     viewport.AddComponent<NonDrawingGraphic>();
@@ -110,7 +111,11 @@ Node& AddList(Node& panel, const char* name, Vec2 offset, Vec2 size, float spaci
     list.spacing = spacing;
     list.childForceExpandWidth = true;
     list.fitHeight = true;
-    viewport.AddComponent<engine::ScrollRect>().content = content;
+    engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll.content = content;
+    // Halfway across the margin between the list and the panel's right edge.
+    const float margin = engine::UiLayout::LocalSize(panel).x / 2.0f - (offset.x + size.x / 2.0f);
+    kit::ShowScrolling(scroll, margin / 2.0f);
     return content;
 }
 

@@ -82,4 +82,14 @@ engine::Node& ModalWindow(engine::Node& parent, const std::string& name, engine:
     return window;
 }
 
+engine::ScrollIndicator& ShowScrolling(engine::ScrollRect& scroll, float barOffset) {
+    engine::ScrollIndicator::Look look;
+    look.track = palette::kLine;
+    look.thumb = palette::kMuted;
+    look.fade = palette::kNight;
+    look.barWidth = 8.0f;  // thin: it tells, it is not a control
+    look.barOffset = barOffset;
+    return engine::ScrollIndicator::On(scroll, look);
+}
+
 }  // namespace skyroutes::kit

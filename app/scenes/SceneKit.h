@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScalesWithText.h"
+#include "engine/ui/ScrollIndicator.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -67,6 +69,10 @@ engine::Image& AddPanelLook(engine::Node& node);
 // A panel that holds the screen while it is shown, with the panel look: a backdrop that dims the
 // world behind it is built just before it, and comes and goes with it.
 engine::Node& ModalWindow(engine::Node& parent, const std::string& name, engine::Vec2 offset, engine::Vec2 size);
+
+// Shows while `scroll` holds more than its view: a thin bar `barOffset` units right of the view's
+// edge (outside it, in the panel's margin, clear of the rows) and fades into the panel body's colour.
+engine::ScrollIndicator& ShowScrolling(engine::ScrollRect& scroll, float barOffset);
 
 // Binds `button` to `method` of `target` under the operation's name "Class.Method"; the call is
 // skipped once the target is gone.

@@ -23,7 +23,9 @@ constexpr float kRowPadding = 10.0f;  // above and below a row's label
 constexpr engine::Vec2 kTrackSize{280.0f, 96.0f};
 constexpr engine::Vec2 kKnobSize{80.0f, 80.0f};
 constexpr float kSecondaryOutline = 3.0f;
+constexpr float kLabelSide = 40.0f;  // most room between a button's label and its sides
 constexpr float kListSide = 60.0f;  // portrait: between the list and the screen's sides
+constexpr float kScrollBarOffset = 10.0f;  // in that margin, near the text it goes with
 constexpr float kTitleWidth = 940.0f;
 constexpr float kTitleHeight = 150.0f;
 }  // namespace
@@ -84,6 +86,7 @@ engine::Node& ScrollList(engine::Node& page, float top, float bottom) {
     layout.childAlignment = engine::TextAnchor::UpperCenter;
     layout.fitHeight = true;
     scroll.content = content;
+    kit::ShowScrolling(scroll, kScrollBarOffset);
     return content;
 }
 
@@ -116,7 +119,13 @@ engine::Button& ActionButton(engine::Node& parent, std::string name, std::string
         look.borderWidth = kSecondaryOutline;
         look.borderColor = palette::kAirline;
     }
-    kit::AddLabel(node, std::move(label), kButtonTextSize).raycastTarget = false;
+    // Clear of the button's edges at every text size: one line that shrinks a little if it must.
+    const float side = std::min(kLabelSide, size.x * 0.1f);
+    engine::Text& text = kit::AddText(Inset(node, "Label", side, 0.0f, side, 0.0f), std::move(label), kButtonTextSize,
+                                      engine::TextAnchor::MiddleCenter);
+    text.minFontSize = kit::kSmallestText;
+    text.wrap = false;
+    text.raycastTarget = false;
     return node.AddComponent<engine::Button>();
 }
 

@@ -47,8 +47,8 @@ engine::TurnsWithScreen& InLandscape(engine::Node& node, engine::Vec2 anchor, en
 // A full-screen page with its background.
 engine::Node& Page(engine::Node& parent, std::string name);
 engine::Text& Title(engine::Node& page, std::string text);
-// A list that scrolls between `top` and `bottom` units from the page's edges; rows go in the node
-// it returns, stacked from the top.
+// A list that scrolls between `top` and `bottom` units from the page's edges, with a bar and fades
+// while it holds more than it shows; rows go in the node it returns, stacked from the top.
 engine::Node& ScrollList(engine::Node& page, float top, float bottom);
 // A block of wrapped text as tall as it needs; taps go through it.
 engine::Text& Paragraph(engine::Node& parent, std::string name, std::string text, float fontSize = kBodySize,

@@ -1,6 +1,6 @@
 // RenderBackend: what the render world hands a drawing implementation each frame. A frame is
 // BeginFrame, then per camera (lowest depth first) BeginCamera and that camera's draw calls in
-// order (opaque queues first, blended ones farthest first), then EndFrame. A picture is drawn the
+// order (opaque queues first, blended ones farthest first), then the UI, then EndFrame. A picture is drawn the
 // same way between BeginPicture and EndPicture, at any time, also in the middle of a frame (a
 // picture is made when a drawer first needs it), which then goes on as it was.
 #pragma once
@@ -18,6 +18,7 @@ class Material;
 class SpriteRenderer;
 class TrailRenderer;
 class ParticleSystem;
+class UiDrawList;
 
 enum class CameraClear {
     SolidColor,  // colour and depth
@@ -56,6 +57,10 @@ public:
     virtual void DrawTrail(const TrailRenderer& trail) = 0;
     // Particles in world space.
     virtual void DrawParticles(const ParticleSystem& particles) = 0;
+    // Whether this frame draws the UI: the render world then flattens it and hands it over.
+    virtual bool DrawsUi() const { return false; }
+    // The UI over every camera's picture, after the last camera.
+    virtual void DrawUi(const UiDrawList& list) { (void)list; }
     virtual void EndFrame() = 0;
     // The draw calls the last frame made; 0 for a backend that draws nothing.
     virtual int DrawCallsLastFrame() const { return 0; }

@@ -8,10 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontFamily.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/CanvasRegistry.h"
 
 namespace engine {
 
@@ -86,6 +89,11 @@ void RenderWorld::Draw() {
     backend->BeginFrame(screenSize);
     SortCameras();
     for (const Camera* camera : cameraOrder) DrawCamera(*camera);
+    if (backend->DrawsUi()) {
+        if (!ui) ui.emplace(FontFamily::DejaVuSans());
+        ui->Build(CanvasRegistry::Current().Sorted(), screenSize, TextureLibrary::Current());
+        backend->DrawUi(*ui);
+    }
     backend->EndFrame();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/FrameHook.h"
 #include "engine/math/Math.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 
@@ -94,6 +96,7 @@ private:
 
     std::vector<std::function<void()>> beforeDraw;
     std::unique_ptr<RenderBackend> backend;
+    std::optional<UiDrawList> ui;  // made when a backend first draws the UI
     Vec2 screenSize = kDefaultScreenSize;
     bool drawsEveryFrame = true;
     FrameHook advanceHook;

@@ -3,8 +3,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/EarthTexture.h"
+#include "engine/render/FadeTexture.h"
 
 namespace engine {
+
+namespace {
+
+// The pictures the engine makes itself, found by name without being registered; none for others.
+std::function<PixelImage()> BuiltIn(const std::string& name) {
+    if (name == EarthTexture::kName) return [] { return EarthTexture::Load(); };
+    if (name == FadeTexture::kOpaqueTop) return [] { return FadeTexture::Make(FadeTexture::Edge::Top); };
+    if (name == FadeTexture::kOpaqueBottom) return [] { return FadeTexture::Make(FadeTexture::Edge::Bottom); };
+    return {};
+}
+
+}  // namespace
 
 void TextureLibrary::Register(const std::string& name, PixelImage image) {
     if (name.empty() || image.Empty()) {
@@ -39,8 +52,8 @@ bool TextureLibrary::Make(const std::string& name, Picture& picture) {
 // entries: the picture is held by reference, which stays valid, not by iterator.
 const TextureLibrary::Entry* TextureLibrary::Find(const std::string& name) {
     auto it = pictures.find(name);
-    if (it == pictures.end() && name == EarthTexture::kName)
-        it = pictures.emplace(name, Picture{{}, [] { return EarthTexture::Load(); }}).first;
+    if (it == pictures.end())
+        if (std::function<PixelImage()> make = BuiltIn(name)) it = pictures.emplace(name, Picture{{}, std::move(make)}).first;
     if (it == pictures.end()) {
         if (reportedMissing.insert(name).second)
             Log::Warning("TextureLibrary: [" + name + "] not registered, drawn plain");

@@ -1,11 +1,12 @@
 // TextureLibrary: the pictures that materials, sprites and UI images name by their texture string.
-// The game registers the ones it draws itself (badges, icons); "earth" (EarthTexture) is built in
-// and loaded on first use; the game's own pictures can be registered as makers, painted on first
-// use too, so a run that draws nothing (a headless one) never paints them. Each registration gets a
-// new version, so drawers know to upload again. A picture that can be made again (a maker's, the
-// Earth) may have its pixels released once a drawer holds its own copy: a new GL context is rare,
-// and the decoded Earth alone is 8 MiB. A maker that cannot make its picture yet (one rendered by
-// a drawer that is not there) gives an empty one and is asked again next time.
+// The game registers the ones it draws itself (badges, icons); "earth" (EarthTexture) and the edge
+// fades (FadeTexture) are built in and made on first use; the game's own pictures can be registered
+// as makers, painted on first use too, so a run that draws nothing (a headless one) never paints
+// them. Each registration gets a new version, so drawers know to upload again. A picture that can
+// be made again (a maker's, the Earth) may have its pixels released once a drawer holds its own
+// copy: a new GL context is rare, and the decoded Earth alone is 8 MiB. A maker that cannot make
+// its picture yet (one rendered by a drawer that is not there) gives an empty one and is asked
+// again next time.
 #pragma once
 
 #include <cstdint>

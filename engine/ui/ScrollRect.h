@@ -25,6 +25,8 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float position);
     bool IsDragging() const { return dragging; }
+    // What shows the content: the viewport, else the scroll rect's own node.
+    Node& ViewportNode() const { return viewport ? *viewport : GetNode(); }
 
     void Start() override;
     void LateUpdate() override { ClampContent(); }
@@ -33,7 +35,6 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
 
 private:
-    Node& ViewportNode() const { return viewport ? *viewport : GetNode(); }
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     // Moves the content by `offset` canvas units.
     void MoveContent(Vec2 offset);

@@ -1,5 +1,6 @@
-// UiBatcher: what the canvases turn into before any GL call: how many draw commands, what masks
-// leave out, how far fills reach, where icons go, the colours of links and faded groups, and borders.
+// UiDrawList and UiBatcher together: what the canvases turn into before any GL call: how many draw
+// commands, what masks leave out or clip, how far fills reach, where icons go, the colours of links
+// and faded groups, and borders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/render/gles/QuadBatch.h"
 #include "engine/render/gles/SpriteAtlas.h"
 #include "engine/render/gles/UiBatcher.h"
@@ -28,7 +30,8 @@ class GlesUiBatcher : public UiTestScene {
 protected:
     QuadBatch& Build() {
         batch.Clear();
-        batcher.Build(CanvasRegistry::Current().Sorted(), Screen::Size(), TextureLibrary::Current(), batch);
+        list.Build(CanvasRegistry::Current().Sorted(), Screen::Size(), TextureLibrary::Current());
+        batcher.Add(list, TextureLibrary::Current(), batch);
         return batch;
     }
     int VerticesColoured(const Color& color) {
@@ -43,14 +46,15 @@ protected:
     }
 
     SpriteAtlas atlas{512};
-    UiBatcher batcher{atlas, FontFamily::DejaVuSans()};
+    UiDrawList list{FontFamily::DejaVuSans()};
+    UiBatcher batcher{atlas};
     QuadBatch batch;
 };
 
 TEST_F(GlesUiBatcher, FortyCardsWithTextAndBarsMakeOneDrawCommand) {
     for (int i = 0; i < 40; ++i) {
         Node& card = Box(canvas, "Card", UiRect::FromPositionSize({(i % 4) * 260.0f, (i / 4) * 190.0f}, {250.0f, 180.0f}));
-        card.AddComponent<Image>().sprite = SpriteAtlas::kRounded;
+        card.AddComponent<Image>().sprite = kRoundedSprite;
         Box(card, "Title", {{10.0f, 100.0f}, {240.0f, 170.0f}}).AddComponent<Text>().SetText("<b>Route</b> " + std::to_string(i));
         Image& fill = Box(card, "Fill", {{10.0f, 10.0f}, {240.0f, 40.0f}}).AddComponent<Image>();
         fill.type = ImageType::Filled;
@@ -60,16 +64,46 @@ TEST_F(GlesUiBatcher, FortyCardsWithTextAndBarsMakeOneDrawCommand) {
     EXPECT_EQ(Build().Commands().size(), 1u);
 }
 
-TEST_F(GlesUiBatcher, AMaskScissorsItsRowsAndLeavesOutThoseOutsideIt) {
-    Node& viewport = Box(canvas, "Viewport", {{0.0f, 0.0f}, {500.0f, 300.0f}});
+// Rows wholly inside the mask need no scissor and join the unclipped batch; the row across its
+// edge is scissored; rows outside it are left out.
+TEST_F(GlesUiBatcher, AMaskScissorsTheRowsAcrossItsEdgeAndLeavesOutThoseOutsideIt) {
+    Node& viewport = Box(canvas, "Viewport", {{0.0f, 0.0f}, {500.0f, 250.0f}});
     viewport.AddComponent<RectMask>();
     for (int row = 0; row < 10; ++row)
         Box(viewport, "Row", UiRect::FromPositionSize({0.0f, row * 100.0f}, {500.0f, 100.0f})).AddComponent<Image>();
     Build();
-    ASSERT_EQ(batch.Commands().size(), 1u);
-    ASSERT_TRUE(batch.Commands()[0].scissor);
-    EXPECT_EQ(*batch.Commands()[0].scissor, (ScissorRect{0, 0, 500, 300}));
-    EXPECT_EQ(batch.Vertices().size(), 3u * 4u);  // the three rows inside, one quad each
+    ASSERT_EQ(batch.Commands().size(), 2u);
+    EXPECT_FALSE(batch.Commands()[0].scissor);
+    EXPECT_EQ(batch.Commands()[0].indexCount, 2u * 6u);
+    ASSERT_TRUE(batch.Commands()[1].scissor);
+    EXPECT_EQ(*batch.Commands()[1].scissor, (ScissorRect{0, 0, 500, 250}));
+    EXPECT_EQ(batch.Vertices().size(), 3u * 4u);  // the three rows it reaches, one quad each
+}
+
+// Consecutive items share a command while their texture and their need of a scissor agree; a
+// change breaks the batch and the next item does not go back into an earlier one.
+TEST_F(GlesUiBatcher, ATextureOrAClipThatCutsBreaksTheBatchInDrawingOrder) {
+    TextureLibrary::Current().Register("poster", PixelImage(SpriteAtlas::kMaxPackedSide + 1, 100));
+    Box(canvas, "Back", {{0.0f, 0.0f}, {100.0f, 100.0f}}).AddComponent<Image>();
+    Box(canvas, "Poster", {{0.0f, 100.0f}, {400.0f, 300.0f}}).AddComponent<Image>().sprite = "poster";
+    Node& mask = Box(canvas, "Mask", {{0.0f, 300.0f}, {200.0f, 400.0f}});
+    mask.AddComponent<RectMask>();
+    Box(mask, "Across", {{0.0f, 0.0f}, {300.0f, 50.0f}}).AddComponent<Image>();
+    Box(mask, "Within", {{0.0f, 50.0f}, {100.0f, 100.0f}}).AddComponent<Image>();
+    Box(canvas, "Front", {{0.0f, 400.0f}, {100.0f, 500.0f}}).AddComponent<Image>();
+    Build();
+    struct Expected {
+        const char* texture;
+        bool scissored;
+        std::uint32_t quads;
+    };
+    const Expected expected[] = {{"", false, 1}, {"poster", false, 1}, {"", true, 1}, {"", false, 2}};
+    ASSERT_EQ(batch.Commands().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(batch.Commands()[i].texture, expected[i].texture) << "command " << i;
+        EXPECT_EQ(batch.Commands()[i].scissor.has_value(), expected[i].scissored) << "command " << i;
+        EXPECT_EQ(batch.Commands()[i].indexCount, expected[i].quads * 6u) << "command " << i;
+    }
 }
 
 TEST_F(GlesUiBatcher, AProgressBarFillStopsAtTheEndOfItsBar) {
@@ -95,7 +129,7 @@ TEST_F(GlesUiBatcher, SmallPicturesShareTheAtlasAndLargeOnesBindTheirOwnTexture)
     TextureLibrary::Current().Register("badge", PixelImage(64, 64));
     TextureLibrary::Current().Register("poster", PixelImage(SpriteAtlas::kMaxPackedSide + 1, 100));
     Box(canvas, "Badge", {{0.0f, 0.0f}, {64.0f, 64.0f}}).AddComponent<Image>().sprite = "badge";
-    Box(canvas, "Card", {{0.0f, 100.0f}, {300.0f, 200.0f}}).AddComponent<Image>().sprite = SpriteAtlas::kRounded;
+    Box(canvas, "Card", {{0.0f, 100.0f}, {300.0f, 200.0f}}).AddComponent<Image>().sprite = kRoundedSprite;
     Box(canvas, "Poster", {{0.0f, 300.0f}, {600.0f, 700.0f}}).AddComponent<Image>().sprite = "poster";
     Build();
     ASSERT_EQ(batch.Commands().size(), 2u);
@@ -109,7 +143,7 @@ TEST_F(GlesUiBatcher, LinksDrawInTheLinkColourOverAnUnderline) {
     text.color = Color::Black();
     text.SetText("see <link=terms>it</link>");
     Build();
-    EXPECT_EQ(VerticesColoured(UiBatcher::kLinkColor), 2 * (4 + 4));  // two glyphs, each with its underline
+    EXPECT_EQ(VerticesColoured(UiDrawList::kLinkColor), 2 * (4 + 4));  // two glyphs, each with its underline
     EXPECT_EQ(VerticesColoured(Color::Black()), 3 * 4);               // "see"; the space has no bitmap
 }
 

@@ -1,9 +1,10 @@
 // The texture library: pictures registered as makers are painted once, when first found, made
 // again under the same version after their pixels were released, and asked again while they
-// cannot be made.
+// cannot be made; the built-in edge fades run from opaque to clear.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/render/FadeTexture.h"
 #include "engine/render/TextureLibrary.h"
 
 using namespace engine;
@@ -84,4 +85,29 @@ TEST(TextureLibrary, AMakerThatCannotMakeItsPictureYetIsAskedAgainLater) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->image.width, 16);
     EXPECT_EQ(asked, 3);
+}
+
+TEST(TextureLibrary, TheBuiltInFadesAreOpaqueAtTheEdgeTheyNameAndClearAtTheOther) {
+    Application app;
+    TextureLibrary& library = TextureLibrary::Current();
+    const struct {
+        const char* name;
+        bool opaqueTop;
+    } fades[] = {{FadeTexture::kOpaqueTop, true}, {FadeTexture::kOpaqueBottom, false}};
+    for (const auto& fade : fades) {
+        const TextureLibrary::Entry* entry = library.Find(fade.name);
+        ASSERT_NE(entry, nullptr) << fade.name;
+        const PixelImage& image = entry->image;
+        const auto alphaAt = [&image](int row) { return image.Pixel(image.width / 2, row)[3]; };
+        const int opaqueRow = fade.opaqueTop ? 0 : image.height - 1;
+        const int clearRow = image.height - 1 - opaqueRow;
+        EXPECT_GE(alphaAt(opaqueRow), 250) << fade.name;
+        EXPECT_LE(alphaAt(clearRow), 5) << fade.name;
+        for (int step = 1; step < image.height; ++step) {
+            const int row = fade.opaqueTop ? step : image.height - 1 - step;
+            const int nearer = fade.opaqueTop ? row - 1 : row + 1;
+            EXPECT_LE(alphaAt(row), alphaAt(nearer)) << fade.name << " row " << row;
+        }
+        EXPECT_EQ(image.Pixel(0, image.height / 2)[3], alphaAt(image.height / 2)) << "the same across";
+    }
 }

@@ -12,12 +12,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/FontFamily.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/ui/CanvasRegistry.h"
 
 namespace engine {
 
@@ -98,8 +98,7 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create() {
 GlesRenderBackend::GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, std::unique_ptr<GlesBatchRenderer> batches)
     : meshShader(std::move(meshProgram)),
       batchRenderer(std::move(batches)),
-      fonts(FontFamily::DejaVuSans()),
-      ui(atlas, fonts) {
+      ui(atlas) {
     const GlesShader& s = *meshShader;
     uniforms = {s.Uniform("uViewProjection"), s.Uniform("uModel"),      s.Uniform("uNormalMatrix"),
                 s.Uniform("uColor"),          s.Uniform("uLit"),        s.Uniform("uLightCount"),
@@ -108,7 +107,8 @@ GlesRenderBackend::GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, st
     glUniform1i(s.Uniform("uTexture"), 0);
     glUniform3f(s.Uniform("uAmbientSky"), kAmbientSky, kAmbientSky, kAmbientSky);
     glUniform3f(s.Uniform("uAmbientGround"), kAmbientGround, kAmbientGround, kAmbientGround);
-    if (fonts) FontMetrics::SetDefault(fonts);
+    // The UI then lays text out with the glyph metrics it is drawn with.
+    if (const std::shared_ptr<const FontFamily> fonts = FontFamily::DejaVuSans()) FontMetrics::SetDefault(fonts);
 }
 
 GlesRenderBackend::~GlesRenderBackend() = default;
@@ -134,6 +134,12 @@ void GlesRenderBackend::ClearTo(const Color& color, bool colorToo) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1.0f);
     glClear(GL_DEPTH_BUFFER_BIT | (colorToo ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void GlesRenderBackend::ClearOnce() {
+    if (cleared) return;
+    ClearTo(Color::Black(), true);
+    cleared = true;
 }
 
 void GlesRenderBackend::BeginCamera(const CameraPass& pass, std::span<const LightData> lights) {
@@ -239,9 +245,12 @@ void GlesRenderBackend::FlushWorld() {
     worldBatch.Clear();
 }
 
-void GlesRenderBackend::DrawUi() {
+void GlesRenderBackend::DrawUi(const UiDrawList& list) {
+    if (skipping) return;
+    FlushWorld();
+    ClearOnce();
     uiBatch.Clear();
-    ui.Build(CanvasRegistry::Current().Sorted(), viewport, TextureLibrary::Current(), uiBatch);
+    ui.Add(list, TextureLibrary::Current(), uiBatch);
     if (uiBatch.Empty()) return;
     UploadAtlas();
     SetBlended(true);
@@ -255,8 +264,7 @@ void GlesRenderBackend::DrawUi() {
 void GlesRenderBackend::EndFrame() {
     if (skipping) return;
     FlushWorld();
-    if (!cleared) ClearTo(Color::Black(), true);
-    DrawUi();
+    ClearOnce();
     lastDrawCalls = drawCalls;
     meshes.Sweep(frame);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)

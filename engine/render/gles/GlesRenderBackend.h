@@ -2,7 +2,7 @@
 // framebuffer is bound (a window's or an offscreen one). Meshes are lit by up to four directional
 // lights over an ambient brighter from above than from below, and depth tested; blended queues
 // draw with depth writes off in the order given (farthest first). Sprites, trails and particles
-// between two meshes go out as one batch, and the whole UI as one batch after the last camera,
+// between two meshes go out as one batch, and the UI's draw list as one batch after the last camera,
 // both on one atlas texture, so a frame takes a few dozen draw calls. Creating it makes the UI lay
 // text out with the glyph metrics it draws with. A picture draws into a framebuffer of its own and
 // puts back every piece of GL state and frame state it touched, so it can be made while a frame is
@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/FontFamily.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/PictureBackend.h"
 #include "engine/render/gles/GlesBatchRenderer.h"
@@ -49,6 +48,8 @@ public:
     void DrawSprite(const SpriteRenderer& sprite, const Mat4& localToWorld) override;
     void DrawTrail(const TrailRenderer& trail) override;
     void DrawParticles(const ParticleSystem& particles) override;
+    bool DrawsUi() const override { return !skipping; }
+    void DrawUi(const UiDrawList& list) override;
     void EndFrame() override;
     bool BeginPicture(int width, int height) override;
     PixelImage EndPicture() override;
@@ -92,10 +93,11 @@ private:
 
     GlesRenderBackend(std::unique_ptr<GlesShader> meshProgram, std::unique_ptr<GlesBatchRenderer> batches);
     void ClearTo(const Color& color, bool colorToo);
+    // A black picture beneath the UI of a frame no camera cleared.
+    void ClearOnce();
     void UploadAtlas();
     // Draws the sprites, trails and particles gathered since the last mesh or camera.
     void FlushWorld();
-    void DrawUi();
     void SetBlended(bool blended);
     // Uploads the camera's view and lights to the mesh shader.
     void UseCamera();
@@ -111,7 +113,6 @@ private:
     GlesTextureCache textures;
     SpriteAtlas atlas{SpriteAtlas::kMinSize};  // grown to the screen at the first frame
     GlesTexture atlasTexture;
-    std::shared_ptr<const FontFamily> fonts;
     UiBatcher ui;
     WorldQuads worldQuads;
     QuadBatch worldBatch;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/math/Math.h"
+#include "engine/render/ScissorRect.h"
 
 namespace engine {
 
@@ -19,15 +20,6 @@ struct BatchVertex {
     Vec3 position;
     Vec2 uv;
     std::uint32_t color;  // RGBA8, red in the lowest byte
-};
-
-// Pixels from the bottom-left corner of the viewport, as glScissor takes them.
-struct ScissorRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const ScissorRect&) const = default;
 };
 
 struct BatchCommand {

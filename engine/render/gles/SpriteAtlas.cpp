@@ -133,18 +133,17 @@ std::optional<SpriteAtlas::Region> SpriteAtlas::Pack(const PixelImage& picture) 
 }
 
 SpriteAtlas::Source SpriteAtlas::Resolve(const std::string& sprite, TextureLibrary& library) {
-    if (sprite.empty()) return {SpriteShape::Plain, {}, white};
-    if (sprite == kRounded) return {SpriteShape::Rounded, {}, disc};
-    if (sprite == kCircle) return {SpriteShape::Circle, {}, disc};
-    const Source own{SpriteShape::Picture, sprite, {Vec2(0.0f), Vec2(1.0f)}};
+    if (sprite.empty()) return {{}, white};
+    if (sprite == kRoundedSprite || sprite == kCircleSprite) return {{}, disc};
+    const Source own{sprite, {Vec2(0.0f), Vec2(1.0f)}};
     // Known ones by version alone: a picture with a texture of its own may have no pixels left.
     if (const std::uint64_t version = library.Version(sprite); version != 0) {
         if (auto it = pictures.find(sprite); it != pictures.end() && it->second.version == version)
-            return {SpriteShape::Picture, {}, it->second.region};
+            return {{}, it->second.region};
         if (auto it = ownTextures.find(sprite); it != ownTextures.end() && it->second == version) return own;
     }
     const TextureLibrary::Entry* entry = library.Find(sprite);
-    if (!entry) return {SpriteShape::Plain, {}, white};
+    if (!entry) return {{}, white};
     if (entry->image.width > kMaxPackedSide || entry->image.height > kMaxPackedSide) {
         ownTextures[sprite] = entry->version;
         return own;
@@ -152,7 +151,7 @@ SpriteAtlas::Source SpriteAtlas::Resolve(const std::string& sprite, TextureLibra
     const std::optional<Region> region = Pack(entry->image);
     if (!region) return own;
     pictures[sprite] = {*region, entry->version};
-    return {SpriteShape::Picture, {}, *region};
+    return {{}, *region};
 }
 
 const SpriteAtlas::Glyph* SpriteAtlas::FindGlyph(const Font& face, char32_t codePoint, int pixelSize) {

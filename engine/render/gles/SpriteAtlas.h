@@ -17,11 +17,10 @@
 #include "engine/math/Math.h"
 #include "engine/render/Font.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/render/TextureLibrary.h"
 
 namespace engine {
-
-enum class SpriteShape { Plain, Rounded, Circle, Picture };
 
 class SpriteAtlas {
 public:
@@ -30,8 +29,6 @@ public:
     static constexpr int kDiscSize = 128;
     static constexpr int kMaxPackedSide = 256;  // larger pictures get a texture of their own
     static constexpr int kMaxGlyphPixels = 192;  // larger text scales these bitmaps up
-    static constexpr const char* kRounded = "rounded";
-    static constexpr const char* kCircle = "circle";
 
     // Texture coordinates, uvMin at the top-left corner (image rows load top first).
     struct Region {
@@ -46,10 +43,9 @@ public:
         Vec2 size{0.0f};    // bitmap pixels; zero for blank glyphs
         int rasterSize = 0;
     };
-    // What a sprite name draws: a shape of the atlas, or a picture in the atlas or in a texture of
-    // its own (then `texture` names it and the region spans it all).
+    // Where a sprite name's pixels are: in the atlas, or in a texture of its own (then `texture`
+    // names it and the region spans it all).
     struct Source {
-        SpriteShape shape = SpriteShape::Plain;
         std::string texture;
         Region region;
     };
