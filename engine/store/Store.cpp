@@ -1,7 +1,9 @@
 // Store: the in-memory key-value map, its pending changes and their SQLite file.
 #include "engine/store/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -29,6 +31,8 @@ static_assert(std::is_same_v<std::variant_alternative_t<kString, StoreValue>, st
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)";
+// A row only for a file of no pages, in the file or its log.
+constexpr const char* kEmptyFile = "SELECT 'empty' FROM pragma_page_count() WHERE page_count = 0";
 constexpr const char* kSelect = "SELECT key, type, value FROM kv";
 constexpr const char* kUpsert =
     "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
@@ -193,6 +197,8 @@ void Store::Close() {
     if (path.empty()) return;
     sinceAttach = kAutoSaveSeconds;  // one last try for a store waiting for its file
     Save();
+    if (db != nullptr) SyncNewFile();
+    unsyncedFile = false;
     Detach();
     path.clear();
     failing = false;
@@ -413,6 +419,10 @@ bool Store::Save() {
     // A failed save waits a whole interval before Tick retries it.
     pendingSeconds = 0.0f;
     if (db == nullptr && !Reattach()) return false;
+    if (!SyncNewFile()) {
+        NoteFailure("save failed (the new file cannot be synced)");
+        return false;
+    }
     if (!Commit()) {
         const std::string reason = sqlite3_errmsg(db);
         if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
@@ -496,16 +506,38 @@ Store::Attempt Store::Verify(Access access) {
     return table.empty() ? Attempt{} : PrepareWrites();
 }
 
-// A new file gets its table after the journal switch, so its first write is one WAL commit instead
-// of two rollback-journal transactions with their fsyncs.
+// An empty file holds nothing to lose: it gets its table and the journal switch unsynced and with
+// no journal file, and is synced once before its first commit (or at the close), so a first start
+// waits for no disk. Any other file gets its table after the switch: one WAL commit instead of two
+// rollback-journal transactions with their fsyncs.
 Store::Attempt Store::Configure() {
+    std::string pages;
+    if (const int code = QueryText(kEmptyFile, pages); code != SQLITE_OK) return Fail(code);
+    const bool empty = !pages.empty();
+    if (empty) {
+        for (const char* sql : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY", kCreateTable})
+            if (const int code = Exec(sql); code != SQLITE_OK) return Fail(code);
+        unsyncedFile = true;
+    }
     std::string mode;
     if (const int code = QueryText("PRAGMA journal_mode=WAL", mode); code != SQLITE_OK) return Fail(code);
     if (mode != "wal") Log::Warning(Tag(path) + "journal mode is " + mode + " instead of wal");
     if (const int code = Exec("PRAGMA synchronous=FULL"); code != SQLITE_OK) return Fail(code);
     if (upsert) return {};
-    if (const int code = Exec(kCreateTable); code != SQLITE_OK) return Fail(code);
+    if (!empty)
+        if (const int code = Exec(kCreateTable); code != SQLITE_OK) return Fail(code);
     return PrepareWrites();
+}
+
+// A commit in the log would otherwise rest on pages of the file that may not have reached the disk.
+bool Store::SyncNewFile() {
+    if (!unsyncedFile) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fdatasync(fd) == 0;
+    ::close(fd);
+    unsyncedFile = !synced;
+    return synced;
 }
 
 Store::Attempt Store::PrepareWrites() {

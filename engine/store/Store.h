@@ -133,6 +133,8 @@ private:
     void NoteSaved();
     Attempt Verify(Access access);
     Attempt Configure();
+    // Syncs a file made by this store before anything relies on it; false when the sync failed.
+    bool SyncNewFile();
     Attempt LoadRows(ValueMap& rows);
     Attempt Fail(int code) const;
     ValueMap Salvage(ValueMap partial);
@@ -163,6 +165,7 @@ private:
     sqlite3* db = nullptr;
     std::filesystem::path path;  // the file, also while it cannot be written and the store waits for it
     bool fileRead = false;       // the values hold the file's rows (or there was no file)
+    bool unsyncedFile = false;   // the file was made here and has not been synced since
     bool failing = false;
     int failedAttempts = 0;
     float sinceAttach = 0.0f;    // seconds since a store waiting for its file last tried it
