@@ -10,7 +10,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -197,8 +199,6 @@ void Store::Close() {
     if (path.empty()) return;
     sinceAttach = kAutoSaveSeconds;  // one last try for a store waiting for its file
     Save();
-    if (db != nullptr) SyncNewFile();
-    unsyncedFile = false;
     Detach();
     path.clear();
     failing = false;
@@ -419,12 +419,9 @@ bool Store::Save() {
     // A failed save waits a whole interval before Tick retries it.
     pendingSeconds = 0.0f;
     if (db == nullptr && !Reattach()) return false;
-    if (!SyncNewFile()) {
-        NoteFailure("save failed (the new file cannot be synced)");
-        return false;
-    }
-    if (!Commit()) {
-        const std::string reason = sqlite3_errmsg(db);
+    std::string syncError;
+    if (!Commit(syncError)) {
+        const std::string reason = syncError.empty() ? std::string(sqlite3_errmsg(db)) : syncError;
         if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
         NoteFailure("save failed (" + reason + ")");
         return false;
@@ -446,8 +443,9 @@ void Store::Tick(float unscaledSeconds) {
     Save();
 }
 
-bool Store::Commit() {
+bool Store::Commit(std::string& syncError) {
     if (Exec("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    const int changesBefore = sqlite3_total_changes(db);
     if (deleteAllPending && Exec("DELETE FROM kv") != SQLITE_OK) return false;
     for (const auto& [key, change] : pending) {
         const bool written = change ? WriteRow(key, *change) : DeleteRow(key);
@@ -455,6 +453,11 @@ bool Store::Commit() {
     }
     for (StoreTable* table : tables)
         if (table->HasPendingChanges() && !table->Write(db)) return false;
+    // Only a commit that changes rows goes to the log.
+    if (sqlite3_total_changes(db) != changesBefore && !SyncFile()) {
+        syncError = std::string("the file cannot be synced (") + std::strerror(errno) + ")";
+        return false;
+    }
     return Exec("COMMIT") == SQLITE_OK;
 }
 
@@ -476,6 +479,7 @@ bool Store::DeleteRow(const std::string& key) {
 
 Store::Attempt Store::Attach(const std::filesystem::path& file, ValueMap& rows) {
     path = file;
+    fileSynced = false;
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Fail(code);
     if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Failed, "the file is read-only"};
@@ -507,9 +511,9 @@ Store::Attempt Store::Verify(Access access) {
 }
 
 // An empty file holds nothing to lose: it gets its table and the journal switch unsynced and with
-// no journal file, and is synced once before its first commit (or at the close), so a first start
-// waits for no disk. Any other file gets its table after the switch: one WAL commit instead of two
-// rollback-journal transactions with their fsyncs.
+// no journal file, so a first start waits for no disk (the first commit syncs the file first). Any
+// other file gets its table after the switch: one WAL commit instead of two rollback-journal
+// transactions with their fsyncs.
 Store::Attempt Store::Configure() {
     std::string pages;
     if (const int code = QueryText(kEmptyFile, pages); code != SQLITE_OK) return Fail(code);
@@ -517,7 +521,6 @@ Store::Attempt Store::Configure() {
     if (empty) {
         for (const char* sql : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY", kCreateTable})
             if (const int code = Exec(sql); code != SQLITE_OK) return Fail(code);
-        unsyncedFile = true;
     }
     std::string mode;
     if (const int code = QueryText("PRAGMA journal_mode=WAL", mode); code != SQLITE_OK) return Fail(code);
@@ -529,15 +532,16 @@ Store::Attempt Store::Configure() {
     return PrepareWrites();
 }
 
-// A commit in the log would otherwise rest on pages of the file that may not have reached the disk.
-bool Store::SyncNewFile() {
-    if (!unsyncedFile) return true;
+// A commit in the log would otherwise rest on pages of the file that may not have reached the disk:
+// those a new file was made with, here or by a run that never saved. A file already on the disk
+// syncs at once.
+bool Store::SyncFile() {
+    if (fileSynced) return true;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool synced = ::fdatasync(fd) == 0;
+    fileSynced = ::fdatasync(fd) == 0;
     ::close(fd);
-    unsyncedFile = !synced;
-    return synced;
+    return fileSynced;
 }
 
 Store::Attempt Store::PrepareWrites() {

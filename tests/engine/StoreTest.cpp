@@ -182,19 +182,19 @@ TEST(Store, ANewFileIsMadeWithoutSyncsAndSyncedBeforeItsFirstCommit) {
     EXPECT_EQ(OnDisk(file), (Values{{"money", 700}}));
 }
 
-// A later run's commits rest on the pages of a file made by a run that never saved.
-TEST(Store, ANewFileClosedUnsavedIsSyncedAtTheClose) {
+// A run that never saved leaves its new file unsynced; the next run's first commit syncs it first.
+TEST(Store, AFileMadeByARunThatNeverSavedIsSyncedBeforeTheNextRunsFirstCommit) {
     TempDir dir;
     const fs::path file = dir.path / "prefs.sqlite";
-    Store store;
-    ASSERT_TRUE(store.Open(file));
-    std::vector<test::SyncCall> closing;
+    std::vector<test::SyncCall> unsaved;
     {
         const test::SyncCalls watched;
+        Store store;
+        ASSERT_TRUE(store.Open(file));
         store.Close();
-        closing = watched.Taken();
+        unsaved = watched.Taken();
     }
-    EXPECT_GE(SyncOf(closing, fs::weakly_canonical(file)), 0);
+    EXPECT_TRUE(unsaved.empty()) << unsaved.size() << " syncs in a run that saved nothing";
     Store reopened;
     ASSERT_TRUE(reopened.Open(file));
     reopened.SetString("airline", "Skyroutes");
@@ -204,7 +204,10 @@ TEST(Store, ANewFileClosedUnsavedIsSyncedAtTheClose) {
         ASSERT_TRUE(reopened.Save());
         saving = watched.Taken();
     }
-    EXPECT_LT(SyncOf(saving, fs::weakly_canonical(file)), 0) << "a file already synced is synced again";
+    const fs::path canonical = fs::weakly_canonical(file);
+    const long fileSync = SyncOf(saving, canonical);
+    ASSERT_GE(fileSync, 0) << "the file was not synced before the first commit";
+    EXPECT_LT(fileSync, SyncOf(saving, canonical.string() + "-wal"));
 }
 
 TEST(Store, UnflushedWriteSurvivesANormalClose) {
