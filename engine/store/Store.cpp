@@ -9,8 +9,8 @@
 #include <bit>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -525,10 +525,15 @@ Store::Attempt Store::Configure() {
     std::string mode;
     if (const int code = QueryText("PRAGMA journal_mode=WAL", mode); code != SQLITE_OK) return Fail(code);
     if (mode != "wal") Log::Warning(Tag(path) + "journal mode is " + mode + " instead of wal");
+    // Where WAL cannot be had, commits need the journal on disk that a crash is recovered from.
+    if (empty && mode != "wal") {
+        if (const int code = QueryText("PRAGMA journal_mode=DELETE", mode); code != SQLITE_OK) return Fail(code);
+    }
     if (const int code = Exec("PRAGMA synchronous=FULL"); code != SQLITE_OK) return Fail(code);
     if (upsert) return {};
-    if (!empty)
+    if (!empty) {
         if (const int code = Exec(kCreateTable); code != SQLITE_OK) return Fail(code);
+    }
     return PrepareWrites();
 }
 
