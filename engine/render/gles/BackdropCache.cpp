@@ -84,10 +84,11 @@ bool BackdropCache::Allocate(GLuint target, GLenum depthFormat, int newWidth, in
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    const bool stencil = format == GL_DEPTH24_STENCIL8 || format == GL_DEPTH32F_STENCIL8;
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, HasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
+
+bool BackdropCache::HasStencil() const { return format == GL_DEPTH24_STENCIL8 || format == GL_DEPTH32F_STENCIL8; }
 
 void BackdropCache::Keep() {
     kept = gathered;
@@ -98,7 +99,10 @@ bool BackdropCache::CopyTo(GLuint target) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glDepthMask(GL_TRUE);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // The stencil too, though nothing uses it: a depth buffer copied whole is a plain copy, not a pass
+    // that keeps the stencil of every pixel.
+    const GLbitfield stencil = HasStencil() ? GL_STENCIL_BUFFER_BIT : 0;
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | stencil, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     if (checked) return true;
     // Asked once per framebuffer: a driver that takes the formats once takes them every frame.

@@ -66,6 +66,7 @@ public:
 private:
     // The depth format of `target`'s depth buffer, or 0 where a copy of it cannot be made.
     static GLenum DepthFormatOf(GLuint target);
+    bool HasStencil() const;
     bool Allocate(GLuint target, GLenum depthFormat, int newWidth, int newHeight);
 
     std::vector<Draw> draws;

@@ -134,7 +134,9 @@ void GlesRenderBackend::BeginFrame(Vec2 screenSize) {
 void GlesRenderBackend::ClearTo(const Color& color, bool colorToo) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1.0f);
-    glClear(GL_DEPTH_BUFFER_BIT | (colorToo ? GL_COLOR_BUFFER_BIT : 0));
+    // The stencil goes with the depth, unused as it is: clearing a depth-stencil buffer whole is a
+    // plain fill, clearing its depth alone keeps every pixel's stencil.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (colorToo ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void GlesRenderBackend::ClearOnce() {
