@@ -11,10 +11,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform float uRowScale;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vUv = aUv;
+    vUv = vec2(aUv.x, aUv.y * uRowScale);
     vColor = aColor;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
@@ -40,6 +41,7 @@ std::unique_ptr<GlesBatchRenderer> GlesBatchRenderer::Create() {
 
 GlesBatchRenderer::GlesBatchRenderer(std::unique_ptr<GlesShader> program) : shader(std::move(program)) {
     viewProjectionUniform = shader->Uniform("uViewProjection");
+    rowScaleUniform = shader->Uniform("uRowScale");
     shader->Use();
     glUniform1i(shader->Uniform("uTexture"), 0);
     glGenVertexArrays(1, &vertexArray);
@@ -64,7 +66,7 @@ GlesBatchRenderer::~GlesBatchRenderer() {
     glDeleteBuffers(1, &indexBuffer);
 }
 
-int GlesBatchRenderer::Draw(const QuadBatch& batch, const Mat4& viewProjection, const GlesTexture& atlas,
+int GlesBatchRenderer::Draw(const QuadBatch& batch, const Mat4& viewProjection, const AtlasTexture& atlas,
                             GlesTextureCache& textures, TextureLibrary& library) {
     if (batch.Empty()) return 0;
     shader->Use();
@@ -77,9 +79,15 @@ int GlesBatchRenderer::Draw(const QuadBatch& batch, const Mat4& viewProjection, 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(std::uint32_t)),
                  batch.Indices().data(), GL_STREAM_DRAW);
     int calls = 0;
+    float rowScale = 0.0f;
     for (const BatchCommand& command : batch.Commands()) {
         if (command.indexCount == 0) continue;
-        (command.texture.empty() ? atlas : textures.Get(command.texture, library)).Bind(GL_TEXTURE0);
+        const bool inAtlas = command.texture.empty();
+        (inAtlas ? atlas.texture : textures.Get(command.texture, library)).Bind(GL_TEXTURE0);
+        if (const float scale = inAtlas ? atlas.rowScale : 1.0f; scale != rowScale) {
+            glUniform1f(rowScaleUniform, scale);
+            rowScale = scale;
+        }
         if (command.scissor) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(command.scissor->x, command.scissor->y, command.scissor->width, command.scissor->height);

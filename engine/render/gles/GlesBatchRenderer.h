@@ -17,6 +17,13 @@ namespace engine {
 
 class GlesBatchRenderer {
 public:
+    // The sprite atlas's texture, which stores only its top rows: v of its regions is multiplied
+    // by rowScale.
+    struct AtlasTexture {
+        const GlesTexture& texture;
+        float rowScale = 1.0f;
+    };
+
     // Null, logged, when the shader does not build.
     static std::unique_ptr<GlesBatchRenderer> Create();
     ~GlesBatchRenderer();
@@ -24,7 +31,7 @@ public:
     GlesBatchRenderer& operator=(const GlesBatchRenderer&) = delete;
 
     // The number of draw calls it took.
-    int Draw(const QuadBatch& batch, const Mat4& viewProjection, const GlesTexture& atlas, GlesTextureCache& textures,
+    int Draw(const QuadBatch& batch, const Mat4& viewProjection, const AtlasTexture& atlas, GlesTextureCache& textures,
              TextureLibrary& library);
 
 private:
@@ -32,6 +39,7 @@ private:
 
     std::unique_ptr<GlesShader> shader;
     GLint viewProjectionUniform = -1;
+    GLint rowScaleUniform = -1;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;

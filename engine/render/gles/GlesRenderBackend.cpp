@@ -296,9 +296,16 @@ void GlesRenderBackend::DrawParticles(const ParticleSystem& particles) {
 }
 
 void GlesRenderBackend::UploadAtlas() {
-    if (atlas.TakeRestart()) atlasTexture.Clear(atlas.Size(), atlas.Size());
+    if (const std::optional<SpriteAtlas::Storage> storage = atlas.TakeStorage()) {
+        if (storage->keptRows > 0)
+            atlasTexture.Extend(storage->height);
+        else
+            atlasTexture.Clear(storage->width, storage->height);
+    }
     for (const SpriteAtlas::Piece& piece : atlas.TakePieces()) atlasTexture.UpdateRegion(piece.x, piece.y, piece.pixels);
 }
+
+GlesBatchRenderer::AtlasTexture GlesRenderBackend::AtlasDrawn() const { return {atlasTexture, atlas.RowScale()}; }
 
 void GlesRenderBackend::FlushWorld() {
     if (worldBatch.Empty()) return;
@@ -306,7 +313,7 @@ void GlesRenderBackend::FlushWorld() {
     SetBlended(true);
     glDisable(GL_CULL_FACE);  // sprites and ribbons show from both sides
     flushingWorld = true;
-    drawCalls += batchRenderer->Draw(worldBatch, viewProjection, atlasTexture, textures, TextureLibrary::Current());
+    drawCalls += batchRenderer->Draw(worldBatch, viewProjection, AtlasDrawn(), textures, TextureLibrary::Current());
     flushingWorld = false;
     worldBatch.Clear();
 }
@@ -323,7 +330,7 @@ void GlesRenderBackend::DrawUi(const UiDrawList& list) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     const Mat4 pixels = glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1.0f, 1.0f);
-    drawCalls += batchRenderer->Draw(uiBatch, pixels, atlasTexture, textures, TextureLibrary::Current());
+    drawCalls += batchRenderer->Draw(uiBatch, pixels, AtlasDrawn(), textures, TextureLibrary::Current());
     glEnable(GL_DEPTH_TEST);
 }
 

@@ -102,6 +102,7 @@ private:
     // A black picture beneath the UI of a frame no camera cleared.
     void ClearOnce();
     void UploadAtlas();
+    GlesBatchRenderer::AtlasTexture AtlasDrawn() const;
     // Draws the sprites, trails and particles gathered since the last mesh or camera.
     void FlushWorld();
     void SetBlended(bool blended);

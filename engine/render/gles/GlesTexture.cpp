@@ -16,7 +16,7 @@ GlesTexture::GlesTexture() { glGenTextures(1, &name); }
 
 GlesTexture::~GlesTexture() { glDeleteTextures(1, &name); }
 
-void GlesTexture::Upload(const PixelImage& image, bool mipmaps, TextureWrap wrap) {
+void GlesTexture::Upload(const PixelImage& image, bool mipmaps, TextureWrap wrap, const std::function<void()>& read) {
     // Storage of every level at once cannot change afterwards, so such a texture is made anew.
     if (mipmapped || mipmaps) {
         glDeleteTextures(1, &name);
@@ -36,6 +36,7 @@ void GlesTexture::Upload(const PixelImage& image, bool mipmaps, TextureWrap wrap
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     }
+    if (read) read();
     Sample(mipmaps, wrap);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -58,11 +59,36 @@ void GlesTexture::Clear(int newWidth, int newHeight) {
     height = newHeight;
     mipmapped = false;
     glBindTexture(GL_TEXTURE_2D, name);
+    Allocate(0);
+}
+
+void GlesTexture::Extend(int newHeight) {
+    if (newHeight <= height || mipmapped || width <= 0) return;
+    const GLuint old = name;
+    const int oldHeight = height;
+    glGenTextures(1, &name);
+    height = newHeight;
+    glBindTexture(GL_TEXTURE_2D, name);
+    Allocate(oldHeight);
+    // The old rows come across inside GL, read through a framebuffer holding the old texture.
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, oldHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &source);
+    glDeleteTextures(1, &old);
+}
+
+void GlesTexture::Allocate(int clearFrom) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Storage alone leaves the texels undefined; the bands make them transparent.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Storage alone leaves the texels undefined; the bands make them transparent.
     const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * kClearBandRows * PixelImage::kChannels, 0);
-    for (int y = 0; y < height; y += kClearBandRows)
+    for (int y = clearFrom; y < height; y += kClearBandRows)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(kClearBandRows, height - y), GL_RGBA, GL_UNSIGNED_BYTE,
                         zeros.data());
     Sample(false, TextureWrap::Clamp);

@@ -18,10 +18,10 @@ const GlesTexture& GlesTextureCache::Get(const std::string& name, TextureLibrary
     if (!picture) return white;
     Entry& entry = textures[name];
     if (!entry.texture) entry.texture = std::make_unique<GlesTexture>();
-    // Repeat across u: a globe's map meets itself at the date line.
-    entry.texture->Upload(picture->image, true, TextureWrap::Repeat);
     entry.version = picture->version;
-    library.Release(name);
+    // Repeat across u: a globe's map meets itself at the date line. The pixels go before the
+    // smaller levels are made, so the two are never held at once.
+    entry.texture->Upload(picture->image, true, TextureWrap::Repeat, [&] { library.Release(name); });
     return *entry.texture;
 }
 

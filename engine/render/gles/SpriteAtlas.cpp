@@ -44,6 +44,7 @@ void SpriteAtlas::StartAt(int side) {
 }
 
 void SpriteAtlas::Start() {
+    rows = std::min(size, kFirstRows);
     pieces.clear();
     restarted = true;
     shelfX = shelfY = kPadding;
@@ -77,7 +78,7 @@ std::optional<std::pair<int, int>> SpriteAtlas::Allocate(int width, int height) 
         shelfX = kPadding;
         shelfHeight = 0;
     }
-    if (shelfY + height + kPadding > size) {
+    if (!Fits(shelfY + height + kPadding)) {
         full = true;
         return std::nullopt;
     }
@@ -85,6 +86,12 @@ std::optional<std::pair<int, int>> SpriteAtlas::Allocate(int width, int height) 
     shelfX += width + kPadding;
     shelfHeight = std::max(shelfHeight, height + kPadding);
     return at;
+}
+
+bool SpriteAtlas::Fits(int bottom) {
+    if (bottom > size) return false;
+    while (bottom > rows) rows = std::min(rows * 2, size);
+    return true;
 }
 
 SpriteAtlas::Region SpriteAtlas::RegionOf(int x, int y, int width, int height) const {
@@ -96,7 +103,13 @@ PixelImage& SpriteAtlas::NewPiece(std::pair<int, int> at, int width, int height)
     return pieces.emplace_back(Piece{at.first, at.second, PixelImage(width, height)}).pixels;
 }
 
-bool SpriteAtlas::TakeRestart() { return std::exchange(restarted, false); }
+std::optional<SpriteAtlas::Storage> SpriteAtlas::TakeStorage() {
+    if (!restarted && rows == storedRows) return std::nullopt;
+    const Storage storage{size, rows, restarted ? 0 : storedRows};
+    restarted = false;
+    storedRows = rows;
+    return storage;
+}
 
 std::vector<SpriteAtlas::Piece> SpriteAtlas::TakePieces() { return std::exchange(pieces, {}); }
 

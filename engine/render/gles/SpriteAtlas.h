@@ -3,8 +3,11 @@
 // text first needs them, and small named textures. A frame of UI and sprites then binds a single
 // texture. Packing is by shelves; when something no longer fits, the atlas starts over at the next
 // frame. Its side follows the screen (glyphs are drawn at screen size, so one frame's text needs
-// room in proportion). Only GL holds the whole picture: the atlas hands out the pieces it wrote,
-// to be uploaded where they were placed, and forgets them.
+// room in proportion), but only the rows in use are stored: the texture starts kFirstRows tall and
+// doubles in height as shelves need, keeping what it holds. Regions are fractions of the whole
+// side either way, so growing moves nothing; drawers scale v by RowScale(). Only GL holds the whole
+// picture: the atlas hands out the pieces it wrote, to be uploaded where they were placed, and
+// forgets them.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +32,9 @@ public:
     static constexpr int kDiscSize = 128;
     static constexpr int kMaxPackedSide = 256;  // larger pictures get a texture of their own
     static constexpr int kMaxGlyphPixels = 192;  // larger text scales these bitmaps up
+    static constexpr int kFirstRows = 256;
 
-    // Texture coordinates, uvMin at the top-left corner (image rows load top first).
+    // Texture coordinates of a Size() square, uvMin at the top-left corner (image rows load top first).
     struct Region {
         Vec2 uvMin{0.0f};
         Vec2 uvMax{0.0f};
@@ -72,9 +76,14 @@ public:
     // that animated text sizes do not fill the atlas with near-copies.
     static int RasterSize(float pixels);
 
-    // Whether it started over since the last call: the texture then needs new storage of Size()
-    // a side, cleared to transparent, before the pieces.
-    bool TakeRestart();
+    // What the texture needs before the pieces, when the last call left it otherwise: storage of
+    // Size() by Rows(), its first `keptRows` rows kept as they are and the rest transparent.
+    struct Storage {
+        int width = 0;
+        int height = 0;
+        int keptRows = 0;  // 0 after starting over
+    };
+    std::optional<Storage> TakeStorage();
     // The pieces written since the last call, in the order written.
     std::vector<Piece> TakePieces();
     // Call between frames, when no batch holds regions. Starts over at SizeFor(screenPixels) when
@@ -82,6 +91,10 @@ public:
     // the side (up to kMaxSize) when the last frame alone filled it, as that frame needs more.
     void BeginFrame(Vec2 screenPixels);
     int Size() const { return size; }
+    // The rows of the texture: shelves fill them from the top, and they double as shelves need.
+    int Rows() const { return rows; }
+    // Size() / Rows(): what a region's v is multiplied by to sample the stored rows.
+    float RowScale() const { return static_cast<float>(size) / static_cast<float>(rows); }
 
 private:
     struct Packed {
@@ -91,6 +104,8 @@ private:
     void Start();
     void StartAt(int side);
     std::optional<std::pair<int, int>> Allocate(int width, int height);
+    // Adds rows until a shelf reaching `bottom` is stored; false when it passes the side.
+    bool Fits(int bottom);
     Region RegionOf(int x, int y, int width, int height) const;
     PixelImage& NewPiece(std::pair<int, int> at, int width, int height);
     void DrawWhite();
@@ -98,6 +113,8 @@ private:
     std::optional<Region> Pack(const PixelImage& picture);
 
     int size = 0;
+    int rows = 0;
+    int storedRows = 0;  // as the last TakeStorage left the texture
     std::vector<Piece> pieces;
     bool restarted = true;
     int shelfX = 0;
