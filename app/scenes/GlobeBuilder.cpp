@@ -267,7 +267,8 @@ void WireTrips(Node& airport, AirPort& component, int number) {
 Node& BuildLook(Node& globe, const content::GlobeLook& look, float radius, const std::shared_ptr<engine::Mesh>& sphere) {
     Node& node = globe.CreateChild(std::string("Earth-") + look.name);
     node.SetLocalScale(Vec3(radius));
-    AddMesh(node, sphere, std::make_shared<engine::Material>(look.name, look.color, look.kind, look.texture));
+    // Still while the globe and the camera are: its picture is kept from frame to frame.
+    AddMesh(node, sphere, std::make_shared<engine::Material>(look.name, look.color, look.kind, look.texture)).backdrop = true;
     return node;
 }
 

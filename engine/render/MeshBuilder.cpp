@@ -36,6 +36,12 @@ struct MeshData {
         return static_cast<std::uint32_t>(positions.size() - 1);
     }
     std::uint32_t NextIndex() const { return static_cast<std::uint32_t>(positions.size()); }
+    void Reserve(std::size_t vertices, std::size_t triangles) {
+        positions.reserve(vertices);
+        normals.reserve(vertices);
+        uvs.reserve(vertices);
+        indices.reserve(triangles * 3);
+    }
     // Clockwise seen from the front.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
 
@@ -161,29 +167,46 @@ std::shared_ptr<Mesh> Frustum(const char* shape, float bottomRadius, float topRa
     return data.Build(shape);
 }
 
+// The unit direction at a latitude (given by its cosine and sine) on a longitude's radial.
+Vec3 OnSphere(Vec3 radial, float cosLatitude, float sinLatitude) {
+    return radial * cosLatitude + Vec3(0.0f, sinLatitude, 0.0f);
+}
+
 }  // namespace
 
 // --- [SECTION] smooth shapes --------------------------------------------------------------------
 
 Vec3 MeshBuilder::SpherePoint(float latitude, float longitude, float radius) {
     const float lat = latitude * kDeg2Rad;
-    return (Radial(longitude) * std::cos(lat) + Vec3(0.0f, std::sin(lat), 0.0f)) * radius;
+    return OnSphere(Radial(longitude), std::cos(lat), std::sin(lat)) * radius;
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Sphere(int rings, int segments, float radius) {
     rings = CheckedCount("Sphere", "rings", rings, 2);
     segments = CheckedCount("Sphere", "segments", segments, 3);
     radius = CheckedLength("Sphere", "radius", radius);
+    // The rows between the poles share their columns' radials, and each row its latitude's sine
+    // and cosine: a sphere of the globe's size takes a hundred sines instead of ten thousand.
+    std::vector<Vec3> radials;
+    radials.reserve(static_cast<std::size_t>(segments) + 1);
+    for (int col = 0; col <= segments; ++col) radials.push_back(Radial(Longitude(static_cast<float>(col), segments)));
     MeshData data;
+    const auto columns = static_cast<std::size_t>(segments);
+    data.Reserve((static_cast<std::size_t>(rings) - 1) * (columns + 1) + 2 * columns,
+                 2 * columns * (static_cast<std::size_t>(rings) - 1));
     for (int row = 0; row <= rings; ++row) {
         const float v = static_cast<float>(row) / static_cast<float>(rings);
-        const float latitude = 90.0f - 180.0f * v;
+        const float lat = (90.0f - 180.0f * v) * kDeg2Rad;
+        const float cosLatitude = std::cos(lat);
+        const float sinLatitude = std::sin(lat);
         // One pole vertex per segment, at the segment's middle, so each pole triangle has its own uv.
         const bool pole = row == 0 || row == rings;
         const float shift = pole ? 0.5f : 0.0f;
         for (int col = 0; col < segments + (pole ? 0 : 1); ++col) {
             const float u = (static_cast<float>(col) + shift) / static_cast<float>(segments);
-            const Vec3 normal = SpherePoint(latitude, Longitude(static_cast<float>(col) + shift, segments), 1.0f);
+            const Vec3 radial = pole ? Radial(Longitude(static_cast<float>(col) + shift, segments))
+                                     : radials[static_cast<std::size_t>(col)];
+            const Vec3 normal = OnSphere(radial, cosLatitude, sinLatitude);
             data.AddVertex(normal * radius, normal, {u, v});
         }
     }

@@ -1,6 +1,7 @@
 // RenderBackend: what the render world hands a drawing implementation each frame. A frame is
 // BeginFrame, then per camera (lowest depth first) BeginCamera and that camera's draw calls in
-// order (opaque queues first, blended ones farthest first), then the UI, then EndFrame. A picture is drawn the
+// order (its backdrop first, then opaque queues, then blended ones farthest first), then the UI,
+// then EndFrame. A picture is drawn the
 // same way between BeginPicture and EndPicture, at any time, also in the middle of a frame (a
 // picture is made when a drawer first needs it), which then goes on as it was.
 #pragma once
@@ -49,6 +50,10 @@ public:
 
     virtual void BeginFrame(Vec2 screenSize) = 0;
     virtual void BeginCamera(const CameraPass& pass, std::span<const LightData> lights) = 0;
+    // Around a camera's backdrop, its first draws (right after BeginCamera), which are the same
+    // frame after frame while their inputs are: a backend may keep their picture and copy it in.
+    virtual void BeginBackdrop() {}
+    virtual void EndBackdrop() {}
     virtual void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) = 0;
     // The sprite's unit quad (MeshBuilder::Quad of size 1) placed by `localToWorld`, which
     // already holds its size and, for billboards, the camera's rotation.

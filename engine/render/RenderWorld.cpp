@@ -31,6 +31,7 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 }
 
 bool DrawsBefore(const auto& a, const auto& b) {
+    if (a.backdrop != b.backdrop) return a.backdrop;
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.queue >= Material::kFirstBlendedQueue && a.depth != b.depth) return a.depth > b.depth;
     return a.order < b.order;
@@ -116,7 +117,7 @@ void RenderWorld::DrawCamera(const Camera& camera) {
         const Renderer* renderer = renderers[i];
         if ((camera.cullingMask & renderer->LayerBit()) == 0) continue;
         const float depth = glm::dot(renderer->GetNode().Position() - pass.position, forward);
-        drawItems.push_back({renderer, renderer->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
+        drawItems.push_back({renderer, renderer->backdrop, renderer->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
     }
     lightData.clear();
     for (const Light* light : lights)
@@ -127,7 +128,13 @@ void RenderWorld::DrawCamera(const Camera& camera) {
 void RenderWorld::SubmitItems(std::vector<DrawItem>& items, const CameraPass& pass, std::span<const LightData> passLights) {
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); });
     backend->BeginCamera(pass, passLights);
-    for (const DrawItem& item : items) item.renderer->Submit(*backend, pass);
+    std::size_t i = 0;
+    if (!items.empty() && items.front().backdrop) {
+        backend->BeginBackdrop();
+        for (; i < items.size() && items[i].backdrop; ++i) items[i].renderer->Submit(*backend, pass);
+        backend->EndBackdrop();
+    }
+    for (; i < items.size(); ++i) items[i].renderer->Submit(*backend, pass);
 }
 
 namespace {
@@ -156,7 +163,7 @@ PixelImage RenderWorld::DrawPicture(const Node& stage, const Camera& camera, int
     std::vector<DrawItem> items;
     for (std::size_t i = 0; i < staged.size(); ++i) {
         const float depth = glm::dot(staged[i]->GetNode().Position() - pass.position, forward);
-        items.push_back({staged[i], staged[i]->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
+        items.push_back({staged[i], staged[i]->backdrop, staged[i]->RenderQueue(), depth, static_cast<std::uint32_t>(i)});
     }
     SubmitItems(items, pass, passLights);
     return backend->EndPicture();

@@ -66,6 +66,7 @@ private:
 
     struct DrawItem {
         const Renderer* renderer;
+        bool backdrop;
         int queue;
         float depth;          // along the camera's forward
         std::uint32_t order;  // registration order, so equal keys keep a stable order

@@ -15,6 +15,10 @@ public:
     static constexpr int kLayerCount = 32;
 
     int layer = 0;  // 0 to 31; out-of-range values count as the nearest layer
+    // Drawn before the rest of its camera's renderers (in their usual order among themselves),
+    // for things that rarely change and that everything else is seen over or behind: a backend
+    // may keep their picture. Blended ones so go before opaque ones that stand within them.
+    bool backdrop = false;
 
     // Register and unregister; a subclass that overrides them calls these first.
     void OnEnable() override;

@@ -1,14 +1,18 @@
 // Store: the in-memory key-value map, its pending changes and their SQLite file.
 #include "engine/store/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -29,6 +33,8 @@ static_assert(std::is_same_v<std::variant_alternative_t<kString, StoreValue>, st
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)";
+// A row only for a file of no pages, in the file or its log.
+constexpr const char* kEmptyFile = "SELECT 'empty' FROM pragma_page_count() WHERE page_count = 0";
 constexpr const char* kSelect = "SELECT key, type, value FROM kv";
 constexpr const char* kUpsert =
     "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
@@ -413,8 +419,9 @@ bool Store::Save() {
     // A failed save waits a whole interval before Tick retries it.
     pendingSeconds = 0.0f;
     if (db == nullptr && !Reattach()) return false;
-    if (!Commit()) {
-        const std::string reason = sqlite3_errmsg(db);
+    std::string syncError;
+    if (!Commit(syncError)) {
+        const std::string reason = syncError.empty() ? std::string(sqlite3_errmsg(db)) : syncError;
         if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
         NoteFailure("save failed (" + reason + ")");
         return false;
@@ -436,8 +443,9 @@ void Store::Tick(float unscaledSeconds) {
     Save();
 }
 
-bool Store::Commit() {
+bool Store::Commit(std::string& syncError) {
     if (Exec("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    const int changesBefore = sqlite3_total_changes(db);
     if (deleteAllPending && Exec("DELETE FROM kv") != SQLITE_OK) return false;
     for (const auto& [key, change] : pending) {
         const bool written = change ? WriteRow(key, *change) : DeleteRow(key);
@@ -445,6 +453,11 @@ bool Store::Commit() {
     }
     for (StoreTable* table : tables)
         if (table->HasPendingChanges() && !table->Write(db)) return false;
+    // Only a commit that changes rows goes to the log.
+    if (sqlite3_total_changes(db) != changesBefore && !SyncFile()) {
+        syncError = std::string("the file cannot be synced (") + std::strerror(errno) + ")";
+        return false;
+    }
     return Exec("COMMIT") == SQLITE_OK;
 }
 
@@ -466,6 +479,7 @@ bool Store::DeleteRow(const std::string& key) {
 
 Store::Attempt Store::Attach(const std::filesystem::path& file, ValueMap& rows) {
     path = file;
+    fileSynced = false;
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Fail(code);
     if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Failed, "the file is read-only"};
@@ -496,16 +510,43 @@ Store::Attempt Store::Verify(Access access) {
     return table.empty() ? Attempt{} : PrepareWrites();
 }
 
-// A new file gets its table after the journal switch, so its first write is one WAL commit instead
-// of two rollback-journal transactions with their fsyncs.
+// An empty file holds nothing to lose: it gets its table and the journal switch unsynced and with
+// no journal file, so a first start waits for no disk (the first commit syncs the file first). Any
+// other file gets its table after the switch: one WAL commit instead of two rollback-journal
+// transactions with their fsyncs.
 Store::Attempt Store::Configure() {
+    std::string pages;
+    if (const int code = QueryText(kEmptyFile, pages); code != SQLITE_OK) return Fail(code);
+    const bool empty = !pages.empty();
+    if (empty) {
+        for (const char* sql : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY", kCreateTable})
+            if (const int code = Exec(sql); code != SQLITE_OK) return Fail(code);
+    }
     std::string mode;
     if (const int code = QueryText("PRAGMA journal_mode=WAL", mode); code != SQLITE_OK) return Fail(code);
     if (mode != "wal") Log::Warning(Tag(path) + "journal mode is " + mode + " instead of wal");
+    // Where WAL cannot be had, commits need the journal on disk that a crash is recovered from.
+    if (empty && mode != "wal") {
+        if (const int code = QueryText("PRAGMA journal_mode=DELETE", mode); code != SQLITE_OK) return Fail(code);
+    }
     if (const int code = Exec("PRAGMA synchronous=FULL"); code != SQLITE_OK) return Fail(code);
     if (upsert) return {};
-    if (const int code = Exec(kCreateTable); code != SQLITE_OK) return Fail(code);
+    if (!empty) {
+        if (const int code = Exec(kCreateTable); code != SQLITE_OK) return Fail(code);
+    }
     return PrepareWrites();
+}
+
+// A commit in the log would otherwise rest on pages of the file that may not have reached the disk:
+// those a new file was made with, here or by a run that never saved. A file already on the disk
+// syncs at once.
+bool Store::SyncFile() {
+    if (fileSynced) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    fileSynced = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return fileSynced;
 }
 
 Store::Attempt Store::PrepareWrites() {

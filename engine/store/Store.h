@@ -133,6 +133,8 @@ private:
     void NoteSaved();
     Attempt Verify(Access access);
     Attempt Configure();
+    // Syncs the file once an attach, before its first commit that changes rows; false when the sync failed.
+    bool SyncFile();
     Attempt LoadRows(ValueMap& rows);
     Attempt Fail(int code) const;
     ValueMap Salvage(ValueMap partial);
@@ -140,7 +142,8 @@ private:
     void Detach();
     bool SetAside(const std::filesystem::path& file, const std::string& reason);
 
-    bool Commit();
+    // False on a failed write, or with syncError set when the file could not be synced first.
+    bool Commit(std::string& syncError);
     bool WriteRow(const std::string& key, const StoreValue& value);
     bool DeleteRow(const std::string& key);
     int Exec(const char* sql);
@@ -163,6 +166,7 @@ private:
     sqlite3* db = nullptr;
     std::filesystem::path path;  // the file, also while it cannot be written and the store waits for it
     bool fileRead = false;       // the values hold the file's rows (or there was no file)
+    bool fileSynced = false;     // synced since it was attached
     bool failing = false;
     int failedAttempts = 0;
     float sinceAttach = 0.0f;    // seconds since a store waiting for its file last tried it

@@ -8,13 +8,6 @@
 namespace engine {
 
 namespace {
-void ShowStart(TweenRecord& record, const Vec4& value) {
-    record.from = value;
-    record.fromSet = true;
-    record.target.Begin(record.from, record.to);
-    record.target.Write(record.from, record.to, 0.0f);
-}
-
 TweenProperty RotationProperty(RotateMode mode, bool local) {
     if (mode == RotateMode::FastBeyond360) return local ? TweenProperty::LocalEulerRotation : TweenProperty::EulerRotation;
     return local ? TweenProperty::LocalRotation : TweenProperty::Rotation;
@@ -70,22 +63,24 @@ Tween Tween::AnchorPos(Node& node, Vec2 to, float duration) {
 }
 
 Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
-    TweenTarget target([get = std::move(getter)] { return get ? Vec4(get(), 0.0f, 0.0f, 0.0f) : Vec4(0.0f); },
-                       [set = std::move(setter)](const Vec4& v) {
-                           if (set) set(v.x);
-                       });
-    return Make(std::move(target), to, duration);
+    return Tween(TweenManager::Current().CreateValueTween(
+        [get = std::move(getter)] { return get ? Vec4(get(), 0.0f, 0.0f, 0.0f) : Vec4(0.0f); },
+        [set = std::move(setter)](const Vec4& v) {
+            if (set) set(v.x);
+        },
+        Vec4(to, 0.0f, 0.0f, 0.0f), duration));
 }
 
 Tween Tween::To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 to, float duration) {
-    TweenTarget target([get = std::move(getter)] { return get ? Vec4(get(), 0.0f) : Vec4(0.0f); },
-                       [set = std::move(setter)](const Vec4& v) {
-                           if (set) set(Vec3(v));
-                       });
-    return Make(std::move(target), to, duration);
+    return Tween(TweenManager::Current().CreateValueTween(
+        [get = std::move(getter)] { return get ? Vec4(get(), 0.0f) : Vec4(0.0f); },
+        [set = std::move(setter)](const Vec4& v) {
+            if (set) set(Vec3(v));
+        },
+        Vec4(to, 0.0f), duration));
 }
 
-int Tween::KillTarget(Object& target, bool complete) { return TweenManager::Current().KillTarget(target, complete); }
+int Tween::KillTarget(Object& target, bool complete) { return Manager().KillTarget(target, complete); }
 
 Tween Tween::SetEase(Ease ease) {
     if (TweenRecord* record = Editable()) record->ease = ease;
@@ -94,7 +89,7 @@ Tween Tween::SetEase(Ease ease) {
 
 template <class T>
 Tween Tween::StartFrom(T value) {
-    if (TweenRecord* record = Unstarted()) ShowStart(*record, record->target.Encode(value));
+    if (TweenRecord* record = Unstarted()) Manager().ShowStart(*record, record->target.Encode(value));
     return *this;
 }
 
@@ -106,15 +101,15 @@ Tween Tween::SetFrom(Quat value) { return StartFrom(value); }
 Tween Tween::From() {
     if (TweenRecord* record = Unstarted()) {
         const Vec4 start = record->to;
-        record->to = record->target.Read();
-        ShowStart(*record, start);
+        record->to = Manager().Read(*record);
+        Manager().ShowStart(*record, start);
     }
     return *this;
 }
 
 TweenRecord* Tween::Unstarted() const {
     TweenRecord* record = Editable();
-    if (!record || !record->target.Alive()) return nullptr;
+    if (!record || !Manager().Alive(*record)) return nullptr;
     if (record->started) {
         Log::Warning("Tween: the start value of a tween that has started cannot change; unchanged");
         return nullptr;

@@ -11,7 +11,7 @@ namespace engine {
 
 TweenRecord* TweenHandle::Record() const {
     if (!id.Valid() || !Application::HasCurrent()) return nullptr;
-    return TweenManager::Current().Find(id);
+    return Manager().Find(id);
 }
 
 TweenRecord* TweenHandle::Editable() const {
@@ -23,11 +23,13 @@ TweenRecord* TweenHandle::Editable() const {
     return record;
 }
 
+TweenManager& TweenHandle::Manager() { return TweenManager::Current(); }
+
 bool TweenHandle::IsActive() const { return Record() != nullptr; }
 
 bool TweenHandle::IsPlaying() const {
     const TweenRecord* record = Record();
-    if (record && record->InSequence()) record = TweenManager::Current().Find(record->parent);
+    if (record && record->InSequence()) record = Manager().Find(Manager().ParentOf(*record));
     return record && record->playing;
 }
 
@@ -40,7 +42,7 @@ void TweenHandle::Play() {
 }
 
 void TweenHandle::Kill(bool complete) {
-    if (Record()) TweenManager::Current().Kill(id, complete);
+    if (Record()) Manager().Kill(id, complete);
 }
 
 float TweenHandle::Elapsed() const {

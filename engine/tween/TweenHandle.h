@@ -8,6 +8,7 @@
 namespace engine {
 
 struct TweenRecord;
+class TweenManager;
 
 class TweenHandle {
 public:
@@ -36,6 +37,8 @@ protected:
     TweenRecord* Record() const;
     // The record while its options may change: not once it is inside a sequence (logged).
     TweenRecord* Editable() const;
+    // The application's tween manager; only while a record was found.
+    static TweenManager& Manager();
 
     TweenId id;
 };

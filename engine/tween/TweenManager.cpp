@@ -57,20 +57,22 @@ TweenId TweenManager::Allocate() {
         slot = freeSlots.back();
         freeSlots.pop_back();
     } else {
-        if (slotCount % kChunkSize == 0) chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+        if (slotCount % kChunkSize == 0) extrasChunks.push_back(std::make_unique<TweenExtras[]>(kChunkSize));
         slot = slotCount++;
     }
-    TweenRecord& record = At(slot);
+    if (recordCount == recordChunks.size() * kRecordChunkSize)
+        recordChunks.push_back(std::make_unique<TweenRecord[]>(kRecordChunkSize));
+    TweenRecord& record = RecordAt(recordCount++);
     record.generation = NextGeneration();
     record.slot = slot;
-    running.push_back(&record);
+    ExtrasAt(slot).record = &record;
     return record.Id();
 }
 
 const TweenRecord* TweenManager::Find(TweenId id) const {
     if (!id.Valid() || id.slot >= slotCount) return nullptr;
-    const TweenRecord& record = At(id.slot);
-    return record.generation == id.generation ? &record : nullptr;
+    const TweenRecord* record = ExtrasAt(id.slot).record;
+    return record && record->generation == id.generation ? record : nullptr;
 }
 
 void TweenManager::Release(TweenId id) {
@@ -78,27 +80,44 @@ void TweenManager::Release(TweenId id) {
     if (!record) return;
     record->generation = 0;
     released.push_back(id.slot);
-    runningHasHoles = true;
-    for (const TweenRecord::Child& child : record->children) Release(child.id);
+    recordsHaveHoles = true;
+    for (const TweenExtras::Child& child : Extras(*record).children) Release(child.id);
 }
 
 void TweenManager::RecycleWhenIdle() {
     if (busy > 0) return;
-    if (runningHasHoles) {
-        std::erase_if(running, [](const TweenRecord* record) { return record->generation == 0 || record->InSequence(); });
-        runningHasHoles = false;
-    }
+    if (recordsHaveHoles) Compact();
     for (std::uint32_t slot : released) {
-        At(slot).Clear();
+        ExtrasAt(slot).Clear();
         freeSlots.push_back(slot);
     }
     released.clear();
 }
 
+void TweenManager::Compact() {
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < recordCount; ++i) {
+        TweenRecord& record = RecordAt(i);
+        if (record.generation == 0) continue;
+        if (i != kept) {
+            TweenRecord& place = RecordAt(kept);
+            place = record;
+            Extras(place).record = &place;
+        }
+        ++kept;
+    }
+    for (std::uint32_t i = kept; i < recordCount; ++i) RecordAt(i) = TweenRecord();
+    recordCount = kept;
+    recordsHaveHoles = false;
+}
+
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(running.begin(), running.end(), [](const TweenRecord* record) {
-        return record->generation != 0 && !record->InSequence();
-    }));
+    std::size_t count = 0;
+    for (std::uint32_t i = 0; i < recordCount; ++i) {
+        const TweenRecord& record = RecordAt(i);
+        if (record.generation != 0 && !record.InSequence()) ++count;
+    }
+    return count;
 }
 
 void TweenManager::Invoke(const std::function<void()>& callback) {
@@ -116,18 +135,59 @@ void TweenManager::Invoke(const std::function<void()>& callback) {
 
 TweenId TweenManager::CreateTween(TweenTarget target, const Vec4& to, float duration) {
     const TweenId id = Allocate();
-    TweenRecord& record = At(id.slot);
-    record.target = std::move(target);
+    TweenRecord& record = *Find(id);
+    record.target = target;
     record.to = to;
     record.duration = duration > 0.0f ? duration : 0.0f;
-    record.inverseDuration = record.duration > 0.0f ? 1.0 / record.duration : 0.0;
+    return id;
+}
+
+TweenId TweenManager::CreateValueTween(std::function<Vec4()> getter, std::function<void(const Vec4&)> setter,
+                                       const Vec4& to, float duration) {
+    const TweenId id = CreateTween(TweenTarget::Value(), to, duration);
+    TweenExtras& extras = ExtrasAt(id.slot);
+    extras.getter = std::move(getter);
+    extras.setter = std::move(setter);
     return id;
 }
 
 TweenId TweenManager::CreateSequence() {
     const TweenId id = Allocate();
-    At(id.slot).isSequence = true;
+    Find(id)->isSequence = true;
     return id;
+}
+
+void TweenManager::Link(TweenRecord& record, Object& object) {
+    Extras(record).link = Ref<Object>(object);
+    record.target.MarkLinked();
+}
+
+void TweenManager::SetOnUpdate(TweenRecord& record, std::function<void()> callback) {
+    record.hasOnUpdate = static_cast<bool>(callback);
+    Extras(record).onUpdate = std::move(callback);
+}
+
+void TweenManager::SetOnComplete(TweenRecord& record, std::function<void()> callback) {
+    Extras(record).onComplete = std::move(callback);
+}
+
+Vec4 TweenManager::Read(const TweenRecord& tween) const {
+    if (tween.target.Property() != TweenProperty::Value) return tween.target.Read();
+    const TweenExtras& extras = Extras(tween);
+    return extras.getter ? extras.getter() : Vec4(0.0f);
+}
+
+void TweenManager::Write(const TweenRecord& tween, float t) const {
+    if (tween.target.Property() != TweenProperty::Value) return tween.target.Write(tween.from, tween.to, t);
+    const TweenExtras& extras = Extras(tween);
+    if (extras.setter) extras.setter(glm::mix(tween.from, tween.to, t));
+}
+
+void TweenManager::ShowStart(TweenRecord& tween, const Vec4& from) {
+    tween.from = from;
+    tween.fromSet = true;
+    tween.target.Begin(tween.from, tween.to);
+    Write(tween, 0.0f);
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {
@@ -149,10 +209,11 @@ int TweenManager::KillTarget(const Object& target, bool complete) {
     {
         BusyScope scope(busy);
         // Tweens that completion callbacks start on the same target are left running.
-        const std::size_t count = running.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            TweenRecord& record = *running[i];
-            if (record.generation == 0 || record.InSequence() || !record.target.BelongsTo(target)) continue;
+        const std::uint32_t count = recordCount;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            TweenRecord& record = RecordAt(i);
+            if (record.generation == 0 || record.InSequence()) continue;
+            if (!record.target.IsSubject(target) && !(record.target.Linked() && Extras(record).link == &target)) continue;
             ++killed;
             KillNow(record.Id(), record, complete);
         }
@@ -173,11 +234,12 @@ void TweenManager::Finish(TweenId id) {
     if (!record) return;
     // Dead before its callback runs, so the callback sees it inactive; the slot waits until it returns.
     Release(id);
-    if (record->onComplete) Invoke(record->onComplete);
+    const TweenExtras& extras = Extras(*record);
+    if (extras.onComplete) Invoke(extras.onComplete);
 }
 
 bool TweenManager::JumpToEnd(TweenRecord& record) {
-    if (!record.target.Alive()) return false;
+    if (!Alive(record)) return false;
     const double end = record.EndPosition();
     if (!record.isSequence) return Render(record, end);
     const std::int64_t lastLoop = record.LoopAt(record.Endless() ? record.position : end);
@@ -193,16 +255,22 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         const std::array<float, kMotionKinds> rates = {motion.Rate(Motion::Essential), motion.Rate(Motion::Decorative),
                                                        motion.Rate(Motion::Ambient), motion.Rate(Motion::Guiding)};
         // Tweens started by callbacks during this walk begin moving next frame.
-        const std::size_t count = running.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            TweenRecord& record = *running[i];
-            if (record.generation == 0 || !record.playing || record.InSequence()) continue;
-            const float delta = record.unscaled ? unscaledDeltaTime : deltaTime;
-            // Past its delay a tween's whole frame time plays at its motion's rate.
-            if (record.started && !record.isSequence && !record.onUpdate)
-                Step(record, NonNegative(delta) * rates[static_cast<std::size_t>(record.motion)]);
-            else
-                Advance(record.Id(), record, Paced(record, delta));
+        const std::uint32_t count = recordCount;
+        for (std::uint32_t first = 0; first < count; first += kRecordChunkSize) {
+            // The chunk itself stays put while callbacks add chunks to the list.
+            TweenRecord* chunk = recordChunks[first / kRecordChunkSize].get();
+            const std::uint32_t size = std::min(count - first, kRecordChunkSize);
+            for (std::uint32_t i = 0; i < size; ++i) {
+                TweenRecord& record = chunk[i];
+                if (record.generation == 0 || !record.playing || record.InSequence()) continue;
+                const float delta = record.unscaled ? unscaledDeltaTime : deltaTime;
+                // Past its delay a tween's whole frame time plays at its motion's rate.
+                if (record.started && !record.isSequence && !record.hasOnUpdate && !record.target.Linked() &&
+                    record.target.Property() != TweenProperty::Value)
+                    Step(record, NonNegative(delta) * rates[static_cast<std::size_t>(record.motion)]);
+                else
+                    Advance(record.Id(), record, Paced(record, delta));
+            }
         }
     }
     RecycleWhenIdle();
@@ -219,7 +287,7 @@ double TweenManager::Paced(const TweenRecord& record, double delta) const {
 
 void TweenManager::Advance(TweenId id, TweenRecord& record, double delta) {
     // A tween's target is checked as it renders; a sequence's own link here.
-    if (record.isSequence && !record.target.Alive()) {
+    if (record.isSequence && !Alive(record)) {
         Release(id);
         return;
     }
@@ -232,8 +300,8 @@ void TweenManager::Advance(TweenId id, TweenRecord& record, double delta) {
         Release(id);
         return;
     }
-    if (record.onUpdate && to >= record.delay) {
-        Invoke(record.onUpdate);
+    if (record.hasOnUpdate && to >= record.delay) {
+        Invoke(Extras(record).onUpdate);
         if (!Find(id)) return;
     }
     if (to >= full) Finish(id);
@@ -244,7 +312,7 @@ void TweenManager::Step(TweenRecord& tween, double delta) {
     double to = tween.position + delta;
     if (to >= full - kEndTolerance) to = full;
     tween.position = to;
-    if (!tween.target.Alive()) {
+    if (!tween.target.SubjectAlive()) {
         Release(tween.Id());
         return;
     }
@@ -254,21 +322,21 @@ void TweenManager::Step(TweenRecord& tween, double delta) {
 
 bool TweenManager::Render(TweenRecord& tween, double at) {
     tween.position = at;
-    if (!tween.target.Alive()) return false;
+    if (!Alive(tween)) return false;
     if (!tween.started && at < tween.delay) return true;
     if (!tween.started) {
-        if (!tween.fromSet) tween.from = tween.target.Read();
+        if (!tween.fromSet) tween.from = Read(tween);
         tween.target.Begin(tween.from, tween.to);
         tween.started = true;
     }
-    tween.target.Write(tween.from, tween.to, Evaluate(tween.ease, tween.FractionAt(at)));
+    Write(tween, Evaluate(tween.ease, tween.FractionAt(at)));
     return true;
 }
 
 bool TweenManager::RenderStart(TweenRecord& tween) {
     if (!tween.started) return true;
-    if (!tween.target.Alive()) return false;
-    tween.target.Write(tween.from, tween.to, 0.0f);
+    if (!Alive(tween)) return false;
+    Write(tween, 0.0f);
     return true;
 }
 
@@ -277,7 +345,7 @@ bool TweenManager::RenderStart(TweenRecord& tween) {
 TweenRecord* TweenManager::Editable(TweenId sequence) {
     TweenRecord* record = Find(sequence);
     if (!record || !record->isSequence) return nullptr;
-    if (record->position > 0.0 || record->loop > 0) {
+    if (record->position > 0.0 || Extras(*record).loop > 0) {
         Log::Warning("Sequence: a sequence is fixed once it has begun playing; nothing added");
         return nullptr;
     }
@@ -297,35 +365,36 @@ void TweenManager::Insert(TweenId sequenceId, double atTime, TweenId tweenId) {
         tween->loops = 1;
     }
     atTime = NonNegative(atTime);
-    tween->parent = sequenceId;
+    Extras(*tween).parent = sequenceId;
+    tween->inSequence = true;
     tween->position = TweenRecord::kNotReached;
-    runningHasHoles = true;
-    auto& children = sequence->children;
+    auto& children = Extras(*sequence).children;
     const auto place = std::upper_bound(children.begin(), children.end(), atTime,
-                                        [](double at, const TweenRecord::Child& child) { return at < child.start; });
-    children.insert(place, TweenRecord::Child{tweenId, atTime});
+                                        [](double at, const TweenExtras::Child& child) { return at < child.start; });
+    children.insert(place, TweenExtras::Child{tweenId, atTime});
     sequence->duration = std::max(sequence->duration, static_cast<float>(atTime + tween->FullDuration()));
-    sequence->lastInsertTime = atTime;
+    Extras(*sequence).lastInsertTime = atTime;
 }
 
 void TweenManager::AppendInterval(TweenId sequenceId, float seconds) {
     TweenRecord* sequence = Editable(sequenceId);
     if (!sequence) return;
-    sequence->lastInsertTime = sequence->duration;
+    Extras(*sequence).lastInsertTime = sequence->duration;
     sequence->duration += static_cast<float>(NonNegative(seconds));
 }
 
 void TweenManager::InsertCallback(TweenId sequenceId, double atTime, std::function<void()> callback) {
     if (!Editable(sequenceId)) return;
     const TweenId id = CreateTween(TweenTarget(), Vec4(0.0f), 0.0f);
-    At(id.slot).onComplete = std::move(callback);
+    ExtrasAt(id.slot).onComplete = std::move(callback);
     Insert(sequenceId, atTime, id);
 }
 
 bool TweenManager::PlaySequence(TweenId id, TweenRecord& sequence, double to) {
     const double span = sequence.duration;
+    std::int64_t& loop = Extras(sequence).loop;
     for (;;) {
-        const double loopStart = sequence.delay + span * static_cast<double>(sequence.loop);
+        const double loopStart = sequence.delay + span * static_cast<double>(loop);
         if (to < loopStart) {
             sequence.position = to;
             return true;
@@ -333,12 +402,12 @@ bool TweenManager::PlaySequence(TweenId id, TweenRecord& sequence, double to) {
         const double loopEnd = loopStart + span;
         const double reached = std::min(to, loopEnd);
         const double local = reached - loopStart;
-        const bool backward = sequence.LoopIsBackward(sequence.loop);
+        const bool backward = sequence.LoopIsBackward(loop);
         if (!(backward ? PlayBackward(id, sequence, span - local) : PlayForward(id, sequence, local))) return false;
         sequence.position = reached;
-        const bool lastLoop = !(span > 0.0) || (!sequence.Endless() && sequence.loop + 1 >= sequence.loops);
+        const bool lastLoop = !(span > 0.0) || (!sequence.Endless() && loop + 1 >= sequence.loops);
         if (to < loopEnd || lastLoop) return true;
-        ++sequence.loop;
+        ++loop;
         if (sequence.loopType == LoopType::Restart && !SettleChildren(sequence, true)) {
             Release(id);
             return false;
@@ -348,8 +417,9 @@ bool TweenManager::PlaySequence(TweenId id, TweenRecord& sequence, double to) {
 
 bool TweenManager::PlayForward(TweenId id, TweenRecord& sequence, double at) {
     // Children are in start order, so each one overrides what an earlier one wrote.
-    for (std::size_t i = 0; i < sequence.children.size(); ++i) {
-        const TweenRecord::Child entry = sequence.children[i];
+    const std::vector<TweenExtras::Child>& children = Extras(sequence).children;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const TweenExtras::Child entry = children[i];
         const double local = at - entry.start;
         if (local < 0.0) break;
         TweenRecord* child = Find(entry.id);
@@ -367,8 +437,9 @@ bool TweenManager::PlayForward(TweenId id, TweenRecord& sequence, double at) {
 
 bool TweenManager::PlayBackward(TweenId id, TweenRecord& sequence, double at) {
     // Latest first, so where two children share a value the earlier one has the last word.
-    for (std::size_t i = sequence.children.size(); i-- > 0;) {
-        const TweenRecord::Child entry = sequence.children[i];
+    const std::vector<TweenExtras::Child>& children = Extras(sequence).children;
+    for (std::size_t i = children.size(); i-- > 0;) {
+        const TweenExtras::Child entry = children[i];
         TweenRecord* child = Find(entry.id);
         if (!child) continue;
         const double local = at - entry.start;
@@ -393,23 +464,25 @@ bool TweenManager::PlayBackward(TweenId id, TweenRecord& sequence, double at) {
 }
 
 bool TweenManager::NotifyChild(TweenId sequence, TweenRecord& child, bool completed) {
-    if (child.onUpdate && child.started) {
-        Invoke(child.onUpdate);
+    const TweenExtras& extras = Extras(child);
+    if (child.hasOnUpdate && child.started) {
+        Invoke(extras.onUpdate);
         if (!Find(sequence)) return false;
     }
-    if (completed && child.onComplete) {
-        Invoke(child.onComplete);
+    if (completed && extras.onComplete) {
+        Invoke(extras.onComplete);
         if (!Find(sequence)) return false;
     }
     return true;
 }
 
 bool TweenManager::SettleChildren(TweenRecord& sequence, bool atStart) {
-    const std::size_t count = sequence.children.size();
+    const std::vector<TweenExtras::Child>& children = Extras(sequence).children;
+    const std::size_t count = children.size();
     for (std::size_t n = 0; n < count; ++n) {
         // Latest first towards the start, earliest first towards the end: the child nearest that end
         // writes last.
-        const TweenRecord::Child entry = sequence.children[atStart ? count - 1 - n : n];
+        const TweenExtras::Child entry = children[atStart ? count - 1 - n : n];
         TweenRecord* child = Find(entry.id);
         if (!child) continue;
         if (atStart) {

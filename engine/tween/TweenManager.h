@@ -1,7 +1,9 @@
-// TweenManager: the per-application home of every tween and sequence. Records live in a pool of
-// fixed chunks (addresses stay put while callbacks create more), slots are reused once their tween
-// has died, and the frame loop advances everything once a frame in FramePhase::Tweens, so a steady
-// frame with running tweens allocates nothing.
+// TweenManager: the per-application home of every tween and sequence. Their packed records sit in
+// one array of fixed chunks in creation order (addresses stay put while callbacks create more, and
+// of two tweens writing one value the later wins); the frame loop walks it straight once a frame in
+// FramePhase::Tweens. Dead records are swept out in one pass once no callback runs, the rest of each
+// tween waits by slot in its TweenExtras, and slots and chunks are reused, so a steady frame with
+// running tweens allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameHook.h"
 #include "engine/tween/MotionSettings.h"
+#include "engine/tween/TweenExtras.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenRecord.h"
 #include "engine/tween/TweenTarget.h"
@@ -28,6 +31,9 @@ public:
     static TweenManager& Current();
 
     TweenId CreateTween(TweenTarget target, const Vec4& to, float duration);
+    // A plain value written through `setter`, starting from what `getter` gives.
+    TweenId CreateValueTween(std::function<Vec4()> getter, std::function<void(const Vec4&)> setter, const Vec4& to,
+                             float duration);
     TweenId CreateSequence();
     // The live record behind a handle, or null for a stale or empty one.
     const TweenRecord* Find(TweenId id) const;
@@ -44,6 +50,22 @@ public:
     void AppendInterval(TweenId sequence, float seconds);
     void InsertCallback(TweenId sequence, double atTime, std::function<void()> callback);
 
+    // Options kept apart from the record.
+    void Link(TweenRecord& record, Object& object);
+    void SetOnUpdate(TweenRecord& record, std::function<void()> callback);
+    void SetOnComplete(TweenRecord& record, std::function<void()> callback);
+    // The sequence holding a tween, if any; where a sequence's Join puts the next tween.
+    TweenId ParentOf(const TweenRecord& record) const { return Extras(record).parent; }
+    double LastInsertTime(const TweenRecord& sequence) const { return Extras(sequence).lastInsertTime; }
+
+    // False once what the tween writes to, or an object it is linked to, has been destroyed.
+    bool Alive(const TweenRecord& record) const {
+        return record.target.SubjectAlive() && (!record.target.Linked() || Extras(record).link);
+    }
+    Vec4 Read(const TweenRecord& tween) const;
+    // Shows `from` as the tween's given start value.
+    void ShowStart(TweenRecord& tween, const Vec4& from);
+
     // One frame: scaled tweens move by deltaTime, those asked to ignore the time scale by unscaled.
     void Update(float deltaTime, float unscaledDeltaTime);
 
@@ -52,9 +74,16 @@ public:
 
 private:
     static constexpr std::uint32_t kChunkSize = 256;
+    static constexpr std::uint32_t kRecordChunkSize = 1024;
 
-    TweenRecord& At(std::uint32_t slot) const { return chunks[slot / kChunkSize][slot % kChunkSize]; }
+    TweenExtras& ExtrasAt(std::uint32_t slot) const { return extrasChunks[slot / kChunkSize][slot % kChunkSize]; }
+    TweenExtras& Extras(const TweenRecord& record) const { return ExtrasAt(record.slot); }
+    TweenRecord& RecordAt(std::uint32_t index) const {
+        return recordChunks[index / kRecordChunkSize][index % kRecordChunkSize];
+    }
     TweenId Allocate();
+    // Closes the gaps dead records left, keeping the order; records that move tell their extras.
+    void Compact();
     // The tween (and a sequence's children) dies at once; its slot is wiped when no callback runs.
     void Release(TweenId id);
     void RecycleWhenIdle();
@@ -73,6 +102,7 @@ private:
     // Writes a tween's value at `at` (taking its start value first if it has none); false when its
     // target has gone.
     bool Render(TweenRecord& tween, double at);
+    void Write(const TweenRecord& tween, float t) const;
     bool RenderStart(TweenRecord& tween);
 
     // Sequence playback; each returns false when the sequence died on the way.
@@ -85,14 +115,15 @@ private:
 
     Application& app;
     const MotionSettings& motion;
-    std::vector<std::unique_ptr<TweenRecord[]>> chunks;
+    std::vector<std::unique_ptr<TweenExtras[]>> extrasChunks;
     std::uint32_t slotCount = 0;
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> released;  // dead slots waiting until no callback can still be running
-    // Tweens and sequences outside sequences, in creation order; the frame walks their records
-    // straight, and skips the dead ones until they are swept out once no callback runs.
-    std::vector<TweenRecord*> running;
-    bool runningHasHoles = false;
+    // Every tween's and sequence's record in creation order; the frame skips the dead ones, and
+    // those a sequence drives, and the dead are swept out once no callback runs.
+    std::vector<std::unique_ptr<TweenRecord[]>> recordChunks;
+    std::uint32_t recordCount = 0;
+    bool recordsHaveHoles = false;
     int busy = 0;  // depth of updates and callbacks in progress
     FrameHook hook;  // last, so it goes before the pool it updates
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenRecord.h"
 
 namespace engine {
@@ -41,17 +42,17 @@ public:
     }
     // Ties the tween to `target` as well: it dies with it, and KillTarget(target) reaches it.
     Self SetTarget(Object& target) {
-        if (TweenRecord* record = Editable()) record->target.Link(target);
+        if (TweenRecord* record = Editable()) Manager().Link(*record, target);
         return Me();
     }
     // Called every frame the tween moves, after its delay.
     Self OnUpdate(std::function<void()> callback) {
-        if (TweenRecord* record = Editable()) record->onUpdate = std::move(callback);
+        if (TweenRecord* record = Editable()) Manager().SetOnUpdate(*record, std::move(callback));
         return Me();
     }
     // Called once at the end (not when killed without completing, nor when its target dies).
     Self OnComplete(std::function<void()> callback) {
-        if (TweenRecord* record = Editable()) record->onComplete = std::move(callback);
+        if (TweenRecord* record = Editable()) Manager().SetOnComplete(*record, std::move(callback));
         return Me();
     }
 

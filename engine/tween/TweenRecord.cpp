@@ -16,11 +16,4 @@ std::int64_t TweenRecord::LoopAt(double at) const {
     return Endless() ? index : std::min<std::int64_t>(index, loops - 1);
 }
 
-void TweenRecord::Clear() {
-    auto keptChildren = std::move(children);
-    keptChildren.clear();
-    *this = TweenRecord();
-    children = std::move(keptChildren);
-}
-
 }  // namespace engine

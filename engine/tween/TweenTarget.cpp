@@ -1,7 +1,6 @@
 #include "engine/tween/TweenTarget.h"
 
 #include <cmath>
-#include <utility>
 
 namespace engine {
 
@@ -13,24 +12,24 @@ Quat ToQuat(const Vec4& v) { return {v.w, v.x, v.y, v.z}; }
 TweenTarget::TweenTarget(Node& target, TweenProperty kind)
     : property(kind), hasSubject(true), node(&target), subject(target) {}
 
-TweenTarget::TweenTarget(AlphaTarget& target) : property(TweenProperty::Alpha), alpha(&target) {
+TweenTarget::TweenTarget(AlphaTarget& target) : property(TweenProperty::Alpha) {
+    alpha = &target;
     if (auto* object = dynamic_cast<Object*>(&target)) {
         hasSubject = true;
         subject = Ref<Object>(object);
     }
 }
 
-TweenTarget::TweenTarget(Getter get, Setter set)
-    : property(TweenProperty::Value), getter(std::move(get)), setter(std::move(set)) {}
-
-void TweenTarget::Link(Object& object) {
-    hasLink = true;
-    link = Ref<Object>(object);
+TweenTarget TweenTarget::Value() {
+    TweenTarget target;
+    target.property = TweenProperty::Value;
+    return target;
 }
 
 Vec4 TweenTarget::Read() const {
     switch (property) {
-        case TweenProperty::None: return Vec4(0.0f);
+        case TweenProperty::None:
+        case TweenProperty::Value: return Vec4(0.0f);
         case TweenProperty::Position: return Vec4(node->Position(), 0.0f);
         case TweenProperty::LocalPosition: return Vec4(node->LocalPosition(), 0.0f);
         case TweenProperty::Rotation: return FromQuat(node->Rotation());
@@ -40,7 +39,6 @@ Vec4 TweenTarget::Read() const {
         case TweenProperty::LocalScale: return Vec4(node->LocalScale(), 0.0f);
         case TweenProperty::Alpha: return Vec4(alpha->GetAlpha(), 0.0f, 0.0f, 0.0f);
         case TweenProperty::AnchoredPosition: return Vec4(node->EnsureRect().anchoredPosition, 0.0f, 0.0f);
-        case TweenProperty::Value: return getter ? getter() : Vec4(0.0f);
     }
     return Vec4(0.0f);
 }
@@ -75,9 +73,6 @@ void TweenTarget::WriteOther(const Vec4& v) const {
         case TweenProperty::EulerRotation: node->SetRotation(Euler(Vec3(v))); break;
         case TweenProperty::LocalEulerRotation: node->SetLocalRotation(Euler(Vec3(v))); break;
         case TweenProperty::AnchoredPosition: node->EnsureRect().anchoredPosition = Vec2(v.x, v.y); break;
-        case TweenProperty::Value:
-            if (setter) setter(v);
-            break;
         default: break;
     }
 }

@@ -1,10 +1,11 @@
 // TweenTarget: what a tween writes to (a node's transform, an alpha, a rect's anchored position,
-// or a getter/setter pair) and the objects whose lives it hangs on. Every value travels as a Vec4:
+// or a plain value) and the object whose life it hangs on, in 32 bytes: it sits in the packed
+// record every frame walks. A plain value's getter and setter, and an object the tween is linked
+// to, live with the tween's other rarely read parts (TweenExtras). Every value travels as a Vec4:
 // a float in x, a vector in xyz, a rotation as a quaternion's x, y, z, w.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/AlphaTarget.h"
 #include "engine/core/Node.h"
@@ -29,29 +30,29 @@ enum class TweenProperty : std::uint8_t {
 
 class TweenTarget {
 public:
-    using Getter = std::function<Vec4()>;
-    using Setter = std::function<void(const Vec4&)>;
-
     TweenTarget() = default;
     TweenTarget(Node& node, TweenProperty property);
     // Tied to the target's life when it is a scene object; otherwise it must outlive the tween,
     // or the tween must be linked to an object that dies with it.
     explicit TweenTarget(AlphaTarget& target);
-    TweenTarget(Getter getter, Setter setter);
+    // A value written through a setter its tween keeps.
+    static TweenTarget Value();
 
     TweenProperty Property() const { return property; }
-    // False once the written object, or the object linked with Link, has been destroyed.
-    bool Alive() const { return (!hasSubject || subject) && (!hasLink || link); }
-    // Whether killing tweens by `object` reaches this one.
-    bool BelongsTo(const Object& object) const { return subject == &object || link == &object; }
-    void Link(Object& object);
+    // False once the written object has been destroyed.
+    bool SubjectAlive() const { return !hasSubject || subject; }
+    bool IsSubject(const Object& object) const { return hasSubject && subject == &object; }
+    // Whether the tween also hangs on an object it is linked to.
+    bool Linked() const { return hasLink; }
+    void MarkLinked() { hasLink = true; }
 
+    // Not for plain values, which go through their setter and getter.
     Vec4 Read() const;
     // Fixes the way between the two values before the first Write; a rotation's end may be
     // flipped to the equal quaternion on the short side.
     void Begin(const Vec4& from, Vec4& to);
-    // Writes the value a fraction `t` of the way from `from` to `to` (t may leave [0, 1]). Inline
-    // for the kinds most tweens write.
+    // Writes the value a fraction `t` of the way from `from` to `to` (t may leave [0, 1]); not for
+    // plain values. Inline for the kinds most tweens write.
     void Write(const Vec4& from, const Vec4& to, float t) const {
         if (IsQuaternion()) return WriteRotation(from, to, t);
         const Vec4 v = glm::mix(from, to, t);
@@ -84,12 +85,11 @@ private:
     float arcAngle = 0.0f;
     float arcCotangent = 0.0f;
     float arcInverseSine = 0.0f;
-    Node* node = nullptr;
-    AlphaTarget* alpha = nullptr;
-    Ref<Object> subject;  // the object the raw pointers above live in
-    Ref<Object> link;
-    Getter getter;
-    Setter setter;
+    union {
+        Node* node = nullptr;
+        AlphaTarget* alpha;
+    };
+    Ref<Object> subject;  // the object the raw pointer above lives in
 };
 
 }  // namespace engine

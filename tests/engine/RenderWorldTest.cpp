@@ -41,6 +41,8 @@ public:
         auto& intensities = lightIntensities.emplace_back();
         for (const LightData& light : lights) intensities.push_back(light.intensity);
     }
+    void BeginBackdrop() override { calls.push_back("backdrop"); }
+    void EndBackdrop() override { calls.push_back("backdrop end"); }
     void DrawMesh(const Mesh&, const Material& material, const Mat4&) override { calls.push_back(material.name); }
     void DrawSprite(const SpriteRenderer&, const Mat4&) override { calls.push_back("sprite"); }
     void DrawTrail(const TrailRenderer&) override { calls.push_back("trail"); }
@@ -175,6 +177,24 @@ TEST_F(RenderWorldTest, CamerasDrawByDepthOpaqueFirstThenBlendedFarthestFirst) {
     expected.push_back("camera 2 lights 1");
     expected.insert(expected.end(), perCamera.begin(), perCamera.end());
     expected.push_back("end");
+    EXPECT_EQ(recording.calls, expected);
+}
+
+// The globe and its looks: first, in their own order, the blended look before the opaque pin.
+TEST_F(RenderWorldTest, ABackdropDrawsFirstInItsUsualOrderBetweenItsMarks) {
+    auto made = std::make_unique<RecordingBackend>();
+    RecordingBackend& recording = *made;
+    world.SetBackend(std::move(made));
+    MakeCamera(1);
+    MakeMesh("pin", {0, 0, 1});
+    MakeMesh("near look", {0, 0, 5}, MaterialKind::Transparent).backdrop = true;
+    MakeMesh("far look", {0, 0, 6}, MaterialKind::Transparent).backdrop = true;
+    MakeMesh("glass", {0, 0, 2}, MaterialKind::Transparent);
+    MakeMesh("earth", {0, 0, 5}).backdrop = true;
+
+    app.Step(0.1f);
+    const std::vector<std::string> expected = {"frame", "camera 1 lights 0", "backdrop", "earth", "far look",
+                                               "near look", "backdrop end", "pin", "glass", "end"};
     EXPECT_EQ(recording.calls, expected);
 }
 

@@ -144,6 +144,72 @@ TEST(Store, ItsConnectionCommitsInWalModeWithFullSyncsAndSaveSyncsTheLog) {
     })) << "no sync of " << log << " during Save";
 }
 
+// Where in the calls a sync of this file was made; -1 when none was.
+long SyncOf(const std::vector<test::SyncCall>& calls, const fs::path& file) {
+    const auto found = std::find_if(calls.begin(), calls.end(), [&](const test::SyncCall& c) {
+        return (c.call == "fsync" || c.call == "fdatasync") && c.ok && fs::path(c.path) == file;
+    });
+    return found == calls.end() ? -1 : std::distance(calls.begin(), found);
+}
+
+// A new file holds nothing to lose until its first save, so making it waits for no disk; the
+// first commit goes to the log only once the file it rests on is synced.
+TEST(Store, ANewFileIsMadeWithoutSyncsAndSyncedBeforeItsFirstCommit) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    Store store;
+    std::vector<test::SyncCall> opening;
+    {
+        const test::SyncCalls watched;
+        ASSERT_TRUE(store.Open(file));
+        opening = watched.Taken();
+    }
+    EXPECT_TRUE(opening.empty()) << opening.size() << " syncs while making the file, the first of " << opening[0].path;
+    std::vector<test::SyncCall> saving;
+    {
+        const test::SyncCalls watched;
+        store.SetInt("money", 700);
+        ASSERT_TRUE(store.Save());
+        saving = watched.Taken();
+    }
+    const fs::path canonical = fs::weakly_canonical(file);
+    const long fileSync = SyncOf(saving, canonical);
+    const long logSync = SyncOf(saving, canonical.string() + "-wal");
+    ASSERT_GE(fileSync, 0) << "the new file was not synced before its first commit";
+    ASSERT_GE(logSync, 0);
+    EXPECT_LT(fileSync, logSync);
+    store.Close();
+    EXPECT_EQ(OnDisk(file), (Values{{"money", 700}}));
+}
+
+// A run that never saved leaves its new file unsynced; the next run's first commit syncs it first.
+TEST(Store, AFileMadeByARunThatNeverSavedIsSyncedBeforeTheNextRunsFirstCommit) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite";
+    std::vector<test::SyncCall> unsaved;
+    {
+        const test::SyncCalls watched;
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        store.Close();
+        unsaved = watched.Taken();
+    }
+    EXPECT_TRUE(unsaved.empty()) << unsaved.size() << " syncs in a run that saved nothing";
+    Store reopened;
+    ASSERT_TRUE(reopened.Open(file));
+    reopened.SetString("airline", "Skyroutes");
+    std::vector<test::SyncCall> saving;
+    {
+        const test::SyncCalls watched;
+        ASSERT_TRUE(reopened.Save());
+        saving = watched.Taken();
+    }
+    const fs::path canonical = fs::weakly_canonical(file);
+    const long fileSync = SyncOf(saving, canonical);
+    ASSERT_GE(fileSync, 0) << "the file was not synced before the first commit";
+    EXPECT_LT(fileSync, SyncOf(saving, canonical.string() + "-wal"));
+}
+
 TEST(Store, UnflushedWriteSurvivesANormalClose) {
     TempDir dir;
     const fs::path file = dir.path / "prefs.sqlite";

@@ -110,6 +110,43 @@ TEST_F(TweenLifetime, ATweenStartedInACompletionCallbackRunsFromTheNextFrame) {
     EXPECT_EQ(TweenManager::Current().ActiveCount(), 0u);
 }
 
+TEST_F(TweenLifetime, OfTwoTweensOnOneValueTheLaterMadeWinsAsEarlierTweensDie) {
+    for (bool laterGoesUp : {false, true}) {
+        Node& n = MakeNode("shared");
+        Tween::Scale(MakeNode("brief"), 2.0f, 0.05f);  // dies first, so the records behind it move
+        const Vec3 start{0.0f};
+        Tween first = Tween::LocalMove(n, {laterGoesUp ? -1.0f : 1.0f, 0, 0}, 1.0f).SetEase(Ease::Linear).SetFrom(start);
+        Tween later = Tween::LocalMove(n, {laterGoesUp ? 1.0f : -1.0f, 0, 0}, 1.0f).SetEase(Ease::Linear).SetFrom(start);
+        Run(0.5);
+        EXPECT_NEAR(n.LocalPosition().x, laterGoesUp ? 0.5f : -0.5f, 1e-4f) << "later goes up " << laterGoesUp;
+        EXPECT_NEAR(first.Elapsed(), 0.5f, 1e-4f);
+        later.Kill();
+        Run(0.1);
+        EXPECT_NEAR(n.LocalPosition().x, laterGoesUp ? -0.6f : 0.6f, 1e-4f) << "later goes up " << laterGoesUp;
+        first.Kill();
+    }
+}
+
+TEST_F(TweenLifetime, ACompletionCallbackMayKillALaterTweenAndMakeANewOneDuringTheFrame) {
+    Node& killed = MakeNode("killed");
+    Node& made = MakeNode("made");
+    Node& after = MakeNode("after");
+    Tween victim;
+    Tween::LocalMove(node, {1, 0, 0}, 0.1f).OnComplete([&] {
+        victim.Kill();
+        Tween::Scale(made, 2.0f, 0.1f).SetEase(Ease::Linear);
+    });
+    victim = Tween::LocalMove(killed, {1, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    Tween::LocalMove(after, {1, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    Run(0.1);  // the first completes on the second frame, before the walk reaches the victim
+    EXPECT_NEAR(killed.LocalPosition().x, 0.05f, 1e-5f);
+    EXPECT_EQ(made.LocalScale(), Vec3(1.0f));
+    app.Step(kFrame);
+    EXPECT_NEAR(made.LocalScale().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(after.LocalPosition().x, 0.15f, 1e-5f);
+    EXPECT_NEAR(killed.LocalPosition().x, 0.05f, 1e-5f);
+}
+
 TEST_F(TweenLifetime, TheFirstTweenMayBeMadeInsideAnotherServicesFrameHook) {
     // Making the tween manager adds its hook while this one runs; enough hooks that one more
     // would move a plain list.

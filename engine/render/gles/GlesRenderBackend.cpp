@@ -118,6 +118,7 @@ void GlesRenderBackend::BeginFrame(Vec2 screenSize) {
     if (skipping) return;
     ++frame;
     drawCalls = 0;
+    backdropDraws = 0;
     cleared = false;
     viewport = screenSize;
     atlas.BeginFrame(viewport);
@@ -133,7 +134,9 @@ void GlesRenderBackend::BeginFrame(Vec2 screenSize) {
 void GlesRenderBackend::ClearTo(const Color& color, bool colorToo) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1.0f);
-    glClear(GL_DEPTH_BUFFER_BIT | (colorToo ? GL_COLOR_BUFFER_BIT : 0));
+    // The stencil goes with the depth, unused as it is: clearing a depth-stencil buffer whole is a
+    // plain fill, clearing its depth alone keeps every pixel's stencil.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (colorToo ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void GlesRenderBackend::ClearOnce() {
@@ -181,6 +184,56 @@ void GlesRenderBackend::SetBlended(bool blended) {
     glDepthMask(blended ? GL_FALSE : GL_TRUE);
 }
 
+void GlesRenderBackend::BeginBackdrop() {
+    // Kept only where it is the first thing on a cleared screen: the kept picture starts from that clear.
+    if (skipping || pictureFrom || camera.clear != CameraClear::SolidColor) return;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &backdropTarget);
+    backdrop.Begin();
+    backdrop.Note(backdropTarget);
+    backdrop.Note(viewport);
+    backdrop.Note(camera.clearColor);
+    backdrop.Note(viewProjection);
+    backdrop.Note(cameraLights.count);
+    backdrop.Note(cameraLights.directions);
+    backdrop.Note(cameraLights.colors);
+    gatheringBackdrop = true;
+}
+
+void GlesRenderBackend::EndBackdrop() {
+    if (!gatheringBackdrop || pictureFrom) return;
+    gatheringBackdrop = false;
+    const auto target = static_cast<GLuint>(backdropTarget);
+    if (!backdrop.Holds()) {
+        if (!backdrop.BindTarget(target, static_cast<int>(viewport.x), static_cast<int>(viewport.y))) {
+            DrawGathered();
+            return;
+        }
+        ClearTo(camera.clearColor, true);
+        DrawGathered();
+        backdrop.Keep();
+    } else {
+        // Kept up to date, or their buffers would be swept while only the picture of them shows.
+        for (const BackdropCache::Draw& draw : backdrop.Draws()) meshes.Prepare(*draw.mesh, frame);
+    }
+    if (backdrop.CopyTo(target)) {
+        keptBackdrop = true;
+        ++drawCalls;
+    } else {
+        DrawGathered();
+    }
+}
+
+void GlesRenderBackend::GiveUpBackdrop() {
+    if (!gatheringBackdrop || pictureFrom) return;
+    gatheringBackdrop = false;
+    DrawGathered();
+}
+
+void GlesRenderBackend::DrawGathered() {
+    backdropDraws += static_cast<int>(backdrop.Draws().size());
+    for (const BackdropCache::Draw& draw : backdrop.Draws()) DrawMeshNow(*draw.mesh, *draw.material, *draw.texture, draw.localToWorld);
+}
+
 void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
     if (skipping) return;
     FlushWorld();
@@ -190,6 +243,16 @@ void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, con
     if (mesh.Indices().empty() || (blended && material.color.a <= 0.0f)) return;
     // First, as finding the texture may make a picture, which sets uniforms of its own.
     const GlesTexture& texture = textures.Get(material.texture, TextureLibrary::Current());
+    // A picture made meanwhile draws its own meshes straight away.
+    if (gatheringBackdrop && !pictureFrom) {
+        backdrop.Add({&mesh, &material, &texture, localToWorld}, mesh.Version(), TextureLibrary::Current().Version(material.texture));
+        return;
+    }
+    DrawMeshNow(mesh, material, texture, localToWorld);
+}
+
+void GlesRenderBackend::DrawMeshNow(const Mesh& mesh, const Material& material, const GlesTexture& texture, const Mat4& localToWorld) {
+    const bool blended = material.RenderQueue() >= Material::kFirstBlendedQueue;
     const GlesMeshCache::GpuMesh& gpu = meshes.Prepare(mesh, frame);
     SetBlended(blended);
     glEnable(GL_CULL_FACE);
@@ -212,6 +275,7 @@ void GlesRenderBackend::DrawMesh(const Mesh& mesh, const Material& material, con
 
 void GlesRenderBackend::DrawSprite(const SpriteRenderer& sprite, const Mat4& localToWorld) {
     if (skipping) return;
+    GiveUpBackdrop();
     const SpriteAtlas::Source source = atlas.Resolve(sprite.sprite, TextureLibrary::Current());
     worldBatch.SetTexture(source.texture);
     WorldQuads::AddSprite(worldBatch, localToWorld, source.region, sprite.color);
@@ -219,12 +283,14 @@ void GlesRenderBackend::DrawSprite(const SpriteRenderer& sprite, const Mat4& loc
 
 void GlesRenderBackend::DrawTrail(const TrailRenderer& trail) {
     if (skipping) return;
+    GiveUpBackdrop();
     worldBatch.SetTexture({});
     worldQuads.AddTrail(worldBatch, trail, camera.position, Time::preciseTime, atlas.White().Center());
 }
 
 void GlesRenderBackend::DrawParticles(const ParticleSystem& particles) {
     if (skipping) return;
+    GiveUpBackdrop();
     worldBatch.SetTexture({});
     WorldQuads::AddParticles(worldBatch, particles, camera.rotation, atlas.Disc());
 }
@@ -266,7 +332,11 @@ void GlesRenderBackend::EndFrame() {
     FlushWorld();
     ClearOnce();
     lastDrawCalls = drawCalls;
+    lastBackdropDraws = backdropDraws;
     meshes.Sweep(frame);
+    // A scene without a backdrop does not hold a screen's worth of pixels for one.
+    if (!keptBackdrop) backdrop.Release();
+    keptBackdrop = false;
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
         Log::Warning("GlesRenderBackend: OpenGL error " + Hex(error) + " during frame " + std::to_string(frame));
 }

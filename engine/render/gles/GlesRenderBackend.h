@@ -3,7 +3,8 @@
 // lights over an ambient brighter from above than from below, and depth tested; blended queues
 // draw with depth writes off in the order given (farthest first). Sprites, trails and particles
 // between two meshes go out as one batch, and the UI's draw list as one batch after the last camera,
-// both on one atlas texture, so a frame takes a few dozen draw calls. Creating it makes the UI lay
+// both on one atlas texture, so a frame takes a few dozen draw calls. A camera's backdrop is kept
+// drawn (BackdropCache) and copied in while it stays the same. Creating it makes the UI lay
 // text out with the glyph metrics it draws with. A picture draws into a framebuffer of its own and
 // puts back every piece of GL state and frame state it touched, so it can be made while a frame is
 // half drawn (but for while the world's sprites are drawn, whose batch a picture would share: a
@@ -19,6 +20,7 @@
 
 #include "engine/render/PixelImage.h"
 #include "engine/render/PictureBackend.h"
+#include "engine/render/gles/BackdropCache.h"
 #include "engine/render/gles/GlesBatchRenderer.h"
 #include "engine/render/gles/GlesMeshCache.h"
 #include "engine/render/gles/GlesShader.h"
@@ -44,6 +46,8 @@ public:
 
     void BeginFrame(Vec2 screenSize) override;
     void BeginCamera(const CameraPass& pass, std::span<const LightData> lights) override;
+    void BeginBackdrop() override;
+    void EndBackdrop() override;
     void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) override;
     void DrawSprite(const SpriteRenderer& sprite, const Mat4& localToWorld) override;
     void DrawTrail(const TrailRenderer& trail) override;
@@ -58,6 +62,8 @@ public:
 
     // Draw calls of the last finished frame, UI included.
     int DrawCallsLastFrame() const override { return lastDrawCalls; }
+    // Of those, the backdrop's own draws: none where its kept picture was copied in.
+    int BackdropDrawsLastFrame() const { return lastBackdropDraws; }
     // The framebuffer drawn into, top row first; empty before the first frame.
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const override;
@@ -99,6 +105,11 @@ private:
     // Draws the sprites, trails and particles gathered since the last mesh or camera.
     void FlushWorld();
     void SetBlended(bool blended);
+    void DrawMeshNow(const Mesh& mesh, const Material& material, const GlesTexture& texture, const Mat4& localToWorld);
+    // Draws the backdrop gathered so far as it comes, into the bound framebuffer.
+    void DrawGathered();
+    // Only meshes are kept: at anything else in a backdrop, what came before it is drawn now.
+    void GiveUpBackdrop();
     // Uploads the camera's view and lights to the mesh shader.
     void UseCamera();
     FrameState SaveFrame() const;
@@ -122,6 +133,10 @@ private:
     CameraPass camera;
     Mat4 viewProjection{1.0f};
     CameraLights cameraLights;
+    BackdropCache backdrop;
+    GLint backdropTarget = 0;  // the framebuffer the backdrop being gathered goes to
+    bool gatheringBackdrop = false;
+    bool keptBackdrop = false;  // this frame
     std::optional<FrameState> pictureFrom;  // while a picture is drawn: the state it goes back to
     PictureTarget picture;
     bool flushingWorld = false;
@@ -132,6 +147,8 @@ private:
     std::int64_t frame = 0;
     int drawCalls = 0;
     int lastDrawCalls = 0;
+    int backdropDraws = 0;
+    int lastBackdropDraws = 0;
 };
 
 }  // namespace engine
