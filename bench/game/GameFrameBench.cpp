@@ -10,9 +10,25 @@
 #include "TimeSamples.h"
 #include "GameWorld.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define SKYROUTES_HAS_CALLGRIND 1
+#endif
+
 namespace skyroutes::bench {
 
 namespace {
+
+// Under callgrind with `--instr-atstart=no` only the timed frames are instrumented: building and
+// settling the world runs uninstrumented, many times faster.
+void InstrumentFrames([[maybe_unused]] bool on) {
+#ifdef SKYROUTES_HAS_CALLGRIND
+    if (on)
+        CALLGRIND_START_INSTRUMENTATION;
+    else
+        CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+}
 
 // Twenty seconds of play: enough frames for a steady median and for ten of the store's timed commits.
 constexpr int kTimedFrames = 1200;
@@ -26,7 +42,9 @@ void TimeFrames(benchmark::State& state, GameWorld& world) {
     }
     TimeSamples times(state.max_iterations);
     const std::uint64_t before = engine_bench::Allocations();
+    InstrumentFrames(true);
     for (auto _ : state) times.Time([&] { world.App().Step(GameWorld::kFrameSeconds); });
+    InstrumentFrames(false);
     times.Report(state, "frame");
     state.counters["airports"] = world.Airports();
     state.counters["flying"] = world.Planes();

@@ -35,6 +35,7 @@ Application::~Application() {
     routines.StopEverything();
     while (!serviceOrder.empty()) serviceOrder.pop_back();
     services.clear();
+    servicesByAddress.clear();
     currentApp = nullptr;
 }
 

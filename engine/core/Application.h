@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -63,11 +65,20 @@ public:
 
     template <class T>
     T& GetService() {
-        auto it = services.find(std::type_index(typeid(T)));
-        if (it != services.end()) return static_cast<T&>(*it->second);
+        const std::type_info& type = typeid(T);
+        // Many components ask every frame: the type's address finds a service without hashing the
+        // type's name. A library of its own may hold another copy of it, found by name below.
+        for (const auto& [known, service] : servicesByAddress)
+            if (known == &type) return static_cast<T&>(*service);
+        auto it = services.find(std::type_index(type));
+        if (it != services.end()) {
+            servicesByAddress.emplace_back(&type, it->second);
+            return static_cast<T&>(*it->second);
+        }
         auto made = std::make_unique<T>();
         T& ref = *made;
-        services.emplace(std::type_index(typeid(T)), made.get());
+        services.emplace(std::type_index(type), made.get());
+        servicesByAddress.emplace_back(&type, made.get());
         serviceOrder.push_back(std::move(made));
         return ref;
     }
@@ -146,6 +157,7 @@ private:
     bool paused = false;
     bool quitRequested = false;
     std::unordered_map<std::type_index, Service*> services;
+    std::vector<std::pair<const std::type_info*, Service*>> servicesByAddress;
     std::vector<std::unique_ptr<Service>> serviceOrder;
 };
 

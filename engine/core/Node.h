@@ -90,6 +90,18 @@ public:
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && Alive(c.get())) out.push_back(typed);
         for (const auto& child : children) child->GetComponentsInChildren(out, includeInactive);
     }
+    // The last live T of the active subtree in drawing order (a parent before its children,
+    // earlier siblings before later ones) that `accept` takes; a node `enter` refuses is passed
+    // over with its subtree. The walk stops at the first taken, so it seldom visits everything.
+    template <class T, class Enter, class Accept>
+    T* FindLastInChildren(Enter&& enter, Accept&& accept) const {
+        if (!activeInHierarchy || !enter(*this)) return nullptr;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (T* found = (*child)->FindLastInChildren<T>(enter, accept)) return found;
+        for (auto c = components.rbegin(); c != components.rend(); ++c)
+            if (auto* typed = dynamic_cast<T*>(c->get()); typed && Alive(c->get()) && accept(*typed)) return typed;
+        return nullptr;
+    }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     // --- transform -------------------------------------------------------------------------

@@ -2,10 +2,12 @@
 // the LifeTable that `Ref<T>` handles watch, so a handle reads as null once its object is gone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/core/LifeTable.h"
+#include "engine/core/ObjectPool.h"
 
 namespace engine {
 
@@ -15,6 +17,11 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Made in creation order from the pool of their size (deleted through the virtual destructor,
+    // so the size given back is the object's own).
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ObjectPool::Release(memory, size); }
 
     std::uint64_t InstanceId() const { return instanceId; }
     // True once Destroy has been asked for (the object itself goes at the end of the frame).

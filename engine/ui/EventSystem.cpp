@@ -77,20 +77,24 @@ Node* EventSystem::Raycast(Vec2 screenPixels, const Node* ignored) {
     return nullptr;
 }
 
+// The topmost graphic under the point, found from the top down: a subtree clipped by a mask
+// that leaves the point out, or the ignored one, is passed over whole, so a long scrolled list
+// costs only its visible part.
 Node* EventSystem::RaycastCanvas(Canvas& canvas, Vec2 screenPixels, const Node* ignored) {
     const Vec2 point = canvas.ScreenToCanvas(screenPixels);
-    graphics.clear();
-    canvas.GetNode().GetComponentsInChildren(graphics);
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        const Graphic& graphic = **it;
-        if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) continue;
+    const auto enter = [&](const Node& node) {
+        if (&node == ignored) return false;
+        const auto* mask = node.GetComponent<RectMask>();
+        return !mask || !mask->Enabled() || UiLayout::Contains(node, point);
+    };
+    const auto hits = [&](const Graphic& graphic) {
+        if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) return false;
         const Node& node = graphic.GetNode();
-        if (ignored && (&node == ignored || node.IsChildOf(*ignored))) continue;
-        if (!UiLayout::Contains(node, point) || !RectMask::PassesMasks(node, point)) continue;
-        if (!CanvasGroup::GroupsBlockRaycasts(node)) continue;
-        return &graphic.GetNode();
-    }
-    return nullptr;
+        return UiLayout::Contains(node, point) && RectMask::PassesMasks(node, point) &&
+               CanvasGroup::GroupsBlockRaycasts(node);
+    };
+    const Graphic* hit = canvas.GetNode().FindLastInChildren<Graphic>(enter, hits);
+    return hit ? &hit->GetNode() : nullptr;
 }
 
 bool EventSystem::Reaches(const Node& target, Vec2 screenPixels, const Node* ignored) {

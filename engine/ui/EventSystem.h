@@ -18,7 +18,6 @@
 namespace engine {
 
 class Canvas;
-class Graphic;
 
 class EventSystem : public Service {
 public:
@@ -68,7 +67,6 @@ private:
 
     std::vector<Pointer> pointers;
     std::vector<Touch> touches;      // this frame's touches, copied so handlers may push input
-    std::vector<Graphic*> graphics;  // reused raycast buffer
     Ref<Node> selected;
     FrameHook frameHook;
 };

@@ -75,7 +75,7 @@ TEST_F(SceneFlow, ARestartRebuildsTheGameWhileTheKeptManagersKeepTheirValues) {
     app.Scenes().LoadScene(scenes::kGame);
     app.Step(0.01f);
     GameManager* manager = GameManager::instance.Get();
-    UIManager* firstUi = UIManager::instance.Get();
+    const engine::Ref<UIManager> firstUi = UIManager::instance;
     manager->AddMoney(750);
     manager->RestartScene();
     app.Step(0.01f);
@@ -83,7 +83,9 @@ TEST_F(SceneFlow, ARestartRebuildsTheGameWhileTheKeptManagersKeepTheirValues) {
     EXPECT_EQ(GameManager::instance.Get(), manager);
     EXPECT_EQ(GameManager::instance->money, 750);
     EXPECT_EQ(Store::Main().GetInt("money"), 750);
-    EXPECT_NE(UIManager::instance.Get(), firstUi);
+    // The first UI went with the scene it was built in (its memory may hold the new one).
+    EXPECT_FALSE(firstUi);
+    EXPECT_TRUE(UIManager::instance);
     EXPECT_EQ(SceneName(), scenes::kGame);
     // Only one manager of each kind lives, in the kept scene.
     EXPECT_EQ(app.Scenes().ActiveScene().Find("GameManager")->GetComponent<GameManager>(), nullptr);

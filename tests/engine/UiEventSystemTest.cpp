@@ -18,6 +18,7 @@
 #include "engine/ui/Modal.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -202,6 +203,21 @@ TEST_F(UiEventSystem, WhetherATapReachesANodeCanLookThroughOneTreeWhileTheTapIts
     EXPECT_FALSE(events.Reaches(button.GetNode(), {600, 600}, &layer));
     Tap({100, 100});
     EXPECT_EQ(TakeClicks(), Strings{"cover"});
+}
+
+TEST_F(UiEventSystem, AMaskHidesFromTheFingerThePartOfItsContentItClips) {
+    MakeButton(canvas, "back", {{0, 0}, {1000, 1000}});
+    Node& viewport = Box(canvas, "viewport", {{0, 0}, {500, 500}});
+    RectMask& mask = viewport.AddComponent<RectMask>();
+    Node& list = Box(viewport, "list", {{0, 0}, {1000, 1000}});
+    MakeButton(list, "row", {{0, 0}, {1000, 200}});
+    Tap({300, 100});
+    EXPECT_EQ(TakeClicks(), Strings{"row"});
+    Tap({700, 100});
+    EXPECT_EQ(TakeClicks(), Strings{"back"});
+    mask.SetEnabled(false);
+    Tap({700, 100});
+    EXPECT_EQ(TakeClicks(), Strings{"row"});
 }
 
 // What the window's frame loop asks before it turns a ctrl-drag or a wheel into a pinch.
