@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/LifeTable.h"
-#include "engine/core/ObjectPool.h"
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -20,8 +20,8 @@ public:
 
     // Made in creation order from the pool of their size (deleted through the virtual destructor,
     // so the size given back is the object's own).
-    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
-    static void operator delete(void* memory, std::size_t size) { ObjectPool::Release(memory, size); }
+    static void* operator new(std::size_t size) { return SlabPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { SlabPool::Release(memory, size); }
 
     std::uint64_t InstanceId() const { return instanceId; }
     // True once Destroy has been asked for (the object itself goes at the end of the frame).

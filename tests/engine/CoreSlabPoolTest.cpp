@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/ObjectPool.h"
+#include "engine/core/SlabPool.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ struct Block {
 void Make(std::vector<Block>& blocks, std::size_t size, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const auto fill = static_cast<unsigned char>(blocks.size() % 251 + 1);
-        auto* memory = static_cast<unsigned char*>(ObjectPool::Allocate(size));
+        auto* memory = static_cast<unsigned char*>(SlabPool::Allocate(size));
         std::memset(memory, fill, size);
         blocks.push_back({memory, size, fill});
     }
@@ -35,7 +35,7 @@ bool Intact(const Block& block) {
 
 }  // namespace
 
-TEST(ObjectPool, BlocksOfEverySizeKeepTheirBytesWhileOthersComeAndGo) {
+TEST(SlabPool, BlocksOfEverySizeKeepTheirBytesWhileOthersComeAndGo) {
     // Sizes of one grain and of several, enough of them to fill more than a slab, and too large to pool.
     for (const std::size_t size : {std::size_t{8}, std::size_t{24}, std::size_t{200}, std::size_t{1024}, std::size_t{4000}}) {
         std::vector<Block> blocks;
@@ -43,12 +43,12 @@ TEST(ObjectPool, BlocksOfEverySizeKeepTheirBytesWhileOthersComeAndGo) {
         std::vector<Block> kept;
         for (std::size_t i = 0; i < blocks.size(); ++i) {
             if (i % 3 == 0)
-                ObjectPool::Release(blocks[i].memory, size);
+                SlabPool::Release(blocks[i].memory, size);
             else
                 kept.push_back(blocks[i]);
         }
         Make(kept, size, 300);
         for (const Block& block : kept) EXPECT_TRUE(Intact(block)) << "size " << size;
-        for (const Block& block : kept) ObjectPool::Release(block.memory, size);
+        for (const Block& block : kept) SlabPool::Release(block.memory, size);
     }
 }

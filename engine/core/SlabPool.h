@@ -1,4 +1,4 @@
-// ObjectPool: the memory of nodes and components, carved from large slabs in the order they are
+// SlabPool: the memory of nodes and components, carved from large slabs in the order they are
 // made, one pool per size. The frame walks them in the order they were made, so that walk reads
 // neighbouring memory instead of blocks scattered among every string and vector the heap holds.
 // Scene objects live on the main thread, and so does the pool. Under AddressSanitizer a free
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class ObjectPool {
+class SlabPool {
 public:
     static void* Allocate(std::size_t size);
     // `size` is the one the object was made with.

@@ -1,4 +1,4 @@
-#include "engine/core/ObjectPool.h"
+#include "engine/core/SlabPool.h"
 
 #include <array>
 #include <new>
@@ -65,7 +65,7 @@ char* NewSlab(SizePool& pool, std::size_t block) {
 
 }  // namespace
 
-void* ObjectPool::Allocate(std::size_t size) {
+void* SlabPool::Allocate(std::size_t size) {
     if (size > kLargestPooled) return ::operator new(size);
     const std::size_t block = Rounded(size);
     SizePool& pool = AllPools()[block / kGrain];
@@ -82,7 +82,7 @@ void* ObjectPool::Allocate(std::size_t size) {
     return memory;
 }
 
-void ObjectPool::Release(void* memory, std::size_t size) {
+void SlabPool::Release(void* memory, std::size_t size) {
     if (!memory) return;
     if (size > kLargestPooled) {
         ::operator delete(memory);
