@@ -49,7 +49,8 @@ HudNodes GameScene::BuildHud(engine::Scene& scene) {
     scene.CreateNode("LevelManager").AddComponent<LevelManager>();
 
     engine::Node& canvas = scene.CreateNode("Canvas");
-    canvas.AddComponent<engine::Canvas>();
+    // A landscape screen gets the reference on its side, so the HUD keeps a phone's size there.
+    canvas.AddComponent<engine::Canvas>().referenceTurnsWithScreen = true;
     HudNodes hud = HudBuilder::Build(canvas);
     SaveWarningBuilder::Build(canvas);
     ui.gamePanel = hud.gamePanel;
