@@ -8,6 +8,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/SoundBuilder.h"
 #include "app/scenes/TutorialBuilder.h"
+#include "engine/render/LensBesidePanel.h"
 #include "engine/ui/Canvas.h"
 #include "game/flights/HalfFlights.h"
 #include "game/flights/LandingNotices.h"
@@ -68,6 +69,8 @@ LevelContainer& GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& gl
     world.earth = globe.earth;
     world.Earths = globe.earths;
     world.cam = globe.camera;
+    // Beside the fleet's column on a landscape screen, the globe keeps to the part it leaves free.
+    globe.camera->AddComponent<engine::LensBesidePanel>().panel = hud.gamePanel->progressPanel;
     world.levelbartext = hud.cityCaption;
     world.MAXLEVEL = maxLevel;
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);

@@ -18,6 +18,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawerSlide.h"
 #include "engine/ui/ListWindowFitter.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/ProgressBar.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShownWhile.h"
 #include "engine/ui/TextWidthFitter.h"
+#include "engine/ui/TurnsWithScreen.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/economy/NewestCardReveal.h"
@@ -63,6 +65,28 @@ constexpr float kCloseHeight = 110.0f;
 constexpr float kGap = 20.0f;  // between a window's parts
 constexpr auto kFixed = engine::ScalesWithText::Axes::Neither;  // a box laid out anew at chosen text sizes
 constexpr auto kWider = engine::ScalesWithText::Axes::Width;    // a window's bottom button keeps to its padding
+constexpr float kLargerTextScales[] = {1.25f, 1.5f};  // the text sizes the player can choose beyond the first
+
+// A rect `offset` from its parent's point `anchor`, its own point `pivot` there.
+engine::RectData Placed(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot = kCentre) {
+    engine::RectData rect;
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = offset;
+    rect.sizeDelta = size;
+    rect.pivot = pivot;
+    return rect;
+}
+
+// A rect over its whole parent but for `inset` (x at each side, y shared between top and
+// bottom), its middle moved by `offset`.
+engine::RectData Filling(Vec2 inset, Vec2 offset) {
+    engine::RectData rect;
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = -inset;
+    rect.anchoredPosition = offset;
+    return rect;
+}
 
 // A round HUD button with its icon: ringed in the line colour so it reads over the sky as on the bar.
 engine::Icon& AddRoundButtonLook(Node& button, icon::Glyph glyph) {
@@ -259,15 +283,28 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
         .SizeAt(1.25f, {228.0f, 125.0f}).SizeAt(1.5f, {285.0f, 150.0f})
         .PositionAt(1.25f, {-152.0f, -50.0f}).PositionAt(1.5f, {-30.0f, -165.0f});
     restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
+    // Landscape has the room for the level, the restart button and the gear on one row at every
+    // text size; each grows leftward from its top right corner, as upright.
+    const auto corner = [](Vec2 position, Vec2 size) { return Placed(kTopRight, position, size, kTopRight); };
+    engine::TurnsWithScreen::On(level, corner({-380.0f, -50.0f}, {200.0f, 100.0f}))
+        .AtTextScale(1.25f, corner({-385.0f, -50.0f}, {195.0f, 100.0f}))
+        .AtTextScale(1.5f, corner({-460.0f, -50.0f}, {240.0f, 100.0f}));
+    engine::TurnsWithScreen::On(restart, corner({-170.0f, -50.0f}, {190.0f, 100.0f}))
+        .AtTextScale(1.25f, corner({-152.0f, -50.0f}, {228.0f, 125.0f}))
+        .AtTextScale(1.5f, corner({-160.0f, -50.0f}, {285.0f, 125.0f}));
     panel.restartButtonRect = restart;
     nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
     // Under the money, clear of the city bar's caption; the statistics screen binds it.
     Node& statistics = kit::UiNode(root, "StatisticsButton", {100.0f, -420.0f}, {120.0f, 120.0f}, kTopLeft);
+    // Landscape: on the top bar beside the money, clear of the caption, which runs wider there.
+    engine::TurnsWithScreen::On(statistics, Placed(kTopLeft, {640.0f, -100.0f}, {120.0f, 120.0f}));
     AddRoundButtonLook(statistics, icon::kStatistics);
     nodes.statisticsButton = statistics.AddComponent<engine::Button>();
 
     Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
     engine::ScalesWithText::On(barNode, kFixed).PositionAt(1.25f, {0.0f, -235.0f}).PositionAt(1.5f, {0.0f, -365.0f});
+    // Landscape: over the middle of the globe, left of the fleet's column and under the money.
+    engine::TurnsWithScreen::On(barNode, Placed(kTopLeft, {kLandscapeFreeMiddle, -235.0f}, {600.0f, 44.0f}));
     // The track in the line colour, so the part still to fill reads against the night sky.
     kit::AddImage(barNode, palette::kLine);
     engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 6.0f), palette::kGold);
@@ -458,13 +495,24 @@ void HudBuilder::BuildSettingsWindow(GamePanel& game, SettingsPanel& panel) {
 // the header, the plane cards in a scroll list under it.
 void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     Node& fleet = kit::UiNode(panel.GetNode(), "Fleet", {0.0f, kFleetOpenY}, {1040.0f, 640.0f}, kBottom);
+    // At the largest text size the column starts lower, clear of the collect-all tab's taller top.
+    const auto columnOf = [](Vec2 size) {
+        const Vec2 drawn = size * kColumnScale;
+        return Placed(kBottomRight, {-kColumnMargin - drawn.x / 2.0f, kColumnMargin + drawn.y / 2.0f}, size);
+    };
+    engine::TurnsWithScreen::On(fleet, columnOf(kColumnSize))
+        .AtTextScale(1.5f, columnOf(kColumnSize - Vec2(0.0f, 40.0f)))
+        .ScaledInLandscape(kColumnScale);
+    static_assert(kFleetOpenY - (640.0f - kFleetShownShut) == kFleetClosedY, "shut, the header shows above the foot");
     kit::AddPanelLook(fleet);
     fleet.AddComponent<engine::AnchorKeepOut>();  // no label of the globe drawn cut by its edge
     ProgressRunning& running = fleet.AddComponent<ProgressRunning>();
+    engine::DrawerSlide& slide = fleet.AddComponent<engine::DrawerSlide>();
+    slide.shownShut = kFleetShownShut;
     engine::Animator& animator = fleet.AddComponent<engine::Animator>();
-    for (auto [trigger, slideTo] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
-        animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y = slideTo] {
-            if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds).SetMotion(engine::Motion::Decorative);
+    for (auto [trigger, opens] : {std::pair{ProgressRunning::kOpenTrigger, true}, std::pair{ProgressRunning::kCloseTrigger, false}})
+        animator.SetClip(trigger, [drawer = engine::Ref<engine::DrawerSlide>(slide), opening = opens] {
+            if (drawer) drawer->Slide(opening, kFleetSlideSeconds).SetMotion(engine::Motion::Decorative);
         });
     panel.progressPanel = fleet;
 
@@ -515,6 +563,9 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     engine::ScalesWithText::On(*content.Parent(), kFixed)
         .SizeAt(1.25f, {1000.0f, 450.0f}).SizeAt(1.5f, {1000.0f, 450.0f})
         .PositionAt(1.25f, {0.0f, -85.0f}).PositionAt(1.5f, {0.0f, -85.0f});
+    // In the taller column the cards take all the height under the header, however tall it is.
+    engine::TurnsWithScreen::On(*content.Parent(), Filling({40.0f, 140.0f}, {0.0f, -60.0f}))
+        .AtTextScale(1.25f, Filling({40.0f, 190.0f}, {0.0f, -85.0f}));
     running.content = content;
     running.rectCity = content.Parent();
     AddEmptyFleetNote(fleet, content);
@@ -545,7 +596,14 @@ void HudBuilder::AddEmptyFleetNote(Node& fleet, Node& cards) {
 // hangar builder binds it, since the hangar's panel is the upgrade panel it opens.
 void HudBuilder::BuildUpgrade(GamePanel& panel) {
     Node& root = panel.GetNode();
-    engine::Button& upgrade = AddButton(root, "Upgrade", {-190.0f, 760.0f}, {320.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
+    constexpr Vec2 kUpgradeSize{320.0f, 110.0f};
+    engine::Button& upgrade = AddButton(root, "Upgrade", {-190.0f, 760.0f}, kUpgradeSize, kBottomRight, "UPGRADE", 44.0f);
+    // Landscape: at the foot of the globe's part, beside the fleet's column, growing away from it.
+    const auto landscape = [&](float scale) {
+        return Placed(kBottomRight, {kLandscapeFreeRight - kLandscapeWidth, 40.0f}, kUpgradeSize * scale, kBottomRight);
+    };
+    engine::TurnsWithScreen& turns = engine::TurnsWithScreen::On(upgrade.GetNode(), landscape(1.0f));
+    for (const float scale : kLargerTextScales) turns.AtTextScale(scale, landscape(scale));
     kit::AddLeadingIcon(upgrade.GetNode(), icon::kHangar, palette::kText);
     upgrade.GetNode().AddComponent<engine::AnchorKeepOut>();
     upgrade.GetNode().SetActive(false);

@@ -13,7 +13,9 @@
 #include "app/scenes/TutorialBuilder.h"
 
 #include "app/scenes/Palette.h"
+#include "app/scenes/HudBuilder.h"
 #include "app/scenes/SceneKit.h"
+#include "app/templates/ScreenKit.h"
 #include "app/templates/TutorialPictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextHeightFitter.h"
@@ -136,9 +138,18 @@ Node& AddText(Node& layer, const char* name, const Control& control, Node& stand
     return Hidden(hint);
 }
 
-// A text on a plate standing on `panel`'s top edge, `lift` units higher.
+// Where a hint stands on a landscape screen, its point `pivot` `offset` from `anchor` of its target.
+void InLandscape(Node& hint, Vec2 anchor, Vec2 offset, Vec2 pivot) {
+    hint.GetComponent<HintPlacement>()->landscape = HintPlacement::Spot{anchor, offset, pivot};
+}
+
+// A text on a plate standing on `panel`'s top edge, `lift` units higher; on a landscape screen,
+// where the panel is a column at the right, beside the column's top, under the top bar.
 Node& AddTextOver(Node& layer, const char* name, const Control& control, Node& panel, float lift, const char* text) {
-    return AddText(layer, name, control, panel, kTop, {0.0f, kOverPanel + lift}, kPlate, text, kBottom);
+    constexpr Vec2 kBesideColumn{-20.0f, -300.0f};  // clear of the first cities' names
+    Node& hint = AddText(layer, name, control, panel, kTop, {0.0f, kOverPanel + lift}, kPlate, text, kBottom);
+    InLandscape(hint, {0.0f, 1.0f}, kBesideColumn, {1.0f, 1.0f});
+    return hint;
 }
 
 // A dim over the whole canvas but for the hole its HintDim cuts; it takes every tap that reaches it.
@@ -219,6 +230,14 @@ void TutorialBuilder::BuildZoomHint(TutorialM& tutorial, Node& layer, Node& drag
                                     "PINCH TO ZOOM, DRAG TO TURN THE GLOBE");
     tutorial.TutoHandZoom = AddHandAt(layer, "TutoHandZoom", globe, &dragArea, kMiddle, {0.0f, 330.0f}, Points::Up,
                                       TutorialPictures::kPinch);
+    // On a landscape screen the globe stands in the part the fleet's column leaves free.
+    constexpr Vec2 kGlobeMiddle{HudBuilder::kLandscapeFreeMiddle / HudBuilder::kLandscapeWidth, 0.5f};
+    // The screen is too short there for the hand above the text: it points up at it from below.
+    constexpr Vec2 kHandBelowText{0.0f, -110.0f};  // under the plate, two lines tall at the largest text
+    const HintPlacement& text = *tutorial.TutoTextZoom->GetComponent<HintPlacement>();
+    InLandscape(*tutorial.TutoTextZoom, kGlobeMiddle, text.offset, text.pivot);
+    const float reach = kHandSide * 0.5f + kBob;
+    InLandscape(*tutorial.TutoHandZoom, kGlobeMiddle, kHandBelowText - Vec2(0.0f, reach), kMiddle);
 }
 
 // The upgrade button under the prompt's dim; in the hangar, the wings' buy button and then the
@@ -241,6 +260,10 @@ void TutorialBuilder::BuildSample(engine::Scene& scene, const HudNodes& hud, Nod
     const engine::RectData& fleet = *hud.gamePanel->progressPanel->Rect();
     const float stageY = fleet.anchoredPosition.y + fleet.sizeDelta.y * 0.5f + kSampleStage.y * 0.5f;
     Node& stage = kit::UiNode(panel.GetNode(), "Stage", {0.0f, stageY}, kSampleStage, kBottom);
+    // On a landscape screen, over the globe's part beside the fleet's column, under the top bar.
+    constexpr float kLandscapeStageTop = 300.0f;
+    screen::InLandscape(stage, kit::anchor::kTopLeft, {HudBuilder::kLandscapeFreeMiddle, -kLandscapeStageTop - kSampleStage.y * 0.5f},
+                        kSampleStage);
     // The plate stands where the sample lays its text out, and keeps still while the text pulses.
     const Vec2 textAt = TutorialSample::kTextAt;
     kit::AddImage(kit::UiNode(stage, "Plate", textAt, kSamplePlate, kTop), palette::kNight.WithAlpha(kPlateAlpha))

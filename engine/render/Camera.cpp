@@ -39,6 +39,19 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(ClampedFieldOfView() * kDeg2Rad, aspect, nearPlane, farPlane);
 }
 
+// The screen's projection moves the view's middle by the lens shift: NDC spans 2 across.
+Mat4 Camera::ProjectionMatrix() const {
+    Mat4 projection = ProjectionMatrix(Aspect());
+    projection[2][0] += 2.0f * lensShift.x;
+    projection[2][1] += 2.0f * lensShift.y;
+    return projection;
+}
+
+CameraPass Camera::Pass() const {
+    const Node& node = GetNode();
+    return {ViewMatrix(), ProjectionMatrix(), node.Position(), node.Rotation(), backgroundColor, clearFlags};
+}
+
 CameraPass Camera::Pass(float aspect) const {
     const Node& node = GetNode();
     return {ViewMatrix(), ProjectionMatrix(aspect), node.Position(), node.Rotation(), backgroundColor, clearFlags};
@@ -55,7 +68,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec2 screen = RenderWorld::Current().ScreenSize();
-    const Vec2 ndc = point / screen * 2.0f - 1.0f;
+    const Vec2 ndc = point / screen * 2.0f - 1.0f - 2.0f * lensShift;
     const float tanHalf = std::tan(ClampedFieldOfView() * 0.5f * kDeg2Rad);
     const Vec3 local{ndc.x * tanHalf * Aspect(), ndc.y * tanHalf, 1.0f};
     const Node& node = GetNode();

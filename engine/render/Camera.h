@@ -25,6 +25,10 @@ public:
     float depth = 0.0f;                      // cameras draw from the lowest depth up
     std::uint32_t cullingMask = kAllLayers;  // bit n: draws renderers on layer n
     bool taggedMain = false;                 // Main() chooses among these
+    // Where the screen's view has its middle, in fractions of the screen from its middle (x 0.25:
+    // a quarter of its width right of it), so that a panel at one side leaves the subject centred
+    // in the rest; a picture's view keeps its middle.
+    Vec2 lensShift{0.0f, 0.0f};
 
     // The first enabled camera tagged main, in the order they were enabled; null when none.
     static Camera* Main();
@@ -32,9 +36,9 @@ public:
     float Aspect() const;
     Mat4 ViewMatrix() const;
     // Maps view depth from nearClipPlane to farClipPlane onto -1 to 1, as OpenGL expects.
-    Mat4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
+    Mat4 ProjectionMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;
-    CameraPass Pass() const { return Pass(Aspect()); }
+    CameraPass Pass() const;
     // The view for a target of that aspect (a picture's, not the screen's).
     CameraPass Pass(float aspect) const;
 
