@@ -237,8 +237,8 @@ TEST_F(LandscapeScene, TheSunStandsClearOfTheGlobesOutlineAsTheCameraFirstSeesIt
     EXPECT_GT(apart, globeAngle + std::atan(reach / toSun));
 }
 
-// A fleet the player shut stays shut through a turn and back, showing its header at the foot; an
-// open one stays open.
+// A fleet the player shut stays shut through a turn and back, showing its header at the foot of its
+// column; an open one stays open.
 TEST_F(LandscapeScene, AShutFleetStaysShutThroughATurnAndAnOpenOneOpen) {
     ProgressRunning& running = *ProgressRunning::instance;
     const auto shownAboveFoot = [&] { return Rect("Canvas/GamePanel/Fleet").max.y - ScreenRect().min.y; };
@@ -253,6 +253,7 @@ TEST_F(LandscapeScene, AShutFleetStaysShutThroughATurnAndAnOpenOneOpen) {
     EXPECT_LT(shutTall, 0.5f * Rect("Canvas/GamePanel/Fleet").Height());
     Turn(kLandscape);
     EXPECT_NEAR(shownAboveFoot(), shutWide, 0.5f);
+    EXPECT_GE(Rect("Canvas/GamePanel/Fleet").min.x, ScreenRect().Center().x) << "shut at the foot of its column";
     running.OpenPanel();
     app.Advance(1.0, 0.02f);
     EXPECT_NEAR(shownAboveFoot(), open, 0.5f);
