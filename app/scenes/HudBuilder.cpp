@@ -1,5 +1,7 @@
 // HudBuilder: positions and sizes in units of the 1080x1920 reference canvas; no text is smaller
-// than 36 units, so a 540x960 phone still shows it at 18 pixels.
+// than 36 units, so a 540x960 phone still shows it at 18 pixels. On a landscape screen the canvas
+// is 1920x1080 and the windows take their landscape rects (kit::InLandscape): wider and shorter,
+// in two columns where they are tall, holding their texts at every text size.
 #include "app/scenes/HudBuilder.h"
 
 #include "app/scenes/IconKit.h"
@@ -63,6 +65,8 @@ constexpr float kCloseHeight = 110.0f;
 constexpr float kGap = 20.0f;  // between a window's parts
 constexpr auto kFixed = engine::ScalesWithText::Axes::Neither;  // a box laid out anew at chosen text sizes
 constexpr auto kWider = engine::ScalesWithText::Axes::Width;    // a window's bottom button keeps to its padding
+// A landscape window's middle: a little low, leaving the top bar's money in sight over it.
+constexpr float kLandscapeWindowY = -60.0f;
 
 // A round HUD button with its icon: ringed in the line colour so it reads over the sky as on the bar.
 engine::Icon& AddRoundButtonLook(Node& button, icon::Glyph glyph) {
@@ -97,6 +101,20 @@ Node& AddWindow(Node& parent, const char* name, Vec2 offset, Vec2 size, const ch
                              {size.x - 2.0f * kit::kPanelPadding, kTitleHeight}, kTop),
                  title, 64.0f, TextAnchor::MiddleCenter, palette::kGold);
     return window;
+}
+
+// A window's rect while the screen is landscape: its title spans it as in portrait.
+void WindowInLandscape(Node& window, Vec2 size, float y = kLandscapeWindowY) {
+    kit::InLandscape(window, {0.0f, y}, size);
+    Node& title = *window.Find("Title");
+    kit::InLandscape(title, title.EnsureRect().anchoredPosition, {size.x - 2.0f * kit::kPanelPadding, kTitleHeight});
+}
+
+// A list's width (and its viewport's height) while the screen is landscape.
+void ListInLandscape(Node& content, float width, float height) {
+    Node& viewport = *content.Parent();
+    kit::InLandscape(viewport, viewport.EnsureRect().anchoredPosition, {width, height});
+    kit::InLandscape(content, content.EnsureRect().anchoredPosition, {width, content.EnsureRect().sizeDelta.y});
 }
 
 // A scrolling list of `size` at `offset` in `panel`: rows stack from the top of the node it returns,
@@ -571,6 +589,14 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
     panel.upgradecursor = hint;
 }
 
+namespace {
+// The market's window on a landscape screen, and the middle of its picture (from the window's).
+constexpr Vec2 kMarketLandscape{1560.0f, 900.0f};
+constexpr float kMarketPictureX = -400.0f;
+constexpr float kMarketPictureY = -20.0f;
+constexpr float kMarketRightX = 380.0f;  // the middle of the column of name, figures and price
+}  // namespace
+
 // The market component lives outside the panel, so that it is awake to rebuild stored planes
 // while the panel is shut; the carousel shows one tier between the arrows. The window stands just
 // under the money, which stays in sight while the player shops.
@@ -584,6 +610,10 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
         .SizeAt(1.25f, {kSize.x, 1272.0f}).SizeAt(1.5f, {kSize.x, 1455.0f})
         .PositionAt(1.25f, {0.0f, -36.0f}).PositionAt(1.5f, {0.0f, -127.5f});
     Node& market = kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
+    // Landscape: the picture between the arrows on the left, the rest on the right, all under the
+    // band the tutorial's text takes below the title; the market spans the window's inside.
+    WindowInLandscape(window, kMarketLandscape);
+    kit::InLandscape(market, {0.0f, 0.0f}, kMarketLandscape - Vec2(2.0f * kit::kPanelPadding));
     PlaneMarket& component = panel.GetNode().CreateChild("PlaneMarket").AddComponent<PlaneMarket>();
     if (NewestCardReveal* reveal = panel.progressPanel ? panel.progressPanel->GetComponent<NewestCardReveal>() : nullptr)
         component.onPurchase.Add([ref = engine::Ref<NewestCardReveal>(*reveal)] {
@@ -594,14 +624,18 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "PlaneMarket.LeftArrow", component, &PlaneMarket::LeftArrow);
     engine::ScalesWithText::On(left.GetNode(), kFixed).PositionAt(1.25f, {70.0f, 74.0f}).PositionAt(1.5f, {70.0f, 133.0f});
+    kit::InLandscape(left.GetNode(), {kMarketPictureX - 250.0f, kMarketPictureY}, {120.0f, 160.0f}, kCentre);
     engine::Button& right = AddButton(market, "Right", {-70.0f, 60.0f}, {120.0f, 160.0f}, kRight, "", 72.0f);
     kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
     kit::Bind(right, "PlaneMarket.RightArrow", component, &PlaneMarket::RightArrow);
     engine::ScalesWithText::On(right.GetNode(), kFixed).PositionAt(1.25f, {-70.0f, 74.0f}).PositionAt(1.5f, {-70.0f, 133.0f});
+    kit::InLandscape(right.GetNode(), {kMarketPictureX + 250.0f, kMarketPictureY}, {120.0f, 160.0f}, kCentre);
     nodes.market = component;
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
                                       "CLOSE", 44.0f, palette::kAirline, palette::kText, kWider);
     close.GetNode().GetComponent<engine::ScalesWithText>()->PositionAt(1.25f, {0.0f, -535.0f}).PositionAt(1.5f, {0.0f, -612.5f});
+    kit::InLandscape(close.GetNode(), {kMarketPictureX, -kMarketLandscape.y / 2.0f + kit::kPanelPadding + kCloseHeight / 2.0f},
+                     {400.0f, kCloseHeight}, kCentre);
     kit::Bind(close, "GamePanel.PSalesClose", panel, &GamePanel::PSalesClose);
     window.SetActive(false);
     panel.buyPanel = window;
@@ -625,7 +659,8 @@ void AddTierDots(Node& page, int tier) {
     engine::ScalesWithText::On(dots, kFixed).PositionAt(1.25f, {0.0f, 430.0f}).PositionAt(1.5f, {0.0f, 480.0f});
     for (int dot = 1; dot <= PlaneModelTemplate::kTiers; ++dot) {
         const float x = (static_cast<float>(dot) - (PlaneModelTemplate::kTiers + 1) * 0.5f) * kPitch;
-        kit::AddImage(kit::UiNode(dots, "Dot", {x, 0.0f}, {kDot, kDot}), dot == tier ? palette::kGold : palette::kLine,
+        kit::InLandscape(dots, {kMarketPictureX, kMarketPictureY - 220.0f}, dots.EnsureRect().sizeDelta);
+    kit::AddImage(kit::UiNode(dots, "Dot", {x, 0.0f}, {kDot, kDot}), dot == tier ? palette::kGold : palette::kLine,
                       "circle")
             .raycastTarget = false;
     }
@@ -658,9 +693,15 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
     engine::ScalesWithText::On(*page.Find("Figures"), kFixed)
         .SizeAt(1.25f, {740.0f, 116.0f}).SizeAt(1.5f, {740.0f, 140.0f})
         .PositionAt(1.25f, {20.0f, -176.0f}).PositionAt(1.5f, {20.0f, -145.0f});
+    // Landscape: each part sized for the largest text.
+    kit::InLandscape(*page.Find("Picture"), {kMarketPictureX, kMarketPictureY}, {360.0f, 360.0f});
+    kit::InLandscape(*page.Find("Name"), {kMarketRightX, 70.0f}, {700.0f, 111.0f});
+    kit::InLandscape(*page.Find("RangeIcon"), {kMarketRightX - 330.0f, -80.0f}, page.Find("RangeIcon")->EnsureRect().sizeDelta);
+    kit::InLandscape(*page.Find("Figures"), {kMarketRightX + 20.0f, -80.0f}, {620.0f, 140.0f});
     AddTierDots(page, tier);
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
     engine::ScalesWithText::On(buy.GetNode(), kFixed).PositionAt(1.25f, {0.0f, 11.0f}).PositionAt(1.5f, {0.0f, -22.5f});
+    kit::InLandscape(buy.GetNode(), {kMarketRightX, -340.0f}, {460.0f, 130.0f}, kCentre);
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
     price->minFontSize = kit::kSmallestText;
     kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kNight);
@@ -670,6 +711,7 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
                  TextAnchor::MiddleCenter, palette::kMuted);
     engine::ScalesWithText::On(refusal, engine::ScalesWithText::Axes::Height)
         .PositionAt(1.25f, {0.0f, -268.0f}).PositionAt(1.5f, {0.0f, -255.0f});
+    kit::InLandscape(refusal, {kMarketRightX, -205.0f}, {700.0f, 70.0f});
     buy.disabledMark = refusal;
     kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
     engine::Ref<engine::Text>* labels[] = {&component.onePrice, &component.twoPrice, &component.threePrice, &component.fourPrice};
@@ -696,6 +738,11 @@ void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
     fitter.viewport = content.Parent();
     fitter.around = top + bottom;
     fitter.maxListHeight = kSize.y - top - bottom;
+    // Landscape: wider and shorter, as the screen is.
+    constexpr Vec2 kWide{1400.0f, 900.0f};
+    WindowInLandscape(window, kWide);
+    ListInLandscape(content, kWide.x - 2.0f * kit::kPanelPadding, kWide.y - top - bottom);
+    fitter.maxListHeightLandscape = kWide.y - top - bottom;
     CityScroll& scroll = window.AddComponent<CityScroll>();
     scroll.content = content;
     engine::Button& close = AddButton(window, "Close", {0.0f, kit::kPanelPadding + kCloseHeight / 2.0f},
@@ -728,7 +775,7 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     kit::AddImage(badge, engine::Color::White(), "");
     kit::AddImage(kit::Stretch(badge, "Ring", -14.0f), engine::Color::White(), CityPictures::kRing);
     kit::AddImage(kit::UiNode(badge, "Picture", {0.0f, -190.0f}, {500.0f, 110.0f}), engine::Color::White(), "");
-    kit::AddIcon(window, "Reward", icon::kReward, icon::Role::Hud, palette::kGold, {0.0f, -70.0f}, kTop);
+    Node& reward = kit::AddIcon(window, "Reward", icon::kReward, icon::Role::Hud, palette::kGold, {0.0f, -70.0f}, kTop).GetNode();
     Node& title = kit::UiNode(window, "Title", {0.0f, -150.0f}, {820.0f, 100.0f}, kTop);
     kit::AddText(title, "NEW CITY!", 72.0f, TextAnchor::MiddleCenter, palette::kGold);
     engine::ScalesWithText::On(title, kFixed).SizeAt(1.5f, {820.0f, 125.0f}).PositionAt(1.5f, {0.0f, -140.0f});
@@ -738,6 +785,14 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     engine::ScalesWithText::On(message, kFixed).SizeAt(1.5f, {820.0f, 160.0f}).PositionAt(1.5f, {0.0f, -180.0f});
     engine::Button& go = AddButton(window, "Continue", {0.0f, 120.0f}, {560.0f, 140.0f}, kBottom, "CONTINUE", 52.0f);
     kit::Bind(go, "GamePanel.CloseCityPanel", panel, &GamePanel::CloseCityPanel);
+    // Landscape: the city's globe on the left, the words and the button on the right.
+    constexpr float kRightX = 380.0f;
+    kit::InLandscape(window, {0.0f, kLandscapeWindowY}, {1500.0f, 760.0f});
+    kit::InLandscape(badge, {-360.0f, 40.0f}, badge.EnsureRect().sizeDelta);
+    kit::InLandscape(reward, {kRightX, 250.0f}, reward.EnsureRect().sizeDelta, kCentre);
+    kit::InLandscape(title, {kRightX, 140.0f}, {680.0f, 125.0f}, kCentre);
+    kit::InLandscape(message, {kRightX, -20.0f}, {680.0f, 160.0f});
+    kit::InLandscape(go.GetNode(), {kRightX, -240.0f}, {560.0f, 140.0f}, kCentre);
     nodes.cityContinue = go;
     window.SetActive(false);
     panel.cityPanel = window;
@@ -769,9 +824,17 @@ void HudBuilder::BuildWelcomeBack(Node& canvas, GamePanel& panel) {
     welcome.rowHeight = WelcomeRowTemplate::kHeight;
     welcome.rowGap = kRowGap;
     welcome.maxListHeight = kSize.y - top - bottom;
+    // Landscape: wider and shorter, the buttons side by side in the middle.
+    constexpr Vec2 kWide{1400.0f, 920.0f};
+    constexpr float kWideInner = kWide.x - 2.0f * kit::kPanelPadding;
+    WindowInLandscape(window, kWide);
+    kit::InLandscape(*window.Find("Away"), {0.0f, -awayY}, {kWideInner, kAwayHeight});
+    ListInLandscape(*welcome.rows, kWideInner, kWide.y - top - bottom);
+    welcome.maxListHeightLandscape = kWide.y - top - bottom;
 
     Node& total = kit::UiNode(window, "Total", {0.0f, totalY}, {inner, kTotalHeight}, kBottom);
     kit::AddImage(total, palette::kPanel);
+    kit::InLandscape(total, {0.0f, totalY}, {kWideInner, kTotalHeight});
     kit::AddText(kit::UiNode(total, "Label", {240.0f, 0.0f}, {440.0f, kTotalHeight}, kLeft), "TOTAL WAITING", 44.0f,
                  TextAnchor::MiddleLeft)
         .minFontSize = 30.0f;  // on one line at every text size
@@ -785,10 +848,15 @@ void HudBuilder::BuildWelcomeBack(Node& canvas, GamePanel& panel) {
     engine::Button& close = AddButton(window, "Close", {-inner / 2.0f + kCloseWidth / 2.0f, kButtonY}, {kCloseWidth, kCloseHeight},
                                       kBottom, "CLOSE", 44.0f, palette::kAirline, palette::kText, kFixed);
     kit::Bind(close, "WelcomeBack.Close", welcome, &WelcomeBack::Close);
+    constexpr float kWideClose = 360.0f;
+    constexpr float kWideCollect = 640.0f;
+    constexpr float kPairLeft = -(kWideClose + kGap + kWideCollect) / 2.0f;
+    kit::InLandscape(close.GetNode(), {kPairLeft + kWideClose / 2.0f, kButtonY}, {kWideClose, kCloseHeight}, kBottom);
     const float collectWidth = inner - kCloseWidth - kGap;
     engine::Button& collect = AddButton(window, "CollectAll", {inner / 2.0f - collectWidth / 2.0f, kButtonY},
                                         {collectWidth, kCloseHeight}, kBottom, "COLLECT ALL", 44.0f, palette::kGold, palette::kNight, kFixed);
     kit::AddLeadingIcon(collect.GetNode(), icon::kPaid, palette::kNight);
+    kit::InLandscape(collect.GetNode(), {-kPairLeft - kWideCollect / 2.0f, kButtonY}, {kWideCollect, kCloseHeight}, kBottom);
     kit::Bind(collect, "WelcomeBack.CollectAll", welcome, &WelcomeBack::CollectAll);
     welcome.collect = collect;
     window.SetActive(false);
@@ -804,6 +872,10 @@ void HudBuilder::BuildStatistics(GamePanel& panel, HudNodes& nodes) {
     const float bottom = kit::kPanelPadding + kCloseHeight + kGap;
     Node& page = AddList(window, "Page", {0.0f, (bottom - top) / 2.0f},
                          {kSize.x - 2.0f * kit::kPanelPadding, kSize.y - top - bottom}, 24.0f);
+    // Landscape: the page wider, its charts stretched along the time they show, and shorter.
+    constexpr Vec2 kWide{1640.0f, 1000.0f};
+    WindowInLandscape(window, kWide, 0.0f);
+    ListInLandscape(page, kWide.x - 2.0f * kit::kPanelPadding, kWide.y - top - bottom);
     statistics.window = window;
     statistics.scroll = page.Parent()->GetComponent<engine::ScrollRect>();
     BuildStatisticsPage(page, statistics);
@@ -813,6 +885,7 @@ void HudBuilder::BuildStatistics(GamePanel& panel, HudNodes& nodes) {
     }
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
                                       "CLOSE", 44.0f);
+    kit::InLandscape(close.GetNode(), {0.0f, BottomButtonY(kWide.y)}, close.GetNode().EnsureRect().sizeDelta);
     kit::Bind(close, "StatisticsPanel.Close", statistics, &StatisticsPanel::Close);
     if (nodes.statisticsButton) {
         kit::Bind(*nodes.statisticsButton, "StatisticsPanel.Open", statistics, &StatisticsPanel::Open);

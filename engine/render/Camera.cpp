@@ -36,7 +36,12 @@ Mat4 Camera::ViewMatrix() const {
 Mat4 Camera::ProjectionMatrix(float aspect) const {
     const float nearPlane = std::max(nearClipPlane, kMinNearPlane);
     const float farPlane = std::max(farClipPlane, nearPlane + kMinDepthRange);
-    return glm::perspectiveLH_NO(ClampedFieldOfView() * kDeg2Rad, aspect, nearPlane, farPlane);
+    Mat4 projection = glm::perspectiveLH_NO(ClampedFieldOfView() * kDeg2Rad, aspect, nearPlane, farPlane);
+    // Clip w is the view depth, so adding it to x and y moves every point by the same share.
+    const Vec2 shift = LensShift(aspect);
+    projection[2][0] += shift.x;
+    projection[2][1] += shift.y;
+    return projection;
 }
 
 CameraPass Camera::Pass(float aspect) const {
@@ -55,7 +60,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec2 screen = RenderWorld::Current().ScreenSize();
-    const Vec2 ndc = point / screen * 2.0f - 1.0f;
+    const Vec2 ndc = point / screen * 2.0f - 1.0f - LensShift(Aspect());
     const float tanHalf = std::tan(ClampedFieldOfView() * 0.5f * kDeg2Rad);
     const Vec3 local{ndc.x * tanHalf * Aspect(), ndc.y * tanHalf, 1.0f};
     const Node& node = GetNode();

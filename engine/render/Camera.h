@@ -25,6 +25,10 @@ public:
     float depth = 0.0f;                      // cameras draw from the lowest depth up
     std::uint32_t cullingMask = kAllLayers;  // bit n: draws renderers on layer n
     bool taggedMain = false;                 // Main() chooses among these
+    // A shifted lens: the picture moves across the screen without the view turning, by these shares
+    // of half the screen's width and height (x right, y up); one for a screen wider than tall.
+    Vec2 lensShift{0.0f, 0.0f};
+    Vec2 lensShiftLandscape{0.0f, 0.0f};
 
     // The first enabled camera tagged main, in the order they were enabled; null when none.
     static Camera* Main();
@@ -49,6 +53,7 @@ public:
 
 private:
     float ClampedFieldOfView() const;
+    Vec2 LensShift(float aspect) const { return aspect > 1.0f ? lensShiftLandscape : lensShift; }
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // TurnsWithScreen: keeps its node's rect as laid out for a portrait screen or for a landscape one,
 // following a turn (or a resized window) in the next frame. The rect the node has when it is
 // added is its portrait rect. A ScalesWithText on the node lays it out for portrait only: it rests
-// while the screen is landscape, where the landscape rect holds at every text size.
+// while the screen is landscape, where the landscape rect holds at every text size, or takes the
+// place and size given for the player's text size (LandscapeAt).
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/RectData.h"
+#include "engine/ui/ScalesWithText.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -13,18 +15,24 @@ namespace engine {
 class TurnsWithScreen : public Component {
 public:
     static TurnsWithScreen& On(Node& node, const RectData& landscape);
+    // The landscape rect's place and size at text scale `scale` (1 is the default size), between
+    // the scales given as ScalesWithText has them.
+    TurnsWithScreen& LandscapeAt(float scale, Vec2 position, Vec2 size);
 
-    void OnEnable() override { Apply(); }
-    void Update() override {
-        if (Screen::Landscape() != landscapeApplied) Apply();
-    }
+    // Only a turn lays the rect anew, so what others fitted to it since (a list's height) stays.
+    void OnEnable() override { Follow(); }
+    void Update() override { Follow(); }
     void Apply();
 
 private:
+    void Follow();
+
     RectData portrait;
     RectData landscape;
     bool given = false;  // both rects
+    ScalesWithText::Keys positions, sizes;  // of the landscape rect, by text scale
     bool landscapeApplied = false;
+    int percentApplied = 0;  // the text size the landscape rect was laid out for
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Numbers.h"
+#include "engine/ui/Screen.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/economy/WelcomeRow.h"
 #include "game/flights/AirPort.h"
@@ -138,7 +139,8 @@ void WelcomeBack::Rebuild() {
 
 void WelcomeBack::FitToRows() {
     if (!list || !window || views.empty()) return;
-    const float height = ListHeight(static_cast<int>(views.size()), rowHeight, rowGap, maxListHeight);
+    const float most = engine::Screen::Landscape() && maxListHeightLandscape > 0.0f ? maxListHeightLandscape : maxListHeight;
+    const float height = ListHeight(static_cast<int>(views.size()), rowHeight, rowGap, most);
     list->EnsureRect().sizeDelta.y = height;
     window->EnsureRect().sizeDelta.y = chromeHeight + height;
 }

@@ -42,6 +42,7 @@ public:
     float rowHeight = 0.0f;
     float rowGap = 0.0f;
     float maxListHeight = 0.0f;
+    float maxListHeightLandscape = 0.0f;  // the most on a landscape screen; none: maxListHeight
     engine::Ref<engine::Text> totalText;
     engine::Ref<engine::Button> collect;
     engine::Ref<ProgressRunning> fleet;  // the fleet panel, whose cards are summed

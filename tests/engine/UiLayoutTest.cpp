@@ -176,6 +176,26 @@ TEST_F(UiLayoutTree, ARectTurnsWithTheScreenAndKeepsItsTextSizedPortraitPlace) {
     TextScale::Set(TextScale::kDefaultPercent);
 }
 
+// A window fits its height to its list while hidden; shown again on the same screen it keeps that
+// height, and only a turn lays its rect anew.
+TEST_F(UiLayoutTree, ARectFittedSinceItsLastTurnKeepsItsFitWhenShownAgain) {
+    Node& window = canvasNode.CreateChild("window");
+    window.EnsureRect() = MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {960, 1400});
+    TurnsWithScreen::On(window, MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, -60}, {1400, 900}));
+    for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1920, 1080)}) {
+        Screen::SetSize(screen);
+        app.Step(1.0f / 60.0f);
+        window.SetActive(false);
+        window.EnsureRect().sizeDelta.y = 500.0f;
+        window.SetActive(true);
+        app.Step(1.0f / 60.0f);
+        EXPECT_EQ(window.Rect()->sizeDelta.y, 500.0f) << screen.x << "x" << screen.y;
+    }
+    Screen::SetSize({1080, 1920});
+    app.Step(1.0f / 60.0f);
+    EXPECT_EQ(window.Rect()->sizeDelta, Vec2(960, 1400)) << "the turn back lays the portrait rect";
+}
+
 TEST_F(UiLayoutTree, ScreenPointsMapIntoTheCanvasOfTheNode) {
     Screen::SetSize({540, 960});
     Node& button = canvasNode.CreateChild("button");
