@@ -790,8 +790,8 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     kit::InLandscape(window, {0.0f, kLandscapeWindowY}, {1500.0f, 760.0f});
     kit::InLandscape(badge, {-360.0f, 40.0f}, badge.EnsureRect().sizeDelta);
     kit::InLandscape(reward, {kRightX, 250.0f}, reward.EnsureRect().sizeDelta, kCentre);
-    kit::InLandscape(title, {kRightX, 140.0f}, {680.0f, 125.0f}, kCentre);
-    kit::InLandscape(message, {kRightX, -20.0f}, {680.0f, 160.0f});
+    kit::InLandscape(title, {kRightX, 140.0f}, {740.0f, 125.0f}, kCentre);
+    kit::InLandscape(message, {kRightX, -25.0f}, {740.0f, 170.0f});
     kit::InLandscape(go.GetNode(), {kRightX, -240.0f}, {560.0f, 140.0f}, kCentre);
     nodes.cityContinue = go;
     window.SetActive(false);
