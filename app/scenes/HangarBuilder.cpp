@@ -367,10 +367,10 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     hangar.PlaneText = AddLabel(ui, "PlaneCount", {160.0f, 575.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
     hangar.PlaneText->color = palette::kMuted;
     hangar.PlaneText->alignment = engine::TextAnchor::MiddleLeft;
-    kit::InLandscape(*ui.Find("Title"), {kLandscapeLeftX, 330.0f}, {500.0f, 90.0f});
-    kit::InLandscape(*ui.Find("PlaneName"), {kLandscapeLeftX, 250.0f}, {600.0f, 80.0f});
-    kit::InLandscape(*ui.Find("PlaneTier"), {kLandscapeLeftX - 160.0f, 180.0f}, {300.0f, 60.0f});
-    kit::InLandscape(*ui.Find("PlaneCount"), {kLandscapeLeftX + 160.0f, 180.0f}, {300.0f, 60.0f});
+    kit::InLandscape(*ui.Find("Title"), {kLandscapeLeftX, 335.0f}, {500.0f, 90.0f});
+    kit::InLandscape(*ui.Find("PlaneName"), {kLandscapeLeftX, 245.0f}, {600.0f, 80.0f});
+    kit::InLandscape(*ui.Find("PlaneTier"), {kLandscapeLeftX - 160.0f, 170.0f}, {300.0f, 60.0f});
+    kit::InLandscape(*ui.Find("PlaneCount"), {kLandscapeLeftX + 160.0f, 170.0f}, {300.0f, 60.0f});
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);

@@ -107,10 +107,12 @@ TEST_P(LandscapeWindows, EveryWindowFitsTheScreenWithRoomReadsAsOnASmallPhoneAnd
         for (Node* node : Subtree(window)) {
             if (!node->ActiveInHierarchy() || !node->GetComponent<engine::Graphic>()) continue;
             const UiRect rect = UiLayout::WorldRect(*node);
-            if (!node->GetComponentInParent<engine::ScrollRect>() || node->GetComponent<engine::ScrollRect>())
+            if (!node->GetComponentInParent<engine::ScrollRect>() || node->GetComponent<engine::ScrollRect>()) {
                 EXPECT_TRUE(Inside(rect, frame)) << node->Path() << " " << Span(rect);
-            if (node->GetComponent<engine::Text>())
+            }
+            if (node->GetComponent<engine::Text>()) {
                 EXPECT_GE(CanvasScale() * UiLayout::CanvasScale(*node).y, kSmallPhoneScale) << node->Path();
+            }
             if (node->GetComponent<engine::ScrollRect>()) viewports.push_back(rect);
             if (node->GetComponent<engine::Button>() && !node->GetComponentInParent<engine::ScrollRect>()) buttons.push_back(rect);
         }
