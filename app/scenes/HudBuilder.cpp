@@ -337,9 +337,31 @@ float SettingsRowY(int row) {
            static_cast<float>(row) * (kSettingsRow + kSettingsRowGap);
 }
 
+// On a screen turned on its side the rows stand in two columns, four then three, with the close
+// button under both, and the window is drawn a little smaller so it keeps clear of the screen's
+// left edge; its words still read larger than on a small phone held upright.
+constexpr int kLandscapeLines = 4;
+constexpr float kLandscapeScale = 0.8f;
+constexpr float kColumnGap = 32.0f;
+constexpr Vec2 kLandscapeSettings{2.0f * kRowWidth + kColumnGap + 2.0f * kit::kPanelPadding,
+                                  2.0f * kit::kPanelPadding + kTitleHeight + kSettingsRowGap + kLandscapeLines * kSettingsRow +
+                                      (kLandscapeLines - 1) * kSettingsRowGap + 24.0f + kCloseHeight};
+constexpr Vec2 kLandscapeShown = kLandscapeScale * kLandscapeSettings;
+// Under the gear, its right edge under the gear's, as upright.
+constexpr Vec2 kLandscapeSettingsAt{60.0f - kLandscapeShown.x / 2.0f, -150.0f - kLandscapeShown.y / 2.0f};
+
+Vec2 LandscapeRowAt(int row) {
+    const int column = row / kLandscapeLines;
+    const int line = row % kLandscapeLines;
+    return {(column == 0 ? -0.5f : 0.5f) * (kRowWidth + kColumnGap),
+            kLandscapeSettings.y / 2.0f - kit::kPanelPadding - kTitleHeight - kSettingsRowGap - kSettingsRow / 2.0f -
+                static_cast<float>(line) * (kSettingsRow + kSettingsRowGap)};
+}
+
 // A row of the window: its card, the setting's icon and its name.
 Node& AddSettingsRow(Node& window, const char* name, int row, icon::Glyph glyph, const char* label, float labelWidth) {
     Node& node = kit::UiNode(window, name, {0.0f, SettingsRowY(row)}, {kRowWidth, kSettingsRow});
+    kit::InLandscape(node, LandscapeRowAt(row), {kRowWidth, kSettingsRow});
     kit::AddImage(node, palette::kPanel);
     const float left = -kRowWidth / 2.0f + kit::kPanelPadding;
     kit::AddIcon(node, "Icon", glyph, icon::Role::Row, palette::kAirline, {left + 20.0f, 0.0f});
@@ -423,11 +445,19 @@ void HudBuilder::BuildSettingsWindow(GamePanel& game, SettingsPanel& panel) {
     panel.backdrop = backdrop;
     const engine::RectData& slot = panel.GetNode().EnsureRect();
     Node& sheet = kit::UiNode(root, "SettingsSheet", slot.anchoredPosition, slot.sizeDelta, kTopRight);
+    panel.sheet = sheet;
+    // Where each part unfolds to, turning with the screen.
+    const auto addPlace = [&](const std::string& name, Vec2 at, Vec2 size, Vec2 landscapeAt, Vec2 landscapeSize) -> Node& {
+        Node& place = kit::UiNode(sheet, name + "Place", at, size, kTop);
+        kit::InLandscape(place, landscapeAt, landscapeSize);
+        return place;
+    };
 
     const float open = SettingsPanel::kOpenScale;
     Node& unfolding = kit::UiNode(sheet, "SettingsWindow", kSettingsAt, {kSettingsWidth, kSettingsHeight}, kTop);
     Node& window = kit::UiNode(unfolding, "Body", {0.0f, 0.0f}, {kSettingsWidth, kSettingsHeight});
     window.SetLocalScale(engine::Vec3(1.0f / open));
+    kit::InLandscape(window, {0.0f, 0.0f}, kLandscapeSettings).ScaledInLandscape(engine::Vec3(kLandscapeScale / open));
     kit::AddPanelLook(window);
     kit::AddText(kit::UiNode(window, "Title", {0.0f, -kit::kPanelPadding - kTitleHeight / 2.0f},
                              {kRowWidth, kTitleHeight}, kTop),
@@ -448,20 +478,28 @@ void HudBuilder::BuildSettingsWindow(GamePanel& game, SettingsPanel& panel) {
         .AddListener("CMP.OpenSettingsScreen", [] { publisher::CMP::OpenSettingsScreen(); });
     AddSettingsLink(window, "RateUsButton", 6, icon::kVip, "RATE US")
         .AddListener("PeloraSDK.OpenRateUsScreen", [] { publisher::PeloraSDK::OpenRateUsScreen(); });
-    kit::Bind(AddButton(window, "Close", {0.0f, BottomButtonY(kSettingsHeight)}, {360.0f, kCloseHeight}, kCentre, "CLOSE", 44.0f),
-              "SettingsPanel.CloseSettings", panel, &SettingsPanel::CloseSettings);
-    panel.moreEntries = {{unfolding, unfolding.AddComponent<engine::CanvasGroup>()}};
+    engine::Button& close =
+        AddButton(window, "Close", {0.0f, BottomButtonY(kSettingsHeight)}, {360.0f, kCloseHeight}, kCentre, "CLOSE", 44.0f);
+    kit::InLandscape(close.GetNode(), {0.0f, BottomButtonY(kLandscapeSettings.y)}, {360.0f, kCloseHeight});
+    kit::Bind(close, "SettingsPanel.CloseSettings", panel, &SettingsPanel::CloseSettings);
+    SettingsEntry shown{unfolding, unfolding.AddComponent<engine::CanvasGroup>()};
+    shown.place = addPlace("SettingsWindow", kSettingsAt, {kSettingsWidth, kSettingsHeight}, kLandscapeSettingsAt, kLandscapeShown);
+    panel.moreEntries = {shown};
 
     // On the rows' ends, as the window shows open.
-    const auto addToggle = [&](const char* name, int row) -> engine::Image& {
+    const auto addToggle = [&](const char* name, int row, engine::Ref<Node>& place) -> engine::Image& {
         const Vec2 at = kSettingsAt + Vec2{kRowEnd - kToggleSize * open / 2.0f, SettingsRowY(row)};
+        constexpr float kShrunk = kLandscapeScale * kToggleSize;
+        const Vec2 turned = kLandscapeSettingsAt + kLandscapeScale * (LandscapeRowAt(row) + Vec2{kRowEnd, 0.0f}) -
+                            Vec2{kShrunk * open / 2.0f, 0.0f};
+        place = addPlace(name, at, {kToggleSize, kToggleSize}, turned, {kShrunk, kShrunk});
         Node& node = kit::UiNode(sheet, name, at, {kToggleSize, kToggleSize}, kTop);
         engine::Image& picture = kit::AddImage(node, engine::Color::White(), "");
         node.AddComponent<engine::Button>();
         return picture;
     };
-    panel.soundImg = addToggle("SoundButton", 0);
-    panel.vibrationImg = addToggle("VibrationButton", 1);
+    panel.soundImg = addToggle("SoundButton", 0, panel.soundPlace);
+    panel.vibrationImg = addToggle("VibrationButton", 1, panel.vibrationPlace);
     panel.soundButton = panel.soundImg->GetNode();
     panel.vibrationButton = panel.vibrationImg->GetNode();
     panel.soundSprites = {SettingsPictures::kSoundOn, SettingsPictures::kSoundOff};

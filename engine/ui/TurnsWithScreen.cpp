@@ -26,6 +26,13 @@ TurnsWithScreen& TurnsWithScreen::LandscapeAt(float scale, Vec2 position, Vec2 s
     return *this;
 }
 
+TurnsWithScreen& TurnsWithScreen::ScaledInLandscape(Vec3 scale) {
+    if (!landscapeScale) portraitScale = GetNode().LocalScale();
+    landscapeScale = scale;
+    Apply();
+    return *this;
+}
+
 void TurnsWithScreen::Follow() {
     const bool resized = landscapeApplied && !sizes.empty() && TextScale::Percent() != percentApplied;
     if (Screen::Landscape() != landscapeApplied || resized) Apply();
@@ -41,6 +48,7 @@ void TurnsWithScreen::Apply() {
         rect.anchoredPosition = ScalesWithText::At(positions, TextScale::Factor());
         rect.sizeDelta = ScalesWithText::At(sizes, TextScale::Factor());
     }
+    if (landscapeScale) GetNode().SetLocalScale(landscapeApplied ? *landscapeScale : portraitScale);
     // Enabled again, it lays the portrait rect out for the text size at once.
     if (ScalesWithText* scales = GetNode().GetComponent<ScalesWithText>()) scales->SetEnabled(!landscapeApplied);
 }

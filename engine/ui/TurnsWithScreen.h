@@ -5,6 +5,8 @@
 // place and size given for the player's text size (LandscapeAt).
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/RectData.h"
 #include "engine/ui/ScalesWithText.h"
@@ -18,6 +20,9 @@ public:
     // The landscape rect's place and size at text scale `scale` (1 is the default size), between
     // the scales given as ScalesWithText has them.
     TurnsWithScreen& LandscapeAt(float scale, Vec2 position, Vec2 size);
+    // Draws the node at `scale` while the screen is landscape; its scale when added stays its
+    // portrait one.
+    TurnsWithScreen& ScaledInLandscape(Vec3 scale);
 
     // Only a turn lays the rect anew, so what others fitted to it since (a list's height) stays.
     void OnEnable() override { Follow(); }
@@ -30,6 +35,8 @@ private:
     RectData portrait;
     RectData landscape;
     bool given = false;  // both rects
+    Vec3 portraitScale{1.0f};
+    std::optional<Vec3> landscapeScale;  // none: the node keeps its scale
     ScalesWithText::Keys positions, sizes;  // of the landscape rect, by text scale
     bool landscapeApplied = false;
     int percentApplied = 0;  // the text size the landscape rect was laid out for

@@ -21,6 +21,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/economy/HangarManager.h"
 #include "game/frame/SceneNames.h"
+#include "game/frame/SettingsPanel.h"
 #include "game/GameTestScene.h"
 
 using namespace skyroutes;
@@ -95,31 +96,67 @@ std::string Span(const UiRect& rect) {
 constexpr const char* kWindows[] = {"Canvas/GamePanel/BuyPanel", "Canvas/GamePanel/Destinations", "Canvas/GamePanel/CityPanel",
                                     "Canvas/GamePanel/StatisticsPanel", "Canvas/WelcomeBack"};
 
-// Each window, open: on screen with room, everything it draws inside it and drawn at least as
-// large as on a small phone held upright, and no button of its own over its scrolling list.
+// Everything `window` draws, open: on screen with room, inside it and drawn at least as large as
+// on a small phone held upright, and no button of its own over its scrolling list.
+void ExpectFitsTheScreen(Node& window, const UiRect& screen, float canvasScale) {
+    const UiRect frame = UiLayout::WorldRect(window);
+    EXPECT_TRUE(Inside(frame, screen, kRoom)) << Span(frame);
+    std::vector<UiRect> viewports, buttons;
+    for (Node* node : Subtree(window)) {
+        if (!node->ActiveInHierarchy() || !node->GetComponent<engine::Graphic>()) continue;
+        const UiRect rect = UiLayout::WorldRect(*node);
+        if (!node->GetComponentInParent<engine::ScrollRect>() || node->GetComponent<engine::ScrollRect>()) {
+            EXPECT_TRUE(Inside(rect, frame)) << node->Path() << " " << Span(rect);
+        }
+        if (node->GetComponent<engine::Text>()) {
+            EXPECT_GE(canvasScale * UiLayout::CanvasScale(*node).y, kSmallPhoneScale) << node->Path();
+        }
+        if (node->GetComponent<engine::ScrollRect>()) viewports.push_back(rect);
+        if (node->GetComponent<engine::Button>() && !node->GetComponentInParent<engine::ScrollRect>()) buttons.push_back(rect);
+    }
+    for (const UiRect& viewport : viewports)
+        for (const UiRect& button : buttons) EXPECT_FALSE(Overlap(viewport, button)) << Span(viewport) << " / " << Span(button);
+}
+
 TEST_P(LandscapeWindows, EveryWindowFitsTheScreenWithRoomReadsAsOnASmallPhoneAndKeepsItsListClearOfItsButtons) {
     for (const char* path : kWindows) {
         SCOPED_TRACE(path);
         Node& window = Open(path);
-        const UiRect frame = UiLayout::WorldRect(window);
-        EXPECT_TRUE(Inside(frame, Screen(), kRoom)) << Span(frame);
-        std::vector<UiRect> viewports, buttons;
-        for (Node* node : Subtree(window)) {
-            if (!node->ActiveInHierarchy() || !node->GetComponent<engine::Graphic>()) continue;
-            const UiRect rect = UiLayout::WorldRect(*node);
-            if (!node->GetComponentInParent<engine::ScrollRect>() || node->GetComponent<engine::ScrollRect>()) {
-                EXPECT_TRUE(Inside(rect, frame)) << node->Path() << " " << Span(rect);
-            }
-            if (node->GetComponent<engine::Text>()) {
-                EXPECT_GE(CanvasScale() * UiLayout::CanvasScale(*node).y, kSmallPhoneScale) << node->Path();
-            }
-            if (node->GetComponent<engine::ScrollRect>()) viewports.push_back(rect);
-            if (node->GetComponent<engine::Button>() && !node->GetComponentInParent<engine::ScrollRect>()) buttons.push_back(rect);
-        }
-        for (const UiRect& viewport : viewports)
-            for (const UiRect& button : buttons) EXPECT_FALSE(Overlap(viewport, button)) << Span(viewport) << " / " << Span(button);
+        ExpectFitsTheScreen(window, Screen(), CanvasScale());
         window.SetActive(false);
     }
+}
+
+// The settings window, unfolded from the gear after a turn: it fits as the others do, and the
+// sound and vibration buttons stand at the ends of their rows; turned upright while open, they
+// follow the window back.
+TEST_P(LandscapeWindows, TheSettingsUnfoldOntoTheirRowsAfterATurn) {
+    Find("Canvas/GamePanel/SettingsSlot").GetComponent<SettingsPanel>()->OnPressSettingsButton();
+    app.Advance(0.5, 0.01f);
+    Node& body = Find("Canvas/GamePanel/SettingsSheet/SettingsWindow/Body");
+    for (const Vec2 screen : {kLandscape, kPortrait}) {
+        SCOPED_TRACE(screen.x);
+        Turn(screen);
+        ExpectFitsTheScreen(body, Screen(), CanvasScale());
+        for (const auto& [button, row] : {std::pair{"SoundButton", "Sound"}, std::pair{"VibrationButton", "Vibration"}}) {
+            const UiRect shown = UiLayout::WorldRect(Find((std::string("Canvas/GamePanel/SettingsSheet/") + button).c_str()));
+            const UiRect line = UiLayout::WorldRect(*body.Find(row));
+            EXPECT_TRUE(Inside(shown, line)) << button << " " << Span(shown) << " / " << Span(line);
+            EXPECT_GT(shown.min.x, (line.min.x + line.max.x) / 2.0f) << button << " at the row's end";
+        }
+    }
+}
+
+// The window unfolds from the gear where the gear is when it opens.
+TEST_P(LandscapeWindows, TheSettingsUnfoldFromTheGearWhereverItStands) {
+    Node& slot = Find("Canvas/GamePanel/SettingsSlot");
+    slot.EnsureRect().anchoredPosition += Vec2{-240.0f, -60.0f};
+    slot.GetComponent<SettingsPanel>()->OnPressSettingsButton();
+    app.Advance(0.5, 0.01f);
+    const UiRect sheet = UiLayout::WorldRect(Find("Canvas/GamePanel/SettingsSheet"));
+    const UiRect gear = UiLayout::WorldRect(slot);
+    EXPECT_EQ(sheet.min, gear.min);
+    EXPECT_EQ(sheet.max, gear.max);
 }
 
 // The tall pages use the screen's width: the picture on the left, the words and the button on the
