@@ -98,6 +98,10 @@ void WelcomeBack::Update() {
     if (!held) Refresh();
 }
 
+void WelcomeBack::LateUpdate() {
+    if (open && engine::Screen::Landscape() != fittedLandscape) FitToRows();
+}
+
 // The panel follows the cards while it is up: a flight may land, and each time counts down.
 void WelcomeBack::Refresh() {
     if (!fleet || !fleet->content) return;
@@ -139,6 +143,7 @@ void WelcomeBack::Rebuild() {
 
 void WelcomeBack::FitToRows() {
     if (!list || !window || views.empty()) return;
+    fittedLandscape = engine::Screen::Landscape();
     const float most = engine::Screen::Landscape() && maxListHeightLandscape > 0.0f ? maxListHeightLandscape : maxListHeight;
     const float height = ListHeight(static_cast<int>(views.size()), rowHeight, rowGap, most);
     list->EnsureRect().sizeDelta.y = height;

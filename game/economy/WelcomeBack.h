@@ -70,6 +70,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A turn of the screen lays the window out anew at its largest: it fits its rows again.
+    void LateUpdate() override;
 
     void CollectAll();
     void Close();
@@ -98,6 +100,7 @@ private:
 
     float away = 0.0f;
     bool open = false;
+    bool fittedLandscape = false;  // the screen's way when the window was last fitted to its rows
     Summary shown;
     std::vector<RowView> views;
 };
