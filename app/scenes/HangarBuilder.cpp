@@ -459,11 +459,15 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
                  {0.0f, kFirstRowY150 - 2.0f * kRowStep150}, {sheet.Rect()->sizeDelta.x, 4.0f * kRowStep150 + 200.0f + 2.0f * kit::kPanelPadding}});
     // Landscape: on the right, the rows closer together and the sheet's padding thinner at the
     // largest text size, so all five fit the screen's height.
+    // At 125 % the sheet stands on the screen's foot, so the tutorial's hand has room above the
+    // first row's price.
     constexpr float kLandscapeStep150 = 204.0f;
     constexpr float kLandscapePadding150 = 16.0f;
+    constexpr float kLandscapeSheet125 = 4.0f * kRowStep125 + 165.0f + 2.0f * kit::kPanelPadding;
+    constexpr float kLandscapeDrop125 = -540.0f + 16.0f + kLandscapeSheet125 / 2.0f;
     const auto landscapeRowY = [](float step, int row) { return (2.0f - static_cast<float>(row)) * step; };
     kit::InLandscape(sheet, {kLandscapeRowsX, 0.0f}, sheet.Rect()->sizeDelta)
-        .LandscapeAt(1.25f, {kLandscapeRowsX, 0.0f}, {sheet.Rect()->sizeDelta.x, 4.0f * kRowStep125 + 165.0f + 2.0f * kit::kPanelPadding})
+        .LandscapeAt(1.25f, {kLandscapeRowsX, kLandscapeDrop125}, {sheet.Rect()->sizeDelta.x, kLandscapeSheet125})
         .LandscapeAt(1.5f, {kLandscapeRowsX, 0.0f},
                      {kRowSize.x + 2.0f * kLandscapePadding150, 4.0f * kLandscapeStep150 + 200.0f + 2.0f * kLandscapePadding150});
     float y = kFirstRowY;
@@ -474,7 +478,7 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
         Keep(line, {{0.0f, y}, kRowSize, {0.0f, kFirstRowY125 - kRowStep125 * static_cast<float>(i)}, {kRowSize.x, 165.0f},
                     {0.0f, kFirstRowY150 - kRowStep150 * static_cast<float>(i)}, {kRowSize.x, 200.0f}});
         kit::InLandscape(line, {kLandscapeRowsX, landscapeRowY(kRowStep, i)}, kRowSize)
-            .LandscapeAt(1.25f, {kLandscapeRowsX, landscapeRowY(kRowStep125, i)}, {kRowSize.x, 165.0f})
+            .LandscapeAt(1.25f, {kLandscapeRowsX, kLandscapeDrop125 + landscapeRowY(kRowStep125, i)}, {kRowSize.x, 165.0f})
             .LandscapeAt(1.5f, {kLandscapeRowsX, landscapeRowY(kLandscapeStep150, i)}, {kRowSize.x, 200.0f});
         Keep(*AddRowText(line, "Caption", -430.0f, 24.0f, 200.0f, row.caption, 44.0f, palette::kText).GetNode().Parent(), kCaption);
         hangar.*row.power = AddRowText(line, "Level", -220.0f, 24.0f, 210.0f, "LEVEL 1", 40.0f, palette::kGold);

@@ -734,12 +734,24 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
     // Landscape: each part sized for the largest text.
     kit::InLandscape(*page.Find("Picture"), {kMarketPictureX, kMarketPictureY}, {360.0f, 360.0f});
     kit::InLandscape(*page.Find("Name"), {kMarketRightX, 70.0f}, {700.0f, 111.0f});
-    kit::InLandscape(*page.Find("RangeIcon"), {kMarketRightX - 330.0f, -80.0f}, page.Find("RangeIcon")->EnsureRect().sizeDelta);
-    kit::InLandscape(*page.Find("Figures"), {kMarketRightX + 20.0f, -80.0f}, {620.0f, 140.0f});
+    // The figures take one line at the default text size; at the larger ones their box holds the
+    // range on the first line and the speed under it. The range's icon stands just before it.
+    const Vec2 icon = page.Find("RangeIcon")->EnsureRect().sizeDelta;
+    constexpr Vec2 kFiguresAt{kMarketRightX + 20.0f, -80.0f};
+    const auto iconBefore = [&](float width, float lineHeight) {
+        return kFiguresAt + Vec2{-width / 2.0f - icon.x / 2.0f - 6.0f, lineHeight / 2.0f};
+    };
+    kit::InLandscape(*page.Find("RangeIcon"), iconBefore(580.0f, 0.0f), icon)
+        .LandscapeAt(1.25f, iconBefore(450.0f, 60.0f), icon)
+        .LandscapeAt(1.5f, iconBefore(530.0f, 72.0f), icon);
+    kit::InLandscape(*page.Find("Figures"), kFiguresAt, {620.0f, 140.0f})
+        .LandscapeAt(1.25f, kFiguresAt, {450.0f, 140.0f})
+        .LandscapeAt(1.5f, kFiguresAt, {530.0f, 140.0f});
     AddTierDots(page, tier);
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
     engine::ScalesWithText::On(buy.GetNode(), kFixed).PositionAt(1.25f, {0.0f, 11.0f}).PositionAt(1.5f, {0.0f, -22.5f});
-    kit::InLandscape(buy.GetNode(), {kMarketRightX, -340.0f}, {460.0f, 130.0f}, kCentre);
+    // A little left of the column's middle, so the hand beside it keeps inside the window.
+    kit::InLandscape(buy.GetNode(), {kMarketRightX - 30.0f, -340.0f}, {460.0f, 130.0f}, kCentre);
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
     price->minFontSize = kit::kSmallestText;
     kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kNight);

@@ -95,7 +95,7 @@ engine::Node& BuildIntro(engine::Scene& scene) {
     // The studio's picture takes its own size as it shows, so its slot is what turns: on a
     // landscape screen it stands under the game's logo.
     engine::Node& studioSlot = kit::UiNode(intro, "StudioLogoSlot", {0.0f, 220.0f}, {400.0f, 400.0f}, {0.5f, 0.0f});
-    kit::InLandscape(studioSlot, {-440.0f, 150.0f}, {400.0f, 400.0f});
+    kit::InLandscape(studioSlot, {-440.0f, 190.0f}, {400.0f, 400.0f});
     engine::Node& studio = kit::UiNode(studioSlot, "StudioLogo", {0.0f, 0.0f}, {400.0f, 400.0f});
     animation.studioLogo = kit::AddImage(studio, engine::Color::White());
     animation.studioLogo->raycastTarget = false;
