@@ -221,6 +221,8 @@ void TutorialBuilder::BuildBuyHints(TutorialM& tutorial, Node& layer, GamePanel&
     const Control buy{window.Find("Market/Tier-1/Buy")};
     tutorial.TutoHand2 = AddHand(layer, "TutoHand2", buy, Points::Left);
     tutorial.TutoText2 = AddText(layer, "TutoText2", buy, window, kTop, {0.0f, -185.0f}, {820.0f, 96.0f}, "TAP THE PRICE TO BUY IT", kTop);
+    // The landscape window is wide: the text keeps to one line above the page at every text size.
+    kit::InLandscape(*tutorial.TutoText2, {0.0f, 0.0f}, {1300.0f, 96.0f});
 }
 
 // Over the middle of the globe, the control it is about.

@@ -42,10 +42,13 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 // The screen's projection moves the view's middle by the lens shift: NDC spans 2 across.
 Mat4 Camera::ProjectionMatrix() const {
     Mat4 projection = ProjectionMatrix(Aspect());
-    projection[2][0] += 2.0f * lensShift.x;
-    projection[2][1] += 2.0f * lensShift.y;
+    const Vec2 shift = ScreenLensShift();
+    projection[2][0] += 2.0f * shift.x;
+    projection[2][1] += 2.0f * shift.y;
     return projection;
 }
+
+Vec2 Camera::ScreenLensShift() const { return Aspect() > 1.0f ? lensShiftLandscape : lensShift; }
 
 CameraPass Camera::Pass() const {
     const Node& node = GetNode();
@@ -68,7 +71,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec2 screen = RenderWorld::Current().ScreenSize();
-    const Vec2 ndc = point / screen * 2.0f - 1.0f - 2.0f * lensShift;
+    const Vec2 ndc = point / screen * 2.0f - 1.0f - 2.0f * ScreenLensShift();
     const float tanHalf = std::tan(ClampedFieldOfView() * 0.5f * kDeg2Rad);
     const Vec3 local{ndc.x * tanHalf * Aspect(), ndc.y * tanHalf, 1.0f};
     const Node& node = GetNode();

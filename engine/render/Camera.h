@@ -27,8 +27,10 @@ public:
     bool taggedMain = false;                 // Main() chooses among these
     // Where the screen's view has its middle, in fractions of the screen from its middle (x 0.25:
     // a quarter of its width right of it), so that a panel at one side leaves the subject centred
-    // in the rest; a picture's view keeps its middle.
+    // in the rest; a picture's view keeps its middle. The second holds while the screen is wider
+    // than tall.
     Vec2 lensShift{0.0f, 0.0f};
+    Vec2 lensShiftLandscape{0.0f, 0.0f};
 
     // The first enabled camera tagged main, in the order they were enabled; null when none.
     static Camera* Main();
@@ -53,6 +55,7 @@ public:
 
 private:
     float ClampedFieldOfView() const;
+    Vec2 ScreenLensShift() const;
 };
 
 }  // namespace engine

@@ -26,7 +26,8 @@ float LensBesidePanel::ShiftBeside(const Node& panel) {
 void LensBesidePanel::LateUpdate() {
     Camera* camera = GetComponent<Camera>();
     if (!camera) return;
-    camera->lensShift.x = panel ? ShiftBeside(*panel) : 0.0f;
+    // The panel's place decides the shift whichever way round the screen is.
+    camera->lensShift.x = camera->lensShiftLandscape.x = panel ? ShiftBeside(*panel) : 0.0f;
 }
 
 }  // namespace engine

@@ -64,8 +64,8 @@ protected:
 // shrink only while the screen is landscape. A change of text size shows in the next frame.
 TEST_F(SideColumn, TheLandscapeRectFollowsTheTextSizeAndTheScaleTheScreensWayRound) {
     TurnsWithScreen::On(panel, At({1, 0}, {-436, 420}, {1040, 1000}))
-        .AtTextScale(1.25f, At({1, 0}, {-436, 400}, {1040, 950}))
-        .ScaledInLandscape(0.8f);
+        .LandscapeAt(1.25f, At({1, 0}, {-436, 400}, {1040, 950}))
+        .ScaledInLandscape(Vec3(0.8f));
     const struct {
         Vec2 screen;
         int percent;
@@ -85,7 +85,7 @@ TEST_F(SideColumn, TheLandscapeRectFollowsTheTextSizeAndTheScaleTheScreensWayRou
 // Shut, only the top `shownShut` units, drawn at the panel's scale, stand above its open place's
 // foot, held upright or on its side; a turn keeps it shut, and open it is back in its open place.
 TEST_F(SideColumn, AShutDrawerStaysShutThroughTurnsAndShowsItsTopAtTheFoot) {
-    TurnsWithScreen::On(panel, At({1, 0}, {-436, 420}, {1040, 1000})).ScaledInLandscape(0.8f);
+    TurnsWithScreen::On(panel, At({1, 0}, {-436, 420}, {1040, 1000})).ScaledInLandscape(Vec3(0.8f));
     DrawerSlide& drawer = panel.AddComponent<DrawerSlide>();
     drawer.shownShut = 130;
     const auto topAboveFoot = [&](float openFoot) { return UiLayout::WorldRect(panel).max.y - openFoot; };
