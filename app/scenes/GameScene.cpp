@@ -22,6 +22,11 @@
 
 namespace skyroutes {
 
+namespace {
+// The globe at rest spans nearly the screen's height; beside the fleet it keeps a margin round it.
+constexpr float kGlobeFill = 0.9f;
+}  // namespace
+
 void GameScene::Build(engine::Scene& scene) { BuildWithCities(scene, content::WorldCities::All()); }
 
 void GameScene::BuildWithCities(engine::Scene& scene, std::span<const content::City> cities) {
@@ -69,8 +74,12 @@ LevelContainer& GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& gl
     world.earth = globe.earth;
     world.Earths = globe.earths;
     world.cam = globe.camera;
-    // Beside the fleet's column on a landscape screen, the globe keeps to the part it leaves free.
-    globe.camera->AddComponent<engine::LensBesidePanel>().panel = hud.gamePanel->progressPanel;
+    // Beside the fleet's column on a landscape screen, the globe keeps to the part it leaves free,
+    // and below the top shade, whole with a margin.
+    engine::LensBesidePanel& lens = globe.camera->AddComponent<engine::LensBesidePanel>();
+    lens.panel = hud.gamePanel->progressPanel;
+    lens.above = hud.topShade;
+    lens.fill = kGlobeFill;
     world.levelbartext = hud.cityCaption;
     world.MAXLEVEL = maxLevel;
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);

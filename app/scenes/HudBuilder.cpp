@@ -51,6 +51,7 @@ namespace skyroutes {
 using engine::Node;
 using engine::TextAnchor;
 using engine::Vec2;
+using engine::Vec3;
 
 namespace {
 
@@ -252,8 +253,8 @@ namespace {
 
 // Across the whole top, however wide the screen: night behind the HUD's top controls that fades out
 // below them, so white text stays readable over ice and clouds and the globe runs under the HUD
-// without a hard edge. The globe's labels keep off its solid part.
-void BuildTopShade(Node& root) {
+// without a hard edge. The globe's labels keep off its solid part, which it returns.
+Node& BuildTopShade(Node& root) {
     constexpr float kSolidHeight = 340.0f;
     Node& strip = root.CreateChild("TopStrip");
     engine::RectData& band = strip.EnsureRect();
@@ -267,6 +268,17 @@ void BuildTopShade(Node& root) {
     engine::ScalesWithText::On(strip, kFixed)
         .SizeAt(1.25f, band.sizeDelta)
         .SizeAt(1.5f, {0.0f, kSolidAtLargest / GlobePictures::kShadeSolid});
+    // Landscape keeps the top controls on one row: the solid ends just under the city bar's
+    // caption, which only grows with the text, so the globe below it has the most room.
+    constexpr float kLandscapeSolidAtLargest = 372.0f;
+    const auto solidOf = [&band](float height) {
+        engine::RectData rect = band;
+        rect.sizeDelta = {0.0f, height / GlobePictures::kShadeSolid};
+        return rect;
+    };
+    engine::TurnsWithScreen::On(strip, solidOf(kSolidHeight))
+        .LandscapeAt(1.25f, solidOf(kSolidHeight))
+        .LandscapeAt(1.5f, solidOf(kLandscapeSolidAtLargest));
     // The shade picture's solid share of the strip, so it grows with the strip.
     Node& solid = strip.CreateChild("Solid");
     engine::RectData& part = solid.EnsureRect();
@@ -275,6 +287,7 @@ void BuildTopShade(Node& root) {
     part.pivot = {0.5f, 1.0f};
     part.sizeDelta = {0.0f, 0.0f};
     solid.AddComponent<engine::AnchorKeepOut>();
+    return solid;
 }
 
 }  // namespace
@@ -283,7 +296,7 @@ void BuildTopShade(Node& root) {
 // its caption below them; all on the top shade.
 void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& root = panel.GetNode();
-    BuildTopShade(root);
+    nodes.topShade = BuildTopShade(root);
     Node& coins = kit::AddMoneyBox(root, "CoinPanel").box;
     coins.Find("Coin")->AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
     panel.coinPanelRect = coins;

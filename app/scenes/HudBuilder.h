@@ -29,6 +29,7 @@ struct HudNodes {
     engine::Ref<PlaneMarket> market;
     engine::Ref<SettingsPanel> settings;         // on the gear; its window is built over the game panel
     engine::Ref<engine::Button> statisticsButton;  // on the HUD, under every window
+    engine::Ref<engine::Node> topShade;          // the top shade's solid part, which the globe keeps below in landscape
 };
 
 struct HudBuilder {

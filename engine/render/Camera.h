@@ -31,6 +31,9 @@ public:
     // than tall.
     Vec2 lensShift{0.0f, 0.0f};
     Vec2 lensShiftLandscape{0.0f, 0.0f};
+    // How large the screen's view draws about its middle while the screen is wider than tall (0.5:
+    // half as large, so the whole subject fits beside a panel); the field of view stays the player's.
+    float pictureScaleLandscape = 1.0f;
 
     // The first enabled camera tagged main, in the order they were enabled; null when none.
     static Camera* Main();
@@ -56,6 +59,7 @@ public:
 private:
     float ClampedFieldOfView() const;
     Vec2 ScreenLensShift() const;
+    float ScreenPictureScale() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/LensBesidePanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
@@ -23,11 +26,25 @@ float LensBesidePanel::ShiftBeside(const Node& panel) {
     return (freeMiddle - middle) / width;
 }
 
+LensBesidePanel::Fit LensBesidePanel::FitBelow(const Node& bar, float freeWidth) const {
+    const Canvas* canvas = Canvas::RootOf(bar);
+    const float height = Screen::Height();
+    if (!canvas || !(height > 0.0f && canvas->ScaleFactor() > 0.0f)) return {};
+    const float below = Clamp(UiLayout::WorldRect(bar).min.y * canvas->ScaleFactor(), 0.0f, height);
+    const float scale = fill * std::min(below, freeWidth) / height;
+    if (!(scale > 0.0f)) return {};
+    return {(below - height) * 0.5f / height, scale};
+}
+
 void LensBesidePanel::LateUpdate() {
     Camera* camera = GetComponent<Camera>();
     if (!camera) return;
     // The panel's place decides the shift whichever way round the screen is.
-    camera->lensShift.x = camera->lensShiftLandscape.x = panel ? ShiftBeside(*panel) : 0.0f;
+    const float across = panel ? ShiftBeside(*panel) : 0.0f;
+    camera->lensShift.x = camera->lensShiftLandscape.x = across;
+    const Fit fit = above ? FitBelow(*above, Screen::Width() * (1.0f - 2.0f * std::abs(across))) : Fit{};
+    camera->lensShiftLandscape.y = fit.shift;
+    camera->pictureScaleLandscape = fit.scale;
 }
 
 }  // namespace engine
