@@ -315,14 +315,14 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
         .PositionAt(1.25f, {-152.0f, -50.0f}).PositionAt(1.5f, {-30.0f, -165.0f});
     restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
     // Landscape has the room for the level, the restart button and the gear on one row at every
-    // text size; each grows leftward from its top right corner, as upright.
+    // text size; each grows leftward from its top right corner, as upright, a gap clear of the next.
     const auto corner = [](Vec2 position, Vec2 size) { return Placed(kTopRight, position, size, kTopRight); };
     engine::TurnsWithScreen::On(level, corner({-380.0f, -50.0f}, {200.0f, 100.0f}))
-        .LandscapeAt(1.25f, corner({-385.0f, -50.0f}, {195.0f, 100.0f}))
-        .LandscapeAt(1.5f, corner({-460.0f, -50.0f}, {240.0f, 100.0f}));
+        .LandscapeAt(1.25f, corner({-428.0f, -50.0f}, {195.0f, 100.0f}))
+        .LandscapeAt(1.5f, corner({-495.0f, -50.0f}, {240.0f, 100.0f}));
     engine::TurnsWithScreen::On(restart, corner({-170.0f, -50.0f}, {190.0f, 100.0f}))
-        .LandscapeAt(1.25f, corner({-152.0f, -50.0f}, {228.0f, 125.0f}))
-        .LandscapeAt(1.5f, corner({-160.0f, -50.0f}, {285.0f, 125.0f}));
+        .LandscapeAt(1.25f, corner({-180.0f, -50.0f}, {228.0f, 125.0f}))
+        .LandscapeAt(1.5f, corner({-180.0f, -50.0f}, {285.0f, 125.0f}));
     panel.restartButtonRect = restart;
     nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
     // Under the money, clear of the city bar's caption; the statistics screen binds it.

@@ -144,11 +144,12 @@ void InLandscape(Node& hint, Vec2 anchor, Vec2 offset, Vec2 pivot) {
 }
 
 // A text on a plate standing on `panel`'s top edge, `lift` units higher; on a landscape screen,
-// where the panel is a column at the right, beside the column's top, under the top bar.
+// where the panel is a column at the right, at the column's foot, its right edge at the column's:
+// under the hands at the first card and off the globe beside it.
 Node& AddTextOver(Node& layer, const char* name, const Control& control, Node& panel, float lift, const char* text) {
-    constexpr Vec2 kBesideColumn{-20.0f, -300.0f};  // clear of the first cities' names
+    constexpr Vec2 kInColumnFoot{-12.0f, 12.0f};
     Node& hint = AddText(layer, name, control, panel, kTop, {0.0f, kOverPanel + lift}, kPlate, text, kBottom);
-    InLandscape(hint, {0.0f, 1.0f}, kBesideColumn, {1.0f, 1.0f});
+    InLandscape(hint, {1.0f, 0.0f}, kInColumnFoot, {1.0f, 0.0f});
     return hint;
 }
 
