@@ -318,10 +318,10 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     // text size; each grows leftward from its top right corner, as upright, a gap clear of the next.
     const auto corner = [](Vec2 position, Vec2 size) { return Placed(kTopRight, position, size, kTopRight); };
     engine::TurnsWithScreen::On(level, corner({-380.0f, -50.0f}, {200.0f, 100.0f}))
-        .LandscapeAt(1.25f, corner({-428.0f, -50.0f}, {195.0f, 100.0f}))
+        .LandscapeAt(1.25f, corner({-418.0f, -50.0f}, {195.0f, 100.0f}))
         .LandscapeAt(1.5f, corner({-495.0f, -50.0f}, {240.0f, 100.0f}));
     engine::TurnsWithScreen::On(restart, corner({-170.0f, -50.0f}, {190.0f, 100.0f}))
-        .LandscapeAt(1.25f, corner({-180.0f, -50.0f}, {228.0f, 125.0f}))
+        .LandscapeAt(1.25f, corner({-170.0f, -50.0f}, {228.0f, 125.0f}))
         .LandscapeAt(1.5f, corner({-180.0f, -50.0f}, {285.0f, 125.0f}));
     panel.restartButtonRect = restart;
     nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));

@@ -218,16 +218,22 @@ TEST_F(LandscapeScene, ARayThroughTheGlobesDrawnMiddlePassesThroughItsCentre) {
     EXPECT_LT(glm::distance(along, centre), 1e-3f);
 }
 
+// How far from its middle anything of `node`'s meshes reaches, in world units.
+float Reach(Node& node) {
+    float reach = 0.0f;
+    for (Node* part : Subtree(node))
+        if (const auto* mesh = part->GetComponent<engine::MeshRenderer>())
+            if (mesh->mesh)
+                reach = std::max(reach, glm::distance(node.Position(), part->Position()) + glm::length(mesh->mesh->GetBounds().center) +
+                                          glm::length(mesh->mesh->GetBounds().extents));
+    return reach;
+}
+
 // The sun, with its rays, lies wholly outside the globe's outline as the camera first sees it, so
 // the globe never cuts it into a disc that passes for a stray coin.
 TEST_F(LandscapeScene, TheSunStandsClearOfTheGlobesOutlineAsTheCameraFirstSeesIt) {
     Node& sun = Find("Sky/Sun");
-    float reach = 0.0f;
-    for (Node* node : Subtree(sun))
-        if (const auto* mesh = node->GetComponent<engine::MeshRenderer>())
-            if (mesh->mesh)
-                reach = std::max(reach, glm::distance(sun.Position(), node->Position()) + glm::length(mesh->mesh->GetBounds().center) +
-                                          glm::length(mesh->mesh->GetBounds().extents));
+    const float reach = Reach(sun);
     const Vec3 eye = engine::Camera::Main()->GetNode().Position();
     const Vec3 centre = Find("Globe").Position();
     const float globeRadius = content::WorldCities::kGlobeRadius;
@@ -261,5 +267,62 @@ TEST_F(LandscapeScene, AShutFleetStaysShutThroughATurnAndAnOpenOneOpen) {
     Turn(kLandscape);
     EXPECT_NEAR(shownAboveFoot(), open, 0.5f);
 }
+
+// The screen rect, in pixels, the camera draws a sphere in: its outline sampled all round.
+engine::UiRect DrawnOutline(Vec3 centre, float radius) {
+    const Vec3 eye = engine::Camera::Main()->GetNode().Position();
+    const float distance = glm::distance(eye, centre);
+    const Vec3 toEye = glm::normalize(eye - centre);
+    const Vec3 across = glm::normalize(glm::cross(toEye, std::abs(toEye.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
+    const Vec3 up = glm::cross(toEye, across);
+    // The outline is the circle where the lines from the eye touch the sphere.
+    const Vec3 middle = centre + toEye * (radius * radius / distance);
+    const float ring = radius * std::sqrt(1.0f - radius * radius / (distance * distance));
+    engine::UiRect drawn{OnScreen(middle), OnScreen(middle)};
+    constexpr int kSamples = 72;
+    for (int i = 0; i < kSamples; ++i) {
+        const float angle = 2.0f * engine::kPi * static_cast<float>(i) / kSamples;
+        const Vec2 at = OnScreen(middle + ring * (std::cos(angle) * across + std::sin(angle) * up));
+        drawn.min = glm::min(drawn.min, at);
+        drawn.max = glm::max(drawn.max, at);
+    }
+    return drawn;
+}
+
+// Pixels of a canvas rect, from the screen's bottom-left corner.
+engine::UiRect Pixels(const engine::UiRect& rect, float scale) { return {rect.min * scale, rect.max * scale}; }
+
+class LandscapeGlobe : public LandscapeHud {};
+
+// The globe at rest shows whole, with a margin, in the part of the screen below the top bar, its
+// shade's solid band and the city bar's caption, left of the fleet's column, at every text size.
+TEST_P(LandscapeGlobe, TheGlobeShowsWholeBelowTheTopBarAndBesideTheFleet) {
+    const float scale = Find("Canvas").GetComponent<engine::Canvas>()->ScaleFactor();
+    const engine::UiRect globe = DrawnOutline(Find("Globe").Position(), content::WorldCities::kGlobeRadius);
+    const float margin = 0.02f * kLandscape.y;
+    float below = kLandscape.y;
+    for (const char* part : kTopBar) below = std::min(below, Pixels(Rect(part), scale).min.y);
+    for (const char* part : {"Canvas/GamePanel/TopStrip/Solid", "Canvas/GamePanel/LevelBar/Caption"})
+        below = std::min(below, Pixels(Rect(part), scale).min.y);
+    const engine::UiRect free{{margin, margin}, {Pixels(Rect("Canvas/GamePanel/Fleet"), scale).min.x - margin, below - margin}};
+    EXPECT_TRUE(Inside(globe, free)) << Span(globe) << " in " << Span(free);
+    EXPECT_GE(globe.Height(), 0.5f * kLandscape.y) << "still the screen's subject";
+}
+
+// The sun, rays and all, is drawn whole or not at all, never an edge of it peeking in at the
+// screen's border, held upright or on its side.
+TEST_P(LandscapeGlobe, TheSunIsDrawnWholeOrNotAtAll) {
+    Node& sun = Find("Sky/Sun");
+    const float reach = Reach(sun);
+    for (const Vec2 screen : {kLandscape, kPhone}) {
+        Turn(screen);
+        app.Step(0.01f);
+        const engine::UiRect drawn = DrawnOutline(sun.Position(), reach);
+        const engine::UiRect whole{{0.0f, 0.0f}, screen};
+        EXPECT_TRUE(Inside(drawn, whole) || !Overlap(drawn, whole)) << screen.x << "x" << screen.y << ": " << Span(drawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LandscapeGlobe, ::testing::Values(100, 125, 150));
 
 }  // namespace

@@ -125,5 +125,40 @@ TEST_F(SideColumn, TheViewCentresInThePartOfTheScreenAColumnLeavesFree) {
     }
 }
 
+// Under a bar across the top as well, a landscape view's middle sits in the middle of the part
+// left free below the bar and beside the column, and a square the screen's height across draws at
+// `fill` of that part's height, its edges' rays running back to the same points; upright, the bar
+// changes nothing.
+TEST_F(SideColumn, UnderABarTheLandscapeViewDrawsSmallerInThePartLeftFree) {
+    TurnsWithScreen::On(panel, At({1, 0}, {-436, 420}, {832, 800}));
+    Node& bar = canvasNode.CreateChild("bar");
+    bar.EnsureRect() = At({0.5f, 1}, {0, -150}, {1920, 300});
+    Node& eye = app.Scenes().ActiveScene().CreateNode("Eye");
+    Camera& camera = eye.AddComponent<Camera>();
+    LensBesidePanel& lens = eye.AddComponent<LensBesidePanel>();
+    lens.panel = panel;
+    lens.above = bar;
+    lens.fill = 0.9f;
+    const float tanHalf = std::tan(camera.fieldOfView * 0.5f * kDeg2Rad);
+    const Vec3 ahead = eye.Position() + Vec3(0, 0, 10);
+    const Vec3 overhead = eye.Position() + Vec3(0, 10 * tanHalf, 10);  // at the top edge, unscaled
+    for (const Vec2 screen : {kTall, Vec2(1280, 720), kWide, kTall}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        Turn(screen);
+        const float scale = canvasNode.GetComponent<Canvas>()->ScaleFactor();
+        const float below = Screen::Landscape() ? UiLayout::WorldRect(bar).min.y * scale : screen.y;
+        const float fill = Screen::Landscape() ? 0.9f * below / screen.y : 1.0f;
+        const Vec3 middle = camera.WorldToScreenPoint(ahead);
+        EXPECT_NEAR(middle.y, below * 0.5f, 0.05f);
+        const Vec3 top = camera.WorldToScreenPoint(overhead);
+        EXPECT_NEAR(top.y - middle.y, fill * screen.y * 0.5f, 0.05f);
+        for (const Vec3 point : {ahead, overhead}) {
+            const Vec3 drawn = camera.WorldToScreenPoint(point);
+            const Ray ray = camera.ScreenPointToRay({drawn.x, drawn.y});
+            EXPECT_NEAR(glm::dot(ray.direction, Normalize(point - eye.Position())), 1.0f, 1e-5f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
