@@ -323,6 +323,21 @@ TEST_P(LandscapeGlobe, TheSunIsDrawnWholeOrNotAtAll) {
     }
 }
 
+// The fleet's tutorial texts stand in the fleet's column, clear of the globe and of the flight
+// they speak of.
+TEST_P(LandscapeGlobe, TheFleetsTutorialTextsKeepOffTheGlobe) {
+    const float scale = Find("Canvas").GetComponent<engine::Canvas>()->ScaleFactor();
+    const engine::UiRect globe = DrawnOutline(Find("Globe").Position(), content::WorldCities::kGlobeRadius);
+    for (const char* name : {"TutoText1", "TutoText3", "TutoText4", "TutoText5"}) {
+        const std::string path = std::string("Canvas/Tutorial/") + name;
+        Find(path).SetActive(true);
+        app.Step(0.01f);
+        const engine::UiRect plate = Pixels(Rect(path), scale);
+        EXPECT_FALSE(Overlap(plate, globe)) << name << " " << Span(plate) << " / " << Span(globe);
+        EXPECT_TRUE(Inside(plate, Pixels(ScreenRect(), scale))) << name << " " << Span(plate);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TextSizes, LandscapeGlobe, ::testing::Values(100, 125, 150));
 
 }  // namespace
