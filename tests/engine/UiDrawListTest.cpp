@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/render/FadeTexture.h"
 #include "engine/render/FontFamily.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/TextureLibrary.h"
@@ -92,6 +93,7 @@ TEST_F(UiDrawListTest, SpriteNamesTurnIntoTheShapesTheyStandFor) {
         {kRoundedSprite, std::vector<std::string>(18, kCircleSprite)},  // border and fill
         {kCircleSprite, {kCircleSprite, kCircleSprite}},
         {"badge", {"badge"}},
+        {FadeTexture::kOpaqueTop, {FadeTexture::kOpaqueTop}},  // built in, drawn before anything found it
         {"no such picture", {"", ""}},
     };
     for (const Case& c : cases) {
