@@ -572,7 +572,7 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     engine::TurnsWithScreen::On(fleet, columnOf(kColumnSize))
         .LandscapeAt(1.25f, columnOf(kColumnSize))
         .LandscapeAt(1.5f, columnOf(kColumnSize - Vec2(0.0f, 40.0f)))
-        .ScaledInLandscape(Vec3(kColumnScale));
+        .ScaledInLandscape(engine::Vec3(kColumnScale));
     static_assert(kFleetOpenY - (640.0f - kFleetShownShut) == kFleetClosedY, "shut, the header shows above the foot");
     kit::AddPanelLook(fleet);
     fleet.AddComponent<engine::AnchorKeepOut>();  // no label of the globe drawn cut by its edge
