@@ -8,6 +8,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/SoundBuilder.h"
 #include "app/scenes/TutorialBuilder.h"
+#include "engine/render/LensBesidePanel.h"
 #include "engine/ui/Canvas.h"
 #include "game/flights/HalfFlights.h"
 #include "game/flights/LandingNotices.h"
@@ -20,6 +21,11 @@
 #include "game/world/LevelContainer.h"
 
 namespace skyroutes {
+
+namespace {
+// The globe at rest spans nearly the screen's height; beside the fleet it keeps a margin round it.
+constexpr float kGlobeFill = 0.9f;
+}  // namespace
 
 void GameScene::Build(engine::Scene& scene) { BuildWithCities(scene, content::WorldCities::All()); }
 
@@ -49,7 +55,8 @@ HudNodes GameScene::BuildHud(engine::Scene& scene) {
     scene.CreateNode("LevelManager").AddComponent<LevelManager>();
 
     engine::Node& canvas = scene.CreateNode("Canvas");
-    canvas.AddComponent<engine::Canvas>();
+    // A landscape screen gets the reference on its side, so the HUD keeps a phone's size there.
+    canvas.AddComponent<engine::Canvas>().referenceTurnsWithScreen = true;
     HudNodes hud = HudBuilder::Build(canvas);
     SaveWarningBuilder::Build(canvas);
     ui.gamePanel = hud.gamePanel;
@@ -67,6 +74,12 @@ LevelContainer& GameScene::BuildWorld(engine::Scene& scene, const GlobeNodes& gl
     world.earth = globe.earth;
     world.Earths = globe.earths;
     world.cam = globe.camera;
+    // Beside the fleet's column on a landscape screen, the globe keeps to the part it leaves free,
+    // and below the top shade, whole with a margin.
+    engine::LensBesidePanel& lens = globe.camera->AddComponent<engine::LensBesidePanel>();
+    lens.panel = hud.gamePanel->progressPanel;
+    lens.above = hud.topShade;
+    lens.fill = kGlobeFill;
     world.levelbartext = hud.cityCaption;
     world.MAXLEVEL = maxLevel;
     kit::Bind(*hud.cityContinue, "LevelContainer.BackToCity", world, &LevelContainer::BackToCity);

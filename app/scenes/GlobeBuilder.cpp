@@ -1,6 +1,7 @@
 // GlobeBuilder: every place and size here is in world units; the globe sits at the origin.
 #include "app/scenes/GlobeBuilder.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,15 @@ constexpr int kSphereSegments = 96;
 constexpr float kSkyDistance = 40.0f;
 constexpr int kSpinnerRings = 8;
 constexpr int kSpinnerSegments = 16;
-constexpr float kSunRadius = 2.0f;
+// The sun stands clear of the globe's outline as the camera first sees it (the globe fills some 25
+// degrees about the view's middle, the sun with its rays about 3 more), so the globe never cuts it
+// into a flat gold disc that reads as a coin left on the screen.
+constexpr Vec3 kSunDirection{-0.5f, 0.67f, 1.0f};
+constexpr float kSunRadius = 1.5f;
+constexpr int kSunRays = 10;
+constexpr float kSunRayRadius = 0.32f;  // at its base
+constexpr float kSunRayLength = 1.5f;
+constexpr float kSunRayGap = 0.3f;      // between the core and a ray's base
 constexpr float kStarRadius = 0.12f;  // a few pixels across: a point of light, not a shape
 
 // The pin: a gold head on a dark needle standing on the ground, its head framed by a dark shell.
@@ -143,7 +152,9 @@ Node& BuildPin(Node& airport, Node& icon, const PinParts& parts) {
 // (where the airport shows and hides it) and still draw with the UI.
 Node& AddOverlayCanvas(Node& airport, const char* name, int sortOrder) {
     Node& node = airport.CreateChild(name);
-    node.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    engine::Canvas& canvas = node.AddComponent<engine::Canvas>();
+    canvas.sortOrder = sortOrder;
+    canvas.referenceTurnsWithScreen = true;  // names and badges keep a phone's size on a landscape screen, as the HUD does
     return node;
 }
 
@@ -316,6 +327,24 @@ Node& BuildSpinner(Node& sky, const char* name, Vec3 direction, float radius, en
     return node;
 }
 
+// A pale core ringed by rays in its own plane, which faces the globe's side of the sky, so its
+// spin shows as the rays turn.
+void BuildSun(Node& sky) {
+    Node& sun = BuildSpinner(sky, "Sun", kSunDirection, kSunRadius, palette::kSunCore);
+    sun.AddComponent<RotatorSun>();
+    const std::shared_ptr<engine::Mesh> ray = engine::MeshBuilder::Cone(kSunRayRadius, kSunRayLength, 8);
+    const std::shared_ptr<engine::Material> warm = Unlit("Sun-ray", palette::kSunRays);
+    const float reach = kSunRadius + kSunRayGap + kSunRayLength * 0.5f;
+    for (int i = 0; i < kSunRays; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(kSunRays);
+        const float radians = glm::radians(degrees);
+        Node& node = sun.CreateChild("Ray");
+        node.SetLocalPosition({std::cos(radians) * reach, std::sin(radians) * reach, 0.0f});
+        node.SetLocalRotation(engine::AngleAxis(degrees - 90.0f, engine::kForward));  // its point outward
+        AddMesh(node, ray, warm);
+    }
+}
+
 }  // namespace
 
 GlobeNodes GlobeBuilder::Build(engine::Scene& scene, std::span<const content::City> cities) {
@@ -382,7 +411,7 @@ void GlobeBuilder::BuildSky(engine::Scene& scene) {
     sun.cullingMask = layers::kWorldMask;
 
     Node& sky = scene.CreateNode("Sky");
-    BuildSpinner(sky, "Sun", {-0.2f, 0.45f, 1.0f}, kSunRadius, palette::kGold).AddComponent<RotatorSun>();
+    BuildSun(sky);
     const struct {
         const char* name;
         Vec3 direction;

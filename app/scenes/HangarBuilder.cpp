@@ -2,7 +2,8 @@
 //
 // Every plane is shown as long as the room's reference length, its parts in its tier's shapes from
 // PlaneMeshes. The camera keeps the turns the hangar gives it and is placed so that what it looks
-// at sits in the upper half of the screen, above the rows of parts, in portrait and landscape.
+// at sits in the upper half of the screen, above the rows of parts; on a landscape screen its lens
+// shifts it into the left half, beside the rows, which stand on the right.
 #include "app/scenes/HangarBuilder.h"
 
 #include <cmath>
@@ -53,6 +54,11 @@ constexpr float kTowardPart = 0.4f;  // of the way from the plane's middle to th
 // screen's height: the middle of the space between the rows of parts and the plane's name.
 constexpr float kSubjectRaise = 0.24f;
 constexpr int kStaffFigures = 9;
+// Landscape: the middle of the left column (the plane, its name and the arrows), in canvas units,
+// and the camera's subject shown there (in fractions of the screen), a little under its middle.
+constexpr float kLandscapeLeftX = -510.0f;
+constexpr engine::Vec2 kLandscapeLens{kLandscapeLeftX / 1920.0f, (-kSubjectRaise - 0.06f) / 2.0f};
+constexpr float kLandscapeRowsX = 440.0f;  // the middle of the rows on the right
 
 std::shared_ptr<engine::Material> Paint(const std::string& name, Color color,
                                         engine::MaterialKind kind = engine::MaterialKind::Lit) {
@@ -240,6 +246,7 @@ void HangarBuilder::BuildCamera(HangarManager& hangar, Node& room) {
     camera.fieldOfView = kFieldOfView;
     camera.backgroundColor = palette::kNight;
     camera.cullingMask = layers::kHangarMask;
+    camera.lensShiftLandscape = kLandscapeLens;
     // The celebration bursts where the camera's subject shows: small gold confetti drifting down.
     // Gold only: white sparks fading on the night read as grey spots left on the stage.
     const float rise = kSubjectRaise * kPartDistance * std::tan(0.5f * kFieldOfView * engine::kDeg2Rad);
@@ -360,17 +367,25 @@ void HangarBuilder::BuildPanel(HangarManager& hangar, Node& canvas, GamePanel& p
     hangar.PlaneText = AddLabel(ui, "PlaneCount", {160.0f, 575.0f}, {300.0f, 60.0f}, "1/1", 40.0f);
     hangar.PlaneText->color = palette::kMuted;
     hangar.PlaneText->alignment = engine::TextAnchor::MiddleLeft;
+    kit::InLandscape(*ui.Find("Title"), {kLandscapeLeftX, 335.0f}, {500.0f, 90.0f});
+    kit::InLandscape(*ui.Find("PlaneName"), {kLandscapeLeftX, 245.0f}, {600.0f, 80.0f});
+    kit::InLandscape(*ui.Find("PlaneTier"), {kLandscapeLeftX - 160.0f, 170.0f}, {300.0f, 60.0f});
+    kit::InLandscape(*ui.Find("PlaneCount"), {kLandscapeLeftX + 160.0f, 170.0f}, {300.0f, 60.0f});
     engine::Button& left = AddButton(ui, "Left", {-440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "HangarManager.LeftArrow", hangar, &HangarManager::LeftArrow);
+    kit::InLandscape(left.GetNode(), {kLandscapeLeftX - 370.0f, -40.0f}, {120.0f, 120.0f});
     engine::Button& right = AddButton(ui, "Right", {440.0f, 300.0f}, {120.0f, 120.0f}, "");
     kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
     kit::Bind(right, "HangarManager.RightArrow", hangar, &HangarManager::RightArrow);
+    kit::InLandscape(right.GetNode(), {kLandscapeLeftX + 370.0f, -40.0f}, {120.0f, 120.0f});
     // With one plane there is nowhere for the arrows to go.
     engine::ShownWhile& arrows = ui.AddComponent<engine::ShownWhile>();
     arrows.condition = [ref = Ref<HangarManager>(hangar)] { return ref && ref->totalPlane > 1; };
     arrows.shown = {left.GetNode(), right.GetNode()};
     engine::Button& back = AddButton(ui, "Close", {420.0f, 820.0f}, {160.0f, 90.0f}, "BACK");
+    // Landscape: under the plane, the rows taking the whole height on the right.
+    kit::InLandscape(back.GetNode(), {kLandscapeLeftX, -455.0f}, {240.0f, 100.0f}, kit::anchor::kCentre);
     kit::Bind(back, "HangarManager.CloseHangar", hangar, &HangarManager::CloseHangar);
     kit::Bind(back, "GamePanel.UpgradePanelExit", panel, &GamePanel::UpgradePanelExit);
     panel.worldbutton = back.GetNode();
@@ -442,6 +457,19 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
     Keep(sheet, {sheet.Rect()->anchoredPosition, sheet.Rect()->sizeDelta,
                  {0.0f, kFirstRowY125 - 2.0f * kRowStep125}, {sheet.Rect()->sizeDelta.x, 4.0f * kRowStep125 + 165.0f + 2.0f * kit::kPanelPadding},
                  {0.0f, kFirstRowY150 - 2.0f * kRowStep150}, {sheet.Rect()->sizeDelta.x, 4.0f * kRowStep150 + 200.0f + 2.0f * kit::kPanelPadding}});
+    // Landscape: on the right, the rows closer together and the sheet's padding thinner at the
+    // largest text size, so all five fit the screen's height.
+    // At 125 % the sheet stands on the screen's foot, so the tutorial's hand has room above the
+    // first row's price.
+    constexpr float kLandscapeStep150 = 204.0f;
+    constexpr float kLandscapePadding150 = 16.0f;
+    constexpr float kLandscapeSheet125 = 4.0f * kRowStep125 + 165.0f + 2.0f * kit::kPanelPadding;
+    constexpr float kLandscapeDrop125 = -540.0f + 16.0f + kLandscapeSheet125 / 2.0f;
+    const auto landscapeRowY = [](float step, int row) { return (2.0f - static_cast<float>(row)) * step; };
+    kit::InLandscape(sheet, {kLandscapeRowsX, 0.0f}, sheet.Rect()->sizeDelta)
+        .LandscapeAt(1.25f, {kLandscapeRowsX, kLandscapeDrop125}, {sheet.Rect()->sizeDelta.x, kLandscapeSheet125})
+        .LandscapeAt(1.5f, {kLandscapeRowsX, 0.0f},
+                     {kRowSize.x + 2.0f * kLandscapePadding150, 4.0f * kLandscapeStep150 + 200.0f + 2.0f * kLandscapePadding150});
     float y = kFirstRowY;
     int i = 0;
     for (const Row& row : rows) {
@@ -449,6 +477,9 @@ void HangarBuilder::BuildRows(HangarManager& hangar, Node& ui, GamePanel& panel)
         kit::AddImage(line, palette::kPanel);
         Keep(line, {{0.0f, y}, kRowSize, {0.0f, kFirstRowY125 - kRowStep125 * static_cast<float>(i)}, {kRowSize.x, 165.0f},
                     {0.0f, kFirstRowY150 - kRowStep150 * static_cast<float>(i)}, {kRowSize.x, 200.0f}});
+        kit::InLandscape(line, {kLandscapeRowsX, landscapeRowY(kRowStep, i)}, kRowSize)
+            .LandscapeAt(1.25f, {kLandscapeRowsX, kLandscapeDrop125 + landscapeRowY(kRowStep125, i)}, {kRowSize.x, 165.0f})
+            .LandscapeAt(1.5f, {kLandscapeRowsX, landscapeRowY(kLandscapeStep150, i)}, {kRowSize.x, 200.0f});
         Keep(*AddRowText(line, "Caption", -430.0f, 24.0f, 200.0f, row.caption, 44.0f, palette::kText).GetNode().Parent(), kCaption);
         hangar.*row.power = AddRowText(line, "Level", -220.0f, 24.0f, 210.0f, "LEVEL 1", 40.0f, palette::kGold);
         Keep(*(hangar.*row.power)->GetNode().Parent(), kLevel);

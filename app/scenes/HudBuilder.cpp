@@ -1,5 +1,7 @@
 // HudBuilder: positions and sizes in units of the 1080x1920 reference canvas; no text is smaller
-// than 36 units, so a 540x960 phone still shows it at 18 pixels.
+// than 36 units, so a 540x960 phone still shows it at 18 pixels. On a landscape screen the canvas
+// is 1920x1080 and the windows take their landscape rects (kit::InLandscape): wider and shorter,
+// in two columns where they are tall, holding their texts at every text size.
 #include "app/scenes/HudBuilder.h"
 
 #include "app/scenes/IconKit.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawerSlide.h"
 #include "engine/ui/ListWindowFitter.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/ProgressBar.h"
@@ -25,6 +28,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShownWhile.h"
 #include "engine/ui/TextWidthFitter.h"
+#include "engine/ui/TurnsWithScreen.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/economy/NewestCardReveal.h"
@@ -47,6 +51,7 @@ namespace skyroutes {
 using engine::Node;
 using engine::TextAnchor;
 using engine::Vec2;
+using engine::Vec3;
 
 namespace {
 
@@ -63,6 +68,30 @@ constexpr float kCloseHeight = 110.0f;
 constexpr float kGap = 20.0f;  // between a window's parts
 constexpr auto kFixed = engine::ScalesWithText::Axes::Neither;  // a box laid out anew at chosen text sizes
 constexpr auto kWider = engine::ScalesWithText::Axes::Width;    // a window's bottom button keeps to its padding
+constexpr float kLargerTextScales[] = {1.25f, 1.5f};  // the text sizes the player can choose beyond the first
+
+// A rect `offset` from its parent's point `anchor`, its own point `pivot` there.
+engine::RectData Placed(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot = kCentre) {
+    engine::RectData rect;
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = offset;
+    rect.sizeDelta = size;
+    rect.pivot = pivot;
+    return rect;
+}
+
+// A rect over its whole parent but for `inset` (x at each side, y shared between top and
+// bottom), its middle moved by `offset`.
+engine::RectData Filling(Vec2 inset, Vec2 offset) {
+    engine::RectData rect;
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = -inset;
+    rect.anchoredPosition = offset;
+    return rect;
+}
+// A landscape window's middle: a little low, leaving the top bar's money in sight over it.
+constexpr float kLandscapeWindowY = -60.0f;
 
 // A round HUD button with its icon: ringed in the line colour so it reads over the sky as on the bar.
 engine::Icon& AddRoundButtonLook(Node& button, icon::Glyph glyph) {
@@ -97,6 +126,20 @@ Node& AddWindow(Node& parent, const char* name, Vec2 offset, Vec2 size, const ch
                              {size.x - 2.0f * kit::kPanelPadding, kTitleHeight}, kTop),
                  title, 64.0f, TextAnchor::MiddleCenter, palette::kGold);
     return window;
+}
+
+// A window's rect while the screen is landscape: its title spans it as in portrait.
+void WindowInLandscape(Node& window, Vec2 size, float y = kLandscapeWindowY) {
+    kit::InLandscape(window, {0.0f, y}, size);
+    Node& title = *window.Find("Title");
+    kit::InLandscape(title, title.EnsureRect().anchoredPosition, {size.x - 2.0f * kit::kPanelPadding, kTitleHeight});
+}
+
+// A list's width (and its viewport's height) while the screen is landscape.
+void ListInLandscape(Node& content, float width, float height) {
+    Node& viewport = *content.Parent();
+    kit::InLandscape(viewport, viewport.EnsureRect().anchoredPosition, {width, height});
+    kit::InLandscape(content, content.EnsureRect().anchoredPosition, {width, content.EnsureRect().sizeDelta.y});
 }
 
 // A scrolling list of `size` at `offset` in `panel`: rows stack from the top of the node it returns,
@@ -210,8 +253,8 @@ namespace {
 
 // Across the whole top, however wide the screen: night behind the HUD's top controls that fades out
 // below them, so white text stays readable over ice and clouds and the globe runs under the HUD
-// without a hard edge. The globe's labels keep off its solid part.
-void BuildTopShade(Node& root) {
+// without a hard edge. The globe's labels keep off its solid part, which it returns.
+Node& BuildTopShade(Node& root) {
     constexpr float kSolidHeight = 340.0f;
     Node& strip = root.CreateChild("TopStrip");
     engine::RectData& band = strip.EnsureRect();
@@ -225,6 +268,17 @@ void BuildTopShade(Node& root) {
     engine::ScalesWithText::On(strip, kFixed)
         .SizeAt(1.25f, band.sizeDelta)
         .SizeAt(1.5f, {0.0f, kSolidAtLargest / GlobePictures::kShadeSolid});
+    // Landscape keeps the top controls on one row: the solid ends just under the city bar's
+    // caption, which only grows with the text, so the globe below it has the most room.
+    constexpr float kLandscapeSolidAtLargest = 372.0f;
+    const auto solidOf = [&band](float height) {
+        engine::RectData rect = band;
+        rect.sizeDelta = {0.0f, height / GlobePictures::kShadeSolid};
+        return rect;
+    };
+    engine::TurnsWithScreen::On(strip, solidOf(kSolidHeight))
+        .LandscapeAt(1.25f, solidOf(kSolidHeight))
+        .LandscapeAt(1.5f, solidOf(kLandscapeSolidAtLargest));
     // The shade picture's solid share of the strip, so it grows with the strip.
     Node& solid = strip.CreateChild("Solid");
     engine::RectData& part = solid.EnsureRect();
@@ -233,6 +287,7 @@ void BuildTopShade(Node& root) {
     part.pivot = {0.5f, 1.0f};
     part.sizeDelta = {0.0f, 0.0f};
     solid.AddComponent<engine::AnchorKeepOut>();
+    return solid;
 }
 
 }  // namespace
@@ -241,7 +296,7 @@ void BuildTopShade(Node& root) {
 // its caption below them; all on the top shade.
 void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
     Node& root = panel.GetNode();
-    BuildTopShade(root);
+    nodes.topShade = BuildTopShade(root);
     Node& coins = kit::AddMoneyBox(root, "CoinPanel").box;
     coins.Find("Coin")->AddComponent<CoinPanelObserver>();  // pulses as each coin of a collect lands on it
     panel.coinPanelRect = coins;
@@ -259,15 +314,28 @@ void HudBuilder::BuildTopBar(GamePanel& panel, HudNodes& nodes) {
         .SizeAt(1.25f, {228.0f, 125.0f}).SizeAt(1.5f, {285.0f, 150.0f})
         .PositionAt(1.25f, {-152.0f, -50.0f}).PositionAt(1.5f, {-30.0f, -165.0f});
     restart.AddComponent<engine::Button>();  // the game panel adds its listener when it starts
+    // Landscape has the room for the level, the restart button and the gear on one row at every
+    // text size; each grows leftward from its top right corner, as upright, a gap clear of the next.
+    const auto corner = [](Vec2 position, Vec2 size) { return Placed(kTopRight, position, size, kTopRight); };
+    engine::TurnsWithScreen::On(level, corner({-380.0f, -50.0f}, {200.0f, 100.0f}))
+        .LandscapeAt(1.25f, corner({-418.0f, -50.0f}, {195.0f, 100.0f}))
+        .LandscapeAt(1.5f, corner({-495.0f, -50.0f}, {240.0f, 100.0f}));
+    engine::TurnsWithScreen::On(restart, corner({-170.0f, -50.0f}, {190.0f, 100.0f}))
+        .LandscapeAt(1.25f, corner({-170.0f, -50.0f}, {228.0f, 125.0f}))
+        .LandscapeAt(1.5f, corner({-180.0f, -50.0f}, {285.0f, 125.0f}));
     panel.restartButtonRect = restart;
     nodes.settings = BuildSettings(kit::UiNode(root, "SettingsSlot", {-90.0f, -100.0f}, {120.0f, 120.0f}, kTopRight));
     // Under the money, clear of the city bar's caption; the statistics screen binds it.
     Node& statistics = kit::UiNode(root, "StatisticsButton", {100.0f, -420.0f}, {120.0f, 120.0f}, kTopLeft);
+    // Landscape: on the top bar beside the money, clear of the caption, which runs wider there.
+    engine::TurnsWithScreen::On(statistics, Placed(kTopLeft, {640.0f, -100.0f}, {120.0f, 120.0f}));
     AddRoundButtonLook(statistics, icon::kStatistics);
     nodes.statisticsButton = statistics.AddComponent<engine::Button>();
 
     Node& barNode = kit::UiNode(root, "LevelBar", {0.0f, -235.0f}, {600.0f, 44.0f}, kTop);
     engine::ScalesWithText::On(barNode, kFixed).PositionAt(1.25f, {0.0f, -235.0f}).PositionAt(1.5f, {0.0f, -365.0f});
+    // Landscape: over the middle of the globe, left of the fleet's column and under the money.
+    engine::TurnsWithScreen::On(barNode, Placed(kTopLeft, {kLandscapeFreeMiddle, -235.0f}, {600.0f, 44.0f}));
     // The track in the line colour, so the part still to fill reads against the night sky.
     kit::AddImage(barNode, palette::kLine);
     engine::Image& fill = kit::AddImage(kit::Stretch(barNode, "Fill", 6.0f), palette::kGold);
@@ -319,9 +387,31 @@ float SettingsRowY(int row) {
            static_cast<float>(row) * (kSettingsRow + kSettingsRowGap);
 }
 
+// On a screen turned on its side the rows stand in two columns, four then three, with the close
+// button under both, and the window is drawn a little smaller so it keeps clear of the screen's
+// left edge; its words still read larger than on a small phone held upright.
+constexpr int kLandscapeLines = 4;
+constexpr float kLandscapeScale = 0.8f;
+constexpr float kColumnGap = 32.0f;
+constexpr Vec2 kLandscapeSettings{2.0f * kRowWidth + kColumnGap + 2.0f * kit::kPanelPadding,
+                                  2.0f * kit::kPanelPadding + kTitleHeight + kSettingsRowGap + kLandscapeLines * kSettingsRow +
+                                      (kLandscapeLines - 1) * kSettingsRowGap + 24.0f + kCloseHeight};
+constexpr Vec2 kLandscapeShown = kLandscapeScale * kLandscapeSettings;
+// Under the gear, its right edge under the gear's, as upright.
+constexpr Vec2 kLandscapeSettingsAt{60.0f - kLandscapeShown.x / 2.0f, -150.0f - kLandscapeShown.y / 2.0f};
+
+Vec2 LandscapeRowAt(int row) {
+    const int column = row / kLandscapeLines;
+    const int line = row % kLandscapeLines;
+    return {(column == 0 ? -0.5f : 0.5f) * (kRowWidth + kColumnGap),
+            kLandscapeSettings.y / 2.0f - kit::kPanelPadding - kTitleHeight - kSettingsRowGap - kSettingsRow / 2.0f -
+                static_cast<float>(line) * (kSettingsRow + kSettingsRowGap)};
+}
+
 // A row of the window: its card, the setting's icon and its name.
 Node& AddSettingsRow(Node& window, const char* name, int row, icon::Glyph glyph, const char* label, float labelWidth) {
     Node& node = kit::UiNode(window, name, {0.0f, SettingsRowY(row)}, {kRowWidth, kSettingsRow});
+    kit::InLandscape(node, LandscapeRowAt(row), {kRowWidth, kSettingsRow});
     kit::AddImage(node, palette::kPanel);
     const float left = -kRowWidth / 2.0f + kit::kPanelPadding;
     kit::AddIcon(node, "Icon", glyph, icon::Role::Row, palette::kAirline, {left + 20.0f, 0.0f});
@@ -405,11 +495,19 @@ void HudBuilder::BuildSettingsWindow(GamePanel& game, SettingsPanel& panel) {
     panel.backdrop = backdrop;
     const engine::RectData& slot = panel.GetNode().EnsureRect();
     Node& sheet = kit::UiNode(root, "SettingsSheet", slot.anchoredPosition, slot.sizeDelta, kTopRight);
+    panel.sheet = sheet;
+    // Where each part unfolds to, turning with the screen.
+    const auto addPlace = [&](const std::string& name, Vec2 at, Vec2 size, Vec2 landscapeAt, Vec2 landscapeSize) -> Node& {
+        Node& place = kit::UiNode(sheet, name + "Place", at, size, kTop);
+        kit::InLandscape(place, landscapeAt, landscapeSize);
+        return place;
+    };
 
     const float open = SettingsPanel::kOpenScale;
     Node& unfolding = kit::UiNode(sheet, "SettingsWindow", kSettingsAt, {kSettingsWidth, kSettingsHeight}, kTop);
     Node& window = kit::UiNode(unfolding, "Body", {0.0f, 0.0f}, {kSettingsWidth, kSettingsHeight});
     window.SetLocalScale(engine::Vec3(1.0f / open));
+    kit::InLandscape(window, {0.0f, 0.0f}, kLandscapeSettings).ScaledInLandscape(engine::Vec3(kLandscapeScale / open));
     kit::AddPanelLook(window);
     kit::AddText(kit::UiNode(window, "Title", {0.0f, -kit::kPanelPadding - kTitleHeight / 2.0f},
                              {kRowWidth, kTitleHeight}, kTop),
@@ -430,20 +528,28 @@ void HudBuilder::BuildSettingsWindow(GamePanel& game, SettingsPanel& panel) {
         .AddListener("CMP.OpenSettingsScreen", [] { publisher::CMP::OpenSettingsScreen(); });
     AddSettingsLink(window, "RateUsButton", 6, icon::kVip, "RATE US")
         .AddListener("PeloraSDK.OpenRateUsScreen", [] { publisher::PeloraSDK::OpenRateUsScreen(); });
-    kit::Bind(AddButton(window, "Close", {0.0f, BottomButtonY(kSettingsHeight)}, {360.0f, kCloseHeight}, kCentre, "CLOSE", 44.0f),
-              "SettingsPanel.CloseSettings", panel, &SettingsPanel::CloseSettings);
-    panel.moreEntries = {{unfolding, unfolding.AddComponent<engine::CanvasGroup>()}};
+    engine::Button& close =
+        AddButton(window, "Close", {0.0f, BottomButtonY(kSettingsHeight)}, {360.0f, kCloseHeight}, kCentre, "CLOSE", 44.0f);
+    kit::InLandscape(close.GetNode(), {0.0f, BottomButtonY(kLandscapeSettings.y)}, {360.0f, kCloseHeight});
+    kit::Bind(close, "SettingsPanel.CloseSettings", panel, &SettingsPanel::CloseSettings);
+    SettingsEntry shown{unfolding, unfolding.AddComponent<engine::CanvasGroup>()};
+    shown.place = addPlace("SettingsWindow", kSettingsAt, {kSettingsWidth, kSettingsHeight}, kLandscapeSettingsAt, kLandscapeShown);
+    panel.moreEntries = {shown};
 
     // On the rows' ends, as the window shows open.
-    const auto addToggle = [&](const char* name, int row) -> engine::Image& {
+    const auto addToggle = [&](const char* name, int row, engine::Ref<Node>& place) -> engine::Image& {
         const Vec2 at = kSettingsAt + Vec2{kRowEnd - kToggleSize * open / 2.0f, SettingsRowY(row)};
+        constexpr float kShrunk = kLandscapeScale * kToggleSize;
+        const Vec2 turned = kLandscapeSettingsAt + kLandscapeScale * (LandscapeRowAt(row) + Vec2{kRowEnd, 0.0f}) -
+                            Vec2{kShrunk * open / 2.0f, 0.0f};
+        place = addPlace(name, at, {kToggleSize, kToggleSize}, turned, {kShrunk, kShrunk});
         Node& node = kit::UiNode(sheet, name, at, {kToggleSize, kToggleSize}, kTop);
         engine::Image& picture = kit::AddImage(node, engine::Color::White(), "");
         node.AddComponent<engine::Button>();
         return picture;
     };
-    panel.soundImg = addToggle("SoundButton", 0);
-    panel.vibrationImg = addToggle("VibrationButton", 1);
+    panel.soundImg = addToggle("SoundButton", 0, panel.soundPlace);
+    panel.vibrationImg = addToggle("VibrationButton", 1, panel.vibrationPlace);
     panel.soundButton = panel.soundImg->GetNode();
     panel.vibrationButton = panel.vibrationImg->GetNode();
     panel.soundSprites = {SettingsPictures::kSoundOn, SettingsPictures::kSoundOff};
@@ -458,13 +564,25 @@ void HudBuilder::BuildSettingsWindow(GamePanel& game, SettingsPanel& panel) {
 // the header, the plane cards in a scroll list under it.
 void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     Node& fleet = kit::UiNode(panel.GetNode(), "Fleet", {0.0f, kFleetOpenY}, {1040.0f, 640.0f}, kBottom);
+    // At the largest text size the column starts lower, clear of the collect-all tab's taller top.
+    const auto columnOf = [](Vec2 size) {
+        const Vec2 drawn = size * kColumnScale;
+        return Placed(kBottomRight, {-kColumnMargin - drawn.x / 2.0f, kColumnMargin + drawn.y / 2.0f}, size);
+    };
+    engine::TurnsWithScreen::On(fleet, columnOf(kColumnSize))
+        .LandscapeAt(1.25f, columnOf(kColumnSize))
+        .LandscapeAt(1.5f, columnOf(kColumnSize - Vec2(0.0f, 40.0f)))
+        .ScaledInLandscape(engine::Vec3(kColumnScale));
+    static_assert(kFleetOpenY - (640.0f - kFleetShownShut) == kFleetClosedY, "shut, the header shows above the foot");
     kit::AddPanelLook(fleet);
     fleet.AddComponent<engine::AnchorKeepOut>();  // no label of the globe drawn cut by its edge
     ProgressRunning& running = fleet.AddComponent<ProgressRunning>();
+    engine::DrawerSlide& slide = fleet.AddComponent<engine::DrawerSlide>();
+    slide.shownShut = kFleetShownShut;
     engine::Animator& animator = fleet.AddComponent<engine::Animator>();
-    for (auto [trigger, slideTo] : {std::pair{ProgressRunning::kOpenTrigger, kFleetOpenY}, std::pair{ProgressRunning::kCloseTrigger, kFleetClosedY}})
-        animator.SetClip(trigger, [node = engine::Ref<Node>(fleet), y = slideTo] {
-            if (node) engine::Tween::AnchorPos(*node, {0.0f, y}, kFleetSlideSeconds).SetMotion(engine::Motion::Decorative);
+    for (auto [trigger, opens] : {std::pair{ProgressRunning::kOpenTrigger, true}, std::pair{ProgressRunning::kCloseTrigger, false}})
+        animator.SetClip(trigger, [drawer = engine::Ref<engine::DrawerSlide>(slide), opening = opens] {
+            if (drawer) drawer->Slide(opening, kFleetSlideSeconds).SetMotion(engine::Motion::Decorative);
         });
     panel.progressPanel = fleet;
 
@@ -515,6 +633,9 @@ void HudBuilder::BuildFleetPanel(GamePanel& panel) {
     engine::ScalesWithText::On(*content.Parent(), kFixed)
         .SizeAt(1.25f, {1000.0f, 450.0f}).SizeAt(1.5f, {1000.0f, 450.0f})
         .PositionAt(1.25f, {0.0f, -85.0f}).PositionAt(1.5f, {0.0f, -85.0f});
+    // In the taller column the cards take all the height under the header, however tall it is.
+    engine::TurnsWithScreen::On(*content.Parent(), Filling({40.0f, 140.0f}, {0.0f, -60.0f}))
+        .LandscapeAt(1.25f, Filling({40.0f, 190.0f}, {0.0f, -85.0f}));
     running.content = content;
     running.rectCity = content.Parent();
     AddEmptyFleetNote(fleet, content);
@@ -545,7 +666,14 @@ void HudBuilder::AddEmptyFleetNote(Node& fleet, Node& cards) {
 // hangar builder binds it, since the hangar's panel is the upgrade panel it opens.
 void HudBuilder::BuildUpgrade(GamePanel& panel) {
     Node& root = panel.GetNode();
-    engine::Button& upgrade = AddButton(root, "Upgrade", {-190.0f, 760.0f}, {320.0f, 110.0f}, kBottomRight, "UPGRADE", 44.0f);
+    constexpr Vec2 kUpgradeSize{320.0f, 110.0f};
+    engine::Button& upgrade = AddButton(root, "Upgrade", {-190.0f, 760.0f}, kUpgradeSize, kBottomRight, "UPGRADE", 44.0f);
+    // Landscape: at the foot of the globe's part, beside the fleet's column, growing away from it.
+    const auto landscape = [&](float scale) {
+        return Placed(kBottomRight, {kLandscapeFreeRight - kLandscapeWidth, 40.0f}, kUpgradeSize * scale, kBottomRight);
+    };
+    engine::TurnsWithScreen& turns = engine::TurnsWithScreen::On(upgrade.GetNode(), landscape(1.0f));
+    for (const float scale : kLargerTextScales) turns.LandscapeAt(scale, landscape(scale));
     kit::AddLeadingIcon(upgrade.GetNode(), icon::kHangar, palette::kText);
     upgrade.GetNode().AddComponent<engine::AnchorKeepOut>();
     upgrade.GetNode().SetActive(false);
@@ -571,6 +699,14 @@ void HudBuilder::BuildUpgrade(GamePanel& panel) {
     panel.upgradecursor = hint;
 }
 
+namespace {
+// The market's window on a landscape screen, and the middle of its picture (from the window's).
+constexpr Vec2 kMarketLandscape{1560.0f, 900.0f};
+constexpr float kMarketPictureX = -400.0f;
+constexpr float kMarketPictureY = -20.0f;
+constexpr float kMarketRightX = 380.0f;  // the middle of the column of name, figures and price
+}  // namespace
+
 // The market component lives outside the panel, so that it is awake to rebuild stored planes
 // while the panel is shut; the carousel shows one tier between the arrows. The window stands just
 // under the money, which stays in sight while the player shops.
@@ -584,6 +720,10 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
         .SizeAt(1.25f, {kSize.x, 1272.0f}).SizeAt(1.5f, {kSize.x, 1455.0f})
         .PositionAt(1.25f, {0.0f, -36.0f}).PositionAt(1.5f, {0.0f, -127.5f});
     Node& market = kit::UiNode(window, "Market", {0.0f, 0.0f}, {880.0f, 760.0f});
+    // Landscape: the picture between the arrows on the left, the rest on the right, all under the
+    // band the tutorial's text takes below the title; the market spans the window's inside.
+    WindowInLandscape(window, kMarketLandscape);
+    kit::InLandscape(market, {0.0f, 0.0f}, kMarketLandscape - Vec2(2.0f * kit::kPanelPadding));
     PlaneMarket& component = panel.GetNode().CreateChild("PlaneMarket").AddComponent<PlaneMarket>();
     if (NewestCardReveal* reveal = panel.progressPanel ? panel.progressPanel->GetComponent<NewestCardReveal>() : nullptr)
         component.onPurchase.Add([ref = engine::Ref<NewestCardReveal>(*reveal)] {
@@ -594,14 +734,18 @@ void HudBuilder::BuildBuyPanel(GamePanel& panel, HudNodes& nodes) {
     kit::AddIcon(left.GetNode(), "Icon", icon::kLeft, icon::Role::Hud, palette::kText);
     kit::Bind(left, "PlaneMarket.LeftArrow", component, &PlaneMarket::LeftArrow);
     engine::ScalesWithText::On(left.GetNode(), kFixed).PositionAt(1.25f, {70.0f, 74.0f}).PositionAt(1.5f, {70.0f, 133.0f});
+    kit::InLandscape(left.GetNode(), {kMarketPictureX - 250.0f, kMarketPictureY}, {120.0f, 160.0f}, kCentre);
     engine::Button& right = AddButton(market, "Right", {-70.0f, 60.0f}, {120.0f, 160.0f}, kRight, "", 72.0f);
     kit::AddIcon(right.GetNode(), "Icon", icon::kRight, icon::Role::Hud, palette::kText);
     kit::Bind(right, "PlaneMarket.RightArrow", component, &PlaneMarket::RightArrow);
     engine::ScalesWithText::On(right.GetNode(), kFixed).PositionAt(1.25f, {-70.0f, 74.0f}).PositionAt(1.5f, {-70.0f, 133.0f});
+    kit::InLandscape(right.GetNode(), {kMarketPictureX + 250.0f, kMarketPictureY}, {120.0f, 160.0f}, kCentre);
     nodes.market = component;
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
                                       "CLOSE", 44.0f, palette::kAirline, palette::kText, kWider);
     close.GetNode().GetComponent<engine::ScalesWithText>()->PositionAt(1.25f, {0.0f, -535.0f}).PositionAt(1.5f, {0.0f, -612.5f});
+    kit::InLandscape(close.GetNode(), {kMarketPictureX, -kMarketLandscape.y / 2.0f + kit::kPanelPadding + kCloseHeight / 2.0f},
+                     {400.0f, kCloseHeight}, kCentre);
     kit::Bind(close, "GamePanel.PSalesClose", panel, &GamePanel::PSalesClose);
     window.SetActive(false);
     panel.buyPanel = window;
@@ -625,7 +769,8 @@ void AddTierDots(Node& page, int tier) {
     engine::ScalesWithText::On(dots, kFixed).PositionAt(1.25f, {0.0f, 430.0f}).PositionAt(1.5f, {0.0f, 480.0f});
     for (int dot = 1; dot <= PlaneModelTemplate::kTiers; ++dot) {
         const float x = (static_cast<float>(dot) - (PlaneModelTemplate::kTiers + 1) * 0.5f) * kPitch;
-        kit::AddImage(kit::UiNode(dots, "Dot", {x, 0.0f}, {kDot, kDot}), dot == tier ? palette::kGold : palette::kLine,
+        kit::InLandscape(dots, {kMarketPictureX, kMarketPictureY - 220.0f}, dots.EnsureRect().sizeDelta);
+    kit::AddImage(kit::UiNode(dots, "Dot", {x, 0.0f}, {kDot, kDot}), dot == tier ? palette::kGold : palette::kLine,
                       "circle")
             .raycastTarget = false;
     }
@@ -658,9 +803,27 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
     engine::ScalesWithText::On(*page.Find("Figures"), kFixed)
         .SizeAt(1.25f, {740.0f, 116.0f}).SizeAt(1.5f, {740.0f, 140.0f})
         .PositionAt(1.25f, {20.0f, -176.0f}).PositionAt(1.5f, {20.0f, -145.0f});
+    // Landscape: each part sized for the largest text.
+    kit::InLandscape(*page.Find("Picture"), {kMarketPictureX, kMarketPictureY}, {360.0f, 360.0f});
+    kit::InLandscape(*page.Find("Name"), {kMarketRightX, 70.0f}, {700.0f, 111.0f});
+    // The figures take one line at the default text size; at the larger ones their box holds the
+    // range on the first line and the speed under it. The range's icon stands just before it.
+    const Vec2 icon = page.Find("RangeIcon")->EnsureRect().sizeDelta;
+    constexpr Vec2 kFiguresAt{kMarketRightX + 20.0f, -80.0f};
+    const auto iconBefore = [&](float width, float lineHeight) {
+        return kFiguresAt + Vec2{-width / 2.0f - icon.x / 2.0f - 6.0f, lineHeight / 2.0f};
+    };
+    kit::InLandscape(*page.Find("RangeIcon"), iconBefore(580.0f, 0.0f), icon)
+        .LandscapeAt(1.25f, iconBefore(450.0f, 60.0f), icon)
+        .LandscapeAt(1.5f, iconBefore(530.0f, 72.0f), icon);
+    kit::InLandscape(*page.Find("Figures"), kFiguresAt, {620.0f, 140.0f})
+        .LandscapeAt(1.25f, kFiguresAt, {450.0f, 140.0f})
+        .LandscapeAt(1.5f, kFiguresAt, {530.0f, 140.0f});
     AddTierDots(page, tier);
     engine::Button& buy = AddButton(page, "Buy", {0.0f, 70.0f}, {460.0f, 120.0f}, kBottom, "", 56.0f, palette::kGold, palette::kNight);
     engine::ScalesWithText::On(buy.GetNode(), kFixed).PositionAt(1.25f, {0.0f, 11.0f}).PositionAt(1.5f, {0.0f, -22.5f});
+    // A little left of the column's middle, so the hand beside it keeps inside the window.
+    kit::InLandscape(buy.GetNode(), {kMarketRightX - 30.0f, -340.0f}, {460.0f, 130.0f}, kCentre);
     engine::Text* price = buy.GetNode().GetComponentInChildren<engine::Text>();
     price->minFontSize = kit::kSmallestText;
     kit::AddLeadingIcon(buy.GetNode(), icon::kPaid, palette::kNight);
@@ -670,6 +833,7 @@ void HudBuilder::BuildMarketTier(Node& market, PlaneMarket& component, int tier)
                  TextAnchor::MiddleCenter, palette::kMuted);
     engine::ScalesWithText::On(refusal, engine::ScalesWithText::Axes::Height)
         .PositionAt(1.25f, {0.0f, -268.0f}).PositionAt(1.5f, {0.0f, -255.0f});
+    kit::InLandscape(refusal, {kMarketRightX, -205.0f}, {700.0f, 70.0f});
     buy.disabledMark = refusal;
     kit::Bind(buy, kHandler[tier - 1], component, kBuy[tier - 1]);
     engine::Ref<engine::Text>* labels[] = {&component.onePrice, &component.twoPrice, &component.threePrice, &component.fourPrice};
@@ -696,6 +860,11 @@ void HudBuilder::BuildDestinations(GamePanel& panel, HudNodes& nodes) {
     fitter.viewport = content.Parent();
     fitter.around = top + bottom;
     fitter.maxListHeight = kSize.y - top - bottom;
+    // Landscape: wider and shorter, as the screen is.
+    constexpr Vec2 kWide{1400.0f, 900.0f};
+    WindowInLandscape(window, kWide);
+    ListInLandscape(content, kWide.x - 2.0f * kit::kPanelPadding, kWide.y - top - bottom);
+    fitter.maxListHeightLandscape = kWide.y - top - bottom;
     CityScroll& scroll = window.AddComponent<CityScroll>();
     scroll.content = content;
     engine::Button& close = AddButton(window, "Close", {0.0f, kit::kPanelPadding + kCloseHeight / 2.0f},
@@ -728,7 +897,7 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     kit::AddImage(badge, engine::Color::White(), "");
     kit::AddImage(kit::Stretch(badge, "Ring", -14.0f), engine::Color::White(), CityPictures::kRing);
     kit::AddImage(kit::UiNode(badge, "Picture", {0.0f, -190.0f}, {500.0f, 110.0f}), engine::Color::White(), "");
-    kit::AddIcon(window, "Reward", icon::kReward, icon::Role::Hud, palette::kGold, {0.0f, -70.0f}, kTop);
+    Node& reward = kit::AddIcon(window, "Reward", icon::kReward, icon::Role::Hud, palette::kGold, {0.0f, -70.0f}, kTop).GetNode();
     Node& title = kit::UiNode(window, "Title", {0.0f, -150.0f}, {820.0f, 100.0f}, kTop);
     kit::AddText(title, "NEW CITY!", 72.0f, TextAnchor::MiddleCenter, palette::kGold);
     engine::ScalesWithText::On(title, kFixed).SizeAt(1.5f, {820.0f, 125.0f}).PositionAt(1.5f, {0.0f, -140.0f});
@@ -738,6 +907,14 @@ void HudBuilder::BuildCityPanel(GamePanel& panel, HudNodes& nodes) {
     engine::ScalesWithText::On(message, kFixed).SizeAt(1.5f, {820.0f, 160.0f}).PositionAt(1.5f, {0.0f, -180.0f});
     engine::Button& go = AddButton(window, "Continue", {0.0f, 120.0f}, {560.0f, 140.0f}, kBottom, "CONTINUE", 52.0f);
     kit::Bind(go, "GamePanel.CloseCityPanel", panel, &GamePanel::CloseCityPanel);
+    // Landscape: the city's globe on the left, the words and the button on the right.
+    constexpr float kRightX = 380.0f;
+    kit::InLandscape(window, {0.0f, kLandscapeWindowY}, {1500.0f, 760.0f});
+    kit::InLandscape(badge, {-360.0f, 40.0f}, badge.EnsureRect().sizeDelta);
+    kit::InLandscape(reward, {kRightX, 250.0f}, reward.EnsureRect().sizeDelta, kCentre);
+    kit::InLandscape(title, {kRightX, 140.0f}, {740.0f, 125.0f}, kCentre);
+    kit::InLandscape(message, {kRightX, -25.0f}, {740.0f, 170.0f});
+    kit::InLandscape(go.GetNode(), {kRightX, -240.0f}, {560.0f, 140.0f}, kCentre);
     nodes.cityContinue = go;
     window.SetActive(false);
     panel.cityPanel = window;
@@ -769,9 +946,17 @@ void HudBuilder::BuildWelcomeBack(Node& canvas, GamePanel& panel) {
     welcome.rowHeight = WelcomeRowTemplate::kHeight;
     welcome.rowGap = kRowGap;
     welcome.maxListHeight = kSize.y - top - bottom;
+    // Landscape: wider and shorter, the buttons side by side in the middle.
+    constexpr Vec2 kWide{1400.0f, 920.0f};
+    constexpr float kWideInner = kWide.x - 2.0f * kit::kPanelPadding;
+    WindowInLandscape(window, kWide);
+    kit::InLandscape(*window.Find("Away"), {0.0f, -awayY}, {kWideInner, kAwayHeight});
+    ListInLandscape(*welcome.rows, kWideInner, kWide.y - top - bottom);
+    welcome.maxListHeightLandscape = kWide.y - top - bottom;
 
     Node& total = kit::UiNode(window, "Total", {0.0f, totalY}, {inner, kTotalHeight}, kBottom);
     kit::AddImage(total, palette::kPanel);
+    kit::InLandscape(total, {0.0f, totalY}, {kWideInner, kTotalHeight});
     kit::AddText(kit::UiNode(total, "Label", {240.0f, 0.0f}, {440.0f, kTotalHeight}, kLeft), "TOTAL WAITING", 44.0f,
                  TextAnchor::MiddleLeft)
         .minFontSize = 30.0f;  // on one line at every text size
@@ -785,10 +970,15 @@ void HudBuilder::BuildWelcomeBack(Node& canvas, GamePanel& panel) {
     engine::Button& close = AddButton(window, "Close", {-inner / 2.0f + kCloseWidth / 2.0f, kButtonY}, {kCloseWidth, kCloseHeight},
                                       kBottom, "CLOSE", 44.0f, palette::kAirline, palette::kText, kFixed);
     kit::Bind(close, "WelcomeBack.Close", welcome, &WelcomeBack::Close);
+    constexpr float kWideClose = 360.0f;
+    constexpr float kWideCollect = 640.0f;
+    constexpr float kPairLeft = -(kWideClose + kGap + kWideCollect) / 2.0f;
+    kit::InLandscape(close.GetNode(), {kPairLeft + kWideClose / 2.0f, kButtonY}, {kWideClose, kCloseHeight}, kBottom);
     const float collectWidth = inner - kCloseWidth - kGap;
     engine::Button& collect = AddButton(window, "CollectAll", {inner / 2.0f - collectWidth / 2.0f, kButtonY},
                                         {collectWidth, kCloseHeight}, kBottom, "COLLECT ALL", 44.0f, palette::kGold, palette::kNight, kFixed);
     kit::AddLeadingIcon(collect.GetNode(), icon::kPaid, palette::kNight);
+    kit::InLandscape(collect.GetNode(), {-kPairLeft - kWideCollect / 2.0f, kButtonY}, {kWideCollect, kCloseHeight}, kBottom);
     kit::Bind(collect, "WelcomeBack.CollectAll", welcome, &WelcomeBack::CollectAll);
     welcome.collect = collect;
     window.SetActive(false);
@@ -804,6 +994,10 @@ void HudBuilder::BuildStatistics(GamePanel& panel, HudNodes& nodes) {
     const float bottom = kit::kPanelPadding + kCloseHeight + kGap;
     Node& page = AddList(window, "Page", {0.0f, (bottom - top) / 2.0f},
                          {kSize.x - 2.0f * kit::kPanelPadding, kSize.y - top - bottom}, 24.0f);
+    // Landscape: the page wider, its charts stretched along the time they show, and shorter.
+    constexpr Vec2 kWide{1640.0f, 1000.0f};
+    WindowInLandscape(window, kWide, 0.0f);
+    ListInLandscape(page, kWide.x - 2.0f * kit::kPanelPadding, kWide.y - top - bottom);
     statistics.window = window;
     statistics.scroll = page.Parent()->GetComponent<engine::ScrollRect>();
     BuildStatisticsPage(page, statistics);
@@ -813,6 +1007,7 @@ void HudBuilder::BuildStatistics(GamePanel& panel, HudNodes& nodes) {
     }
     engine::Button& close = AddButton(window, "Close", {0.0f, BottomButtonY(kSize.y)}, {400.0f, kCloseHeight}, kCentre,
                                       "CLOSE", 44.0f);
+    kit::InLandscape(close.GetNode(), {0.0f, BottomButtonY(kWide.y)}, close.GetNode().EnsureRect().sizeDelta);
     kit::Bind(close, "StatisticsPanel.Close", statistics, &StatisticsPanel::Close);
     if (nodes.statisticsButton) {
         kit::Bind(*nodes.statisticsButton, "StatisticsPanel.Open", statistics, &StatisticsPanel::Open);

@@ -29,12 +29,23 @@ struct HudNodes {
     engine::Ref<PlaneMarket> market;
     engine::Ref<SettingsPanel> settings;         // on the gear; its window is built over the game panel
     engine::Ref<engine::Button> statisticsButton;  // on the HUD, under every window
+    engine::Ref<engine::Node> topShade;          // the top shade's solid part, which the globe keeps below in landscape
 };
 
 struct HudBuilder {
     static constexpr float kFleetOpenY = 340.0f;
     static constexpr float kFleetClosedY = -170.0f;
     static constexpr float kFleetSlideSeconds = 0.35f;
+    static constexpr float kFleetShownShut = 130.0f;  // of the panel's top: its header
+    // Landscape (a 1920x1080 canvas): the fleet panel stands as a column at the right, from under
+    // the top bar to the foot, shrunk so it leaves the globe most of the screen; the globe and what
+    // is laid out over it keep to the rest, about its middle.
+    static constexpr engine::Vec2 kColumnSize{1040.0f, 1000.0f};  // before the shrink
+    static constexpr float kColumnScale = 0.8f;
+    static constexpr float kColumnMargin = 20.0f;
+    static constexpr float kLandscapeWidth = 1920.0f;
+    static constexpr float kLandscapeFreeRight = kLandscapeWidth - 2.0f * kColumnMargin - kColumnScale * kColumnSize.x;
+    static constexpr float kLandscapeFreeMiddle = kLandscapeFreeRight / 2.0f;
     // The cursor that follows the pointer is drawn (a debug aid for recordings); else it moves unseen.
     static inline bool showTouches = false;
 

@@ -16,6 +16,9 @@ inline constexpr engine::Color kText = engine::Color::Hex(0xF4F7FB);      // tex
 inline constexpr engine::Color kMuted = engine::Color::Hex(0x9FB1CC);     // secondary text, captions
 inline constexpr engine::Color kVip = engine::Color::Hex(0xE85BB5);       // VIP badge and rows, with a star
 inline constexpr engine::Color kAlert = engine::Color::Hex(0xE5484D);     // "cannot save", errors
+// The sun: a pale core in a ring of warmer rays, so it never reads as one of the gold coins.
+inline constexpr engine::Color kSunCore = engine::Color::Hex(0xFFF4D6);
+inline constexpr engine::Color kSunRays = engine::Color::Hex(0xFFC65C);
 inline constexpr engine::Color kBarBack = engine::Color::Hex(0x0A1630, 0.85f);
 inline constexpr engine::Color kCursor = engine::Color(1.0f, 1.0f, 1.0f, 0.35f);
 

@@ -25,6 +25,21 @@ engine::Node& Stretch(engine::Node& parent, std::string name, float inset) {
     return node;
 }
 
+engine::TurnsWithScreen& InLandscape(engine::Node& node, engine::Vec2 offset, engine::Vec2 size) {
+    engine::RectData landscape = node.EnsureRect();
+    landscape.anchoredPosition = offset;
+    landscape.sizeDelta = size;
+    return engine::TurnsWithScreen::On(node, landscape);
+}
+
+engine::TurnsWithScreen& InLandscape(engine::Node& node, engine::Vec2 offset, engine::Vec2 size, engine::Vec2 anchor) {
+    engine::RectData landscape;
+    landscape.anchorMin = landscape.anchorMax = anchor;
+    landscape.anchoredPosition = offset;
+    landscape.sizeDelta = size;
+    return engine::TurnsWithScreen::On(node, landscape);
+}
+
 void HoldAtAnchor(engine::Node& node) {
     engine::RectData& rect = node.EnsureRect();
     rect.anchoredPosition += (rect.anchorMin - rect.pivot) * rect.sizeDelta;

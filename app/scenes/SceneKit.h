@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TurnsWithScreen.h"
 
 namespace skyroutes::kit {
 
@@ -42,6 +43,11 @@ engine::Node& UiNode(engine::Node& parent, std::string name, engine::Vec2 offset
                      engine::Vec2 anchor = {0.5f, 0.5f});
 // A UI node that covers its parent, inset by `inset` on every side.
 engine::Node& Stretch(engine::Node& parent, std::string name, float inset = 0.0f);
+
+// Gives `node` its own place and size while the screen is landscape; the rect it has now stays its
+// portrait one. Its anchors and pivot stay as they are, or it is centred on `anchor` as UiNode does.
+engine::TurnsWithScreen& InLandscape(engine::Node& node, engine::Vec2 offset, engine::Vec2 size);
+engine::TurnsWithScreen& InLandscape(engine::Node& node, engine::Vec2 offset, engine::Vec2 size, engine::Vec2 anchor);
 
 // Moves `node`'s pivot onto its anchor, keeping it in place, so a change of its size grows it away
 // from that anchor.

@@ -64,7 +64,7 @@ void BuildCard(engine::Node& card, int tier, float width) {
 engine::Node& BuildIntro(engine::Scene& scene) {
     engine::Node& intro = scene.CreateNode("Intro");
     intro.SetActive(false);  // the start-up shows it
-    intro.AddComponent<engine::Canvas>();
+    intro.AddComponent<engine::Canvas>().referenceTurnsWithScreen = true;
     kit::AddImage(kit::Stretch(intro, "Background"), palette::kNight, "").raycastTarget = false;
     publisher::IntroAnimationController& animation = intro.AddComponent<publisher::IntroAnimationController>();
     // Quick enough that the stack is whole, and the logo on its way in, within the first second.
@@ -72,8 +72,10 @@ engine::Node& BuildIntro(engine::Scene& scene) {
     animation.cardMoveDelay = 0.26f;
     animation.logoAppearenceDuration = 0.7f;
 
-    // The stack and the logo over it share the middle of the screen.
+    // The stack and the logo over it share the middle of the screen; on a landscape one the logo
+    // stands on the left of the stack.
     engine::Node& cards = kit::UiNode(intro, "Cards", {0.0f, -220.0f}, {kCardWidth, 420.0f});
+    kit::InLandscape(cards, {420.0f, 0.0f}, {kCardWidth, 420.0f});
     for (int tier = 1; tier <= PlaneModelTemplate::kTiers; ++tier) {
         const float width = kCardWidth - 40.0f * static_cast<float>(tier - 1);
         engine::Node& card = kit::UiNode(cards, "Card" + std::to_string(tier - 1), {0.0f, 0.0f}, {width, kCardHeight});
@@ -82,6 +84,7 @@ engine::Node& BuildIntro(engine::Scene& scene) {
     }
 
     engine::Node& logoSlot = kit::UiNode(intro, "LogoSlot", {0.0f, 380.0f}, {560.0f, 480.0f});
+    kit::InLandscape(logoSlot, {-440.0f, 0.0f}, {560.0f, 480.0f});
     engine::Node& logo = kit::UiNode(logoSlot, "Logo", {0.0f, 0.0f},
                                      {static_cast<float>(PublisherPictures::kLogoWidth), static_cast<float>(PublisherPictures::kLogoHeight)});
     animation.logo = kit::AddImage(logo, engine::Color::White(), PublisherPictures::kLogo);
@@ -89,7 +92,11 @@ engine::Node& BuildIntro(engine::Scene& scene) {
     // A glint on the badge's rim once the logo is in.
     animation.eyeBlink = kit::AddIcon(logo, "EyeBlink", icon::kSparkle, icon::Role::Hud, palette::kText, {110.0f, 180.0f}).GetNode();
 
-    engine::Node& studio = kit::UiNode(intro, "StudioLogo", {0.0f, 220.0f}, {400.0f, 400.0f}, {0.5f, 0.0f});
+    // The studio's picture takes its own size as it shows, so its slot is what turns: on a
+    // landscape screen it stands under the game's logo.
+    engine::Node& studioSlot = kit::UiNode(intro, "StudioLogoSlot", {0.0f, 220.0f}, {400.0f, 400.0f}, {0.5f, 0.0f});
+    kit::InLandscape(studioSlot, {-440.0f, 190.0f}, {400.0f, 400.0f});
+    engine::Node& studio = kit::UiNode(studioSlot, "StudioLogo", {0.0f, 0.0f}, {400.0f, 400.0f});
     animation.studioLogo = kit::AddImage(studio, engine::Color::White());
     animation.studioLogo->raycastTarget = false;
     return intro;

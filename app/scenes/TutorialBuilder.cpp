@@ -13,7 +13,9 @@
 #include "app/scenes/TutorialBuilder.h"
 
 #include "app/scenes/Palette.h"
+#include "app/scenes/HudBuilder.h"
 #include "app/scenes/SceneKit.h"
+#include "app/templates/ScreenKit.h"
 #include "app/templates/TutorialPictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextHeightFitter.h"
@@ -136,9 +138,19 @@ Node& AddText(Node& layer, const char* name, const Control& control, Node& stand
     return Hidden(hint);
 }
 
-// A text on a plate standing on `panel`'s top edge, `lift` units higher.
+// Where a hint stands on a landscape screen, its point `pivot` `offset` from `anchor` of its target.
+void InLandscape(Node& hint, Vec2 anchor, Vec2 offset, Vec2 pivot) {
+    hint.GetComponent<HintPlacement>()->landscape = HintPlacement::Spot{anchor, offset, pivot};
+}
+
+// A text on a plate standing on `panel`'s top edge, `lift` units higher; on a landscape screen,
+// where the panel is a column at the right, at the column's foot, its right edge at the column's:
+// under the hands at the first card and off the globe beside it.
 Node& AddTextOver(Node& layer, const char* name, const Control& control, Node& panel, float lift, const char* text) {
-    return AddText(layer, name, control, panel, kTop, {0.0f, kOverPanel + lift}, kPlate, text, kBottom);
+    constexpr Vec2 kInColumnFoot{-12.0f, 12.0f};
+    Node& hint = AddText(layer, name, control, panel, kTop, {0.0f, kOverPanel + lift}, kPlate, text, kBottom);
+    InLandscape(hint, {1.0f, 0.0f}, kInColumnFoot, {1.0f, 0.0f});
+    return hint;
 }
 
 // A dim over the whole canvas but for the hole its HintDim cuts; it takes every tap that reaches it.
@@ -210,6 +222,8 @@ void TutorialBuilder::BuildBuyHints(TutorialM& tutorial, Node& layer, GamePanel&
     const Control buy{window.Find("Market/Tier-1/Buy")};
     tutorial.TutoHand2 = AddHand(layer, "TutoHand2", buy, Points::Left);
     tutorial.TutoText2 = AddText(layer, "TutoText2", buy, window, kTop, {0.0f, -185.0f}, {820.0f, 96.0f}, "TAP THE PRICE TO BUY IT", kTop);
+    // The landscape window is wide: the text keeps to one line above the page at every text size.
+    kit::InLandscape(*tutorial.TutoText2, {0.0f, 0.0f}, {1300.0f, 96.0f});
 }
 
 // Over the middle of the globe, the control it is about.
@@ -219,6 +233,14 @@ void TutorialBuilder::BuildZoomHint(TutorialM& tutorial, Node& layer, Node& drag
                                     "PINCH TO ZOOM, DRAG TO TURN THE GLOBE");
     tutorial.TutoHandZoom = AddHandAt(layer, "TutoHandZoom", globe, &dragArea, kMiddle, {0.0f, 330.0f}, Points::Up,
                                       TutorialPictures::kPinch);
+    // On a landscape screen the globe stands in the part the fleet's column leaves free.
+    constexpr Vec2 kGlobeMiddle{HudBuilder::kLandscapeFreeMiddle / HudBuilder::kLandscapeWidth, 0.5f};
+    // The screen is too short there for the hand above the text: it points up at it from below.
+    constexpr Vec2 kHandBelowText{0.0f, -110.0f};  // under the plate, two lines tall at the largest text
+    const HintPlacement& text = *tutorial.TutoTextZoom->GetComponent<HintPlacement>();
+    InLandscape(*tutorial.TutoTextZoom, kGlobeMiddle, text.offset, text.pivot);
+    const float reach = kHandSide * 0.5f + kBob;
+    InLandscape(*tutorial.TutoHandZoom, kGlobeMiddle, kHandBelowText - Vec2(0.0f, reach), kMiddle);
 }
 
 // The upgrade button under the prompt's dim; in the hangar, the wings' buy button and then the
@@ -241,6 +263,10 @@ void TutorialBuilder::BuildSample(engine::Scene& scene, const HudNodes& hud, Nod
     const engine::RectData& fleet = *hud.gamePanel->progressPanel->Rect();
     const float stageY = fleet.anchoredPosition.y + fleet.sizeDelta.y * 0.5f + kSampleStage.y * 0.5f;
     Node& stage = kit::UiNode(panel.GetNode(), "Stage", {0.0f, stageY}, kSampleStage, kBottom);
+    // On a landscape screen, over the globe's part beside the fleet's column, under the top bar.
+    constexpr float kLandscapeStageTop = 300.0f;
+    screen::InLandscape(stage, kit::anchor::kTopLeft, {HudBuilder::kLandscapeFreeMiddle, -kLandscapeStageTop - kSampleStage.y * 0.5f},
+                        kSampleStage);
     // The plate stands where the sample lays its text out, and keeps still while the text pulses.
     const Vec2 textAt = TutorialSample::kTextAt;
     kit::AddImage(kit::UiNode(stage, "Plate", textAt, kSamplePlate, kTop), palette::kNight.WithAlpha(kPlateAlpha))

@@ -1,5 +1,6 @@
 // RateUsViewTemplate: a panel like the game's own over a dimmed game: icon, name, five star buttons
-// (each an outlined star with the lit star the view shows or hides over it), submit and cancel.
+// (each an outlined star with the lit star the view shows or hides over it), submit and cancel. On
+// a landscape screen the icon stands beside the name and the ask, and the two buttons side by side.
 #include "app/templates/RateUsViewTemplate.h"
 
 #include "app/scenes/IconKit.h"
@@ -45,22 +46,33 @@ void AddStar(engine::Node& row, publisher::RateUsView& view, int n) {
 void RateUsViewTemplate::Register() { engine::Resources::Register(publisher::PeloraSDK::kRateUsViewPath, Build); }
 
 void RateUsViewTemplate::Build(engine::Node& root) {
-    root.AddComponent<engine::Canvas>().sortOrder = kCanvasOrder;
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortOrder = kCanvasOrder;
+    canvas.referenceTurnsWithScreen = true;
     kit::AddImage(kit::Stretch(root, "Dim"), screen::kDim, "");
     publisher::RateUsView& view = root.AddComponent<publisher::RateUsView>();
     view.rateUsScreen = root;
 
     engine::Node& panel = kit::UiNode(root, "Panel", {0.0f, 0.0f}, {960.0f, 1100.0f});
+    kit::InLandscape(panel, {0.0f, 0.0f}, {1500.0f, 800.0f});
     kit::AddPanelLook(panel);
-    view.appIcon = kit::AddImage(kit::UiNode(panel, "Icon", {0.0f, 360.0f}, {240.0f, 240.0f}), engine::Color::White());
-    view.gameNameText = kit::AddText(kit::UiNode(panel, "Name", {0.0f, 170.0f}, {900.0f, 100.0f}), "", 60.0f,
-                                     engine::TextAnchor::MiddleCenter, palette::kGold);
-    kit::AddText(kit::UiNode(panel, "Ask", {0.0f, 70.0f}, {900.0f, 80.0f}), "Tap a star to rate the game", screen::kBodySize);
+    engine::Node& icon = kit::UiNode(panel, "Icon", {0.0f, 360.0f}, {240.0f, 240.0f});
+    kit::InLandscape(icon, {-580.0f, 240.0f}, {200.0f, 200.0f});
+    view.appIcon = kit::AddImage(icon, engine::Color::White());
+    engine::Node& name = kit::UiNode(panel, "Name", {0.0f, 170.0f}, {900.0f, 100.0f});
+    kit::InLandscape(name, {100.0f, 290.0f}, {1100.0f, 100.0f});
+    view.gameNameText = kit::AddText(name, "", 60.0f, engine::TextAnchor::MiddleCenter, palette::kGold);
+    engine::Node& ask = kit::UiNode(panel, "Ask", {0.0f, 70.0f}, {900.0f, 80.0f});
+    kit::InLandscape(ask, {100.0f, 170.0f}, {1100.0f, 130.0f});
+    kit::AddText(ask, "Tap a star to rate the game", screen::kBodySize);
     engine::Node& stars = kit::UiNode(panel, "Stars", {0.0f, -80.0f}, {900.0f, kStarSize});
+    kit::InLandscape(stars, {0.0f, -30.0f}, {900.0f, kStarSize});
     for (int n = 1; n <= kStars; ++n) AddStar(stars, view, n);
 
     view.submitButton = screen::ActionButton(panel, "Submit", "Rate us", {0.0f, -260.0f}, {760.0f, 140.0f}, screen::kAccept, {0.5f, 0.5f});
+    kit::InLandscape(view.submitButton->GetNode(), {345.0f, -270.0f}, {640.0f, 140.0f});
     view.cancelButton = screen::ActionButton(panel, "Cancel", "Not now", {0.0f, -430.0f}, {760.0f, 140.0f}, screen::kSecondary, {0.5f, 0.5f});
+    kit::InLandscape(view.cancelButton->GetNode(), {-345.0f, -270.0f}, {640.0f, 140.0f});
 }
 
 }  // namespace skyroutes

@@ -31,11 +31,7 @@ constexpr float kTitleHeight = 150.0f;
 }  // namespace
 
 engine::TurnsWithScreen& InLandscape(engine::Node& node, engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
-    engine::RectData landscape;
-    landscape.anchorMin = landscape.anchorMax = anchor;
-    landscape.anchoredPosition = offset;
-    landscape.sizeDelta = size;
-    return engine::TurnsWithScreen::On(node, landscape);
+    return kit::InLandscape(node, offset, size, anchor);
 }
 
 engine::Node& Inset(engine::Node& parent, std::string name, float left, float top, float right, float bottom) {

@@ -25,6 +25,15 @@ public:
     float depth = 0.0f;                      // cameras draw from the lowest depth up
     std::uint32_t cullingMask = kAllLayers;  // bit n: draws renderers on layer n
     bool taggedMain = false;                 // Main() chooses among these
+    // Where the screen's view has its middle, in fractions of the screen from its middle (x 0.25:
+    // a quarter of its width right of it), so that a panel at one side leaves the subject centred
+    // in the rest; a picture's view keeps its middle. The second holds while the screen is wider
+    // than tall.
+    Vec2 lensShift{0.0f, 0.0f};
+    Vec2 lensShiftLandscape{0.0f, 0.0f};
+    // How large the screen's view draws about its middle while the screen is wider than tall (0.5:
+    // half as large, so the whole subject fits beside a panel); the field of view stays the player's.
+    float pictureScaleLandscape = 1.0f;
 
     // The first enabled camera tagged main, in the order they were enabled; null when none.
     static Camera* Main();
@@ -32,9 +41,9 @@ public:
     float Aspect() const;
     Mat4 ViewMatrix() const;
     // Maps view depth from nearClipPlane to farClipPlane onto -1 to 1, as OpenGL expects.
-    Mat4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
+    Mat4 ProjectionMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;
-    CameraPass Pass() const { return Pass(Aspect()); }
+    CameraPass Pass() const;
     // The view for a target of that aspect (a picture's, not the screen's).
     CameraPass Pass(float aspect) const;
 
@@ -49,6 +58,8 @@ public:
 
 private:
     float ClampedFieldOfView() const;
+    Vec2 ScreenLensShift() const;
+    float ScreenPictureScale() const;
 };
 
 }  // namespace engine

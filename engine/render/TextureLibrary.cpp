@@ -19,6 +19,8 @@ std::function<PixelImage()> BuiltIn(const std::string& name) {
 
 }  // namespace
 
+bool TextureLibrary::Has(const std::string& name) const { return pictures.contains(name) || BuiltIn(name); }
+
 void TextureLibrary::Register(const std::string& name, PixelImage image) {
     if (name.empty() || image.Empty()) {
         Log::Warning("TextureLibrary: [" + name + "] is empty, not registered");

@@ -36,8 +36,8 @@ public:
     // Null for a name nothing registered (logged once per name), and while its maker gives nothing
     // (logged once). Released pixels are made again, under the same version.
     const Entry* Find(const std::string& name);
-    // Whether anything is registered under the name, made yet or not.
-    bool Has(const std::string& name) const { return pictures.contains(name); }
+    // Whether anything is registered under the name or built in, made yet or not.
+    bool Has(const std::string& name) const;
     // The version Find would give, without making anything; 0 for a picture not made yet.
     std::uint64_t Version(const std::string& name) const;
     // Frees the pixels of a picture that can be made again; others keep theirs.

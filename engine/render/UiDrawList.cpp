@@ -62,11 +62,13 @@ void UiDrawList::DrawNode(const Node& node, std::optional<UiRect> mask) {
     for (const auto& child : node.Children()) DrawNode(*child, mask);
 }
 
+// The pixels whose centres lie inside, as a rect drawn over the mask covers them: a pixel more, and
+// what the mask hides shows as a sliver beside a fade or a frame laid over its edge.
 ScissorRect UiDrawList::ToScissor(const UiRect& canvasRect) const {
     const UiRect pixels = ToPixels(canvasRect);
-    const int x = static_cast<int>(std::floor(pixels.min.x));
-    const int y = static_cast<int>(std::floor(pixels.min.y));
-    return {x, y, static_cast<int>(std::ceil(pixels.max.x)) - x, static_cast<int>(std::ceil(pixels.max.y)) - y};
+    const int x = static_cast<int>(std::lround(pixels.min.x));
+    const int y = static_cast<int>(std::lround(pixels.min.y));
+    return {x, y, static_cast<int>(std::lround(pixels.max.x)) - x, static_cast<int>(std::lround(pixels.max.y)) - y};
 }
 
 SpriteShape UiDrawList::ShapeOf(const std::string& sprite) const {

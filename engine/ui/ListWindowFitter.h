@@ -18,6 +18,7 @@ public:
     Ref<Node> viewport;             // what shows the list; centred between the parts around it
     float around = 0.0f;            // canvas units
     float maxListHeight = 0.0f;
+    float maxListHeightLandscape = 0.0f;  // the most on a landscape screen; none: maxListHeight
 
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }

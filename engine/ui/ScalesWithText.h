@@ -29,11 +29,12 @@ public:
     void Update() override { Apply(); }
     void Apply();
 
-private:
+    // Values keyed by text scale: interpolated between the keys, held beyond the first and last.
     using Keys = std::vector<std::pair<float, Vec2>>;  // by scale, ascending
     static void Put(Keys& keys, float scale, Vec2 value);
     static Vec2 At(const Keys& keys, float scale);
 
+private:
     Keys sizes;
     Keys positions;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Numbers.h"
+#include "engine/ui/Screen.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/economy/WelcomeRow.h"
 #include "game/flights/AirPort.h"
@@ -97,6 +98,10 @@ void WelcomeBack::Update() {
     if (!held) Refresh();
 }
 
+void WelcomeBack::LateUpdate() {
+    if (open && engine::Screen::Landscape() != fittedLandscape) FitToRows();
+}
+
 // The panel follows the cards while it is up: a flight may land, and each time counts down.
 void WelcomeBack::Refresh() {
     if (!fleet || !fleet->content) return;
@@ -138,7 +143,9 @@ void WelcomeBack::Rebuild() {
 
 void WelcomeBack::FitToRows() {
     if (!list || !window || views.empty()) return;
-    const float height = ListHeight(static_cast<int>(views.size()), rowHeight, rowGap, maxListHeight);
+    fittedLandscape = engine::Screen::Landscape();
+    const float most = engine::Screen::Landscape() && maxListHeightLandscape > 0.0f ? maxListHeightLandscape : maxListHeight;
+    const float height = ListHeight(static_cast<int>(views.size()), rowHeight, rowGap, most);
     list->EnsureRect().sizeDelta.y = height;
     window->EnsureRect().sizeDelta.y = chromeHeight + height;
 }

@@ -42,6 +42,7 @@ public:
     float rowHeight = 0.0f;
     float rowGap = 0.0f;
     float maxListHeight = 0.0f;
+    float maxListHeightLandscape = 0.0f;  // the most on a landscape screen; none: maxListHeight
     engine::Ref<engine::Text> totalText;
     engine::Ref<engine::Button> collect;
     engine::Ref<ProgressRunning> fleet;  // the fleet panel, whose cards are summed
@@ -69,6 +70,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A turn of the screen lays the window out anew at its largest: it fits its rows again.
+    void LateUpdate() override;
 
     void CollectAll();
     void Close();
@@ -97,6 +100,7 @@ private:
 
     float away = 0.0f;
     bool open = false;
+    bool fittedLandscape = false;  // the screen's way when the window was last fitted to its rows
     Summary shown;
     std::vector<RowView> views;
 };

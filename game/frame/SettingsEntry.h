@@ -14,6 +14,7 @@ struct SettingsEntry {
     engine::Ref<engine::Node> button;
     engine::Ref<engine::CanvasGroup> group;
     engine::Vec2 startPos{0.0f};  // unfolded position, taken when the widget folds at start
+    engine::Ref<engine::Node> place{};  // if set, where it unfolds to instead, and its size
 };
 
 }  // namespace skyroutes

@@ -26,9 +26,30 @@ void SetPicture(engine::Image* image, const SettingsSprite& sprites, bool on) {
     if (image) image->sprite = sprites.For(on);
 }
 
+// Where `button` shows unfolded: on its place as laid out now, at its size, or where it lay at start.
+Vec2 Unfolded(engine::Node& button, const engine::Ref<engine::Node>& place, Vec2 startPos) {
+    if (!place) return startPos;
+    const engine::RectData& spot = place->EnsureRect();
+    button.EnsureRect().sizeDelta = spot.sizeDelta;
+    return spot.anchoredPosition;
+}
+
 }  // namespace
 
+void SettingsPanel::Update() {
+    if (sheet) sheet->EnsureRect() = GetNode().EnsureRect();
+    if (isOpen && !activeTween.IsPlaying() && CanFold()) Settle();
+}
+
+void SettingsPanel::Settle() {
+    soundButton->EnsureRect().anchoredPosition = Unfolded(*soundButton, soundPlace, soundStartPos);
+    vibrationButton->EnsureRect().anchoredPosition = Unfolded(*vibrationButton, vibrationPlace, vibrationStartPos);
+    for (SettingsEntry& entry : moreEntries)
+        entry.button->EnsureRect().anchoredPosition = Unfolded(*entry.button, entry.place, entry.startPos);
+}
+
 void SettingsPanel::Start() {
+    if (sheet) sheet->EnsureRect() = GetNode().EnsureRect();
     if (CanFold()) Fold();
     ShowPictures();
     ShowChoices();
@@ -123,15 +144,16 @@ void SettingsPanel::Animate(bool unfold, float duration) {
     engine::Sequence sequence = engine::Sequence::Create();
     // Every button moves from the sequence's start; folding, it sinks to half its height below
     // the gear's row.
-    const auto move = [&](engine::Node& button, Vec2 unfolded, engine::AlphaTarget& picture) {
-        const Vec2 to = unfold ? unfolded : Vec2{0.0f, -0.5f * button.EnsureRect().sizeDelta.y};
+    const auto move = [&](engine::Node& button, const engine::Ref<engine::Node>& place, Vec2 startPos,
+                          engine::AlphaTarget& picture) {
+        const Vec2 to = unfold ? Unfolded(button, place, startPos) : Vec2{0.0f, -0.5f * button.EnsureRect().sizeDelta.y};
         sequence.Insert(0.0f, Tween::AnchorPos(button, to, half))
             .Insert(0.0f, Tween::Scale(button, scale, half).SetEase(ease))
             .Insert(0.0f, Tween::Fade(picture, alpha, duration));
     };
-    move(*soundButton, soundStartPos, *soundImg);
-    move(*vibrationButton, vibrationStartPos, *vibrationImg);
-    for (SettingsEntry& entry : moreEntries) move(*entry.button, entry.startPos, *entry.group);
+    move(*soundButton, soundPlace, soundStartPos, *soundImg);
+    move(*vibrationButton, vibrationPlace, vibrationStartPos, *vibrationImg);
+    for (SettingsEntry& entry : moreEntries) move(*entry.button, entry.place, entry.startPos, *entry.group);
     activeTween = sequence.SetMotion(engine::Motion::Decorative);
 }
 

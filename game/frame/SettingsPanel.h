@@ -3,7 +3,9 @@
 // on, ways to other screens), or folds them back; while it is open a backdrop dims the game. Sound,
 // vibration, reduced motion and landing notices each flip their setting, the text size selector
 // picks one of the sizes; each stores the choice at once and shows it. The widget starts folded
-// with every load.
+// with every load. Each part may unfold onto a place of its own, read as it unfolds and followed
+// while open, so a layout that turns with the screen moves it; the sheet the parts lie on keeps to
+// the gear's slot.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -38,6 +40,9 @@ public:
     SettingsSprite vibrationSprites;
     engine::Vec2 soundStartPos{0.0f};      // unfolded position of the sound button
     engine::Vec2 vibrationStartPos{0.0f};  // unfolded position of the vibration button
+    engine::Ref<engine::Node> soundPlace;      // if set, where the sound button unfolds to, and its size
+    engine::Ref<engine::Node> vibrationPlace;  // the same for the vibration button
+    engine::Ref<engine::Node> sheet;           // if set, laid where the widget's own node is, every frame
     std::vector<SettingsEntry> moreEntries;  // below the vibration button, in their order
     bool isOpen = false;
     engine::TweenHandle activeTween;       // the running unfold or fold
@@ -47,6 +52,7 @@ public:
     engine::Ref<SettingChoice> textSizeChoice;
 
     void Start() override;
+    void Update() override;
 
     void OnPressSettingsButton();
     void OnPressSoundButton();
@@ -64,6 +70,8 @@ private:
     // Every node the folding moves is set; logged once when not.
     bool CanFold();
     void Fold();
+    // Open and still, every part stands on its place as it is laid out now.
+    void Settle();
     void ShowPictures();
     void ShowChoices();
     // Turns the gear to `degrees` about its axis, every degree of the way.

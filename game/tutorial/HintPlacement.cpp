@@ -1,5 +1,6 @@
 #include "game/tutorial/HintPlacement.h"
 
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiLayout.h"
 #include "game/tutorial/HintControl.h"
 #include "game/tutorial/HintPulse.h"
@@ -15,9 +16,14 @@ engine::Node* HintPlacement::Target() {
     return about ? about->Control() : nullptr;
 }
 
-Vec2 HintPlacement::Wanted(const engine::Node& to) const {
+HintPlacement::Spot HintPlacement::Now() const {
+    if (landscape && engine::Screen::Landscape()) return *landscape;
+    return {anchor, offset, pivot};
+}
+
+Vec2 HintPlacement::Wanted(const engine::Node& to, const Spot& spot) const {
     const engine::UiRect rect = UiLayout::WorldRect(to);
-    return rect.min + rect.Size() * anchor + offset;
+    return rect.min + rect.Size() * spot.anchor + spot.offset;
 }
 
 // A node's rect moves by its anchored position times the scale of everything above it, so the
@@ -30,8 +36,9 @@ void HintPlacement::Place() {
     if (scale.x == 0.0f || scale.y == 0.0f) return;  // a collapsed parent shows nothing to place
     engine::RectData& rect = node.EnsureRect();
     const engine::UiRect now = UiLayout::WorldRect(node);
-    const Vec2 atZero = now.min + now.Size() * pivot - rect.anchoredPosition * scale;
-    const Vec2 home = (Wanted(*to) - atZero) / scale;
+    const Spot spot = Now();
+    const Vec2 atZero = now.min + now.Size() * spot.pivot - rect.anchoredPosition * scale;
+    const Vec2 home = (Wanted(*to, spot) - atZero) / scale;
     if (HintPulse* pulse = GetComponent<HintPulse>()) pulse->SetHome(home);
     else rect.anchoredPosition = home;
 }

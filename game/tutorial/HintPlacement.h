@@ -7,6 +7,8 @@
 // time. With a HintPulse beside it, the place is the pulse's home and the bob goes on around it.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -20,6 +22,14 @@ public:
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Vec2 offset{0.0f, 0.0f};
     engine::Vec2 pivot{0.5f, 0.5f};  // fractions of the hint's own rect
+    // Where it stands instead while the screen is landscape, when its target stands elsewhere
+    // there (a panel turned into a side column).
+    struct Spot {
+        engine::Vec2 anchor;
+        engine::Vec2 offset;
+        engine::Vec2 pivot;
+    };
+    std::optional<Spot> landscape;
 
     void OnEnable() override { Place(); }
     void LateUpdate() override { Place(); }
@@ -28,7 +38,8 @@ private:
     void Place();
     engine::Node* Target();
     // The canvas point the hint's pivot belongs at, beside `to`.
-    engine::Vec2 Wanted(const engine::Node& to) const;
+    engine::Vec2 Wanted(const engine::Node& to, const Spot& spot) const;
+    Spot Now() const;
 };
 
 }  // namespace skyroutes

@@ -16,6 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 #include "game/economy/GamePanel.h"
 #include "game/economy/ProgressRunning.h"
 #include "game/economy/WelcomeBack.h"
@@ -527,6 +528,22 @@ TEST_F(WelcomeBackScene, AListTooLongForTheWindowShowsPartOfItsNextRow) {
         EXPECT_GE(intoRow, 0.25f * welcome.rowHeight) << "the foot falls near a row's edge";
         EXPECT_LE(intoRow, 0.75f * welcome.rowHeight) << "the foot falls near a row's edge";
     }
+}
+
+// Turned on its side and back while open, the window keeps to the height of its rows.
+TEST_F(WelcomeBackScene, ATurnWhileOpenKeepsTheWindowToItsRows) {
+    StoreFleet({7200.0f});
+    RelaunchAwayFor(3600);
+    WelcomeBack& welcome = Welcome();
+    ASSERT_TRUE(WindowShown());
+    for (const engine::Vec2 screen : {engine::Vec2{1280.0f, 720.0f}, engine::Vec2{540.0f, 960.0f}}) {
+        SCOPED_TRACE(screen.x);
+        engine::Screen::SetSize(screen);
+        app.Step(0.01f);
+        EXPECT_FLOAT_EQ(welcome.list->EnsureRect().sizeDelta.y, welcome.rowHeight) << "one row";
+        EXPECT_FLOAT_EQ(welcome.window->EnsureRect().sizeDelta.y, welcome.chromeHeight + welcome.rowHeight);
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultSize);
 }
 
 // Each card pays through its own collect; every flush on the way is a moment a kill may come at.

@@ -281,8 +281,8 @@ protected:
 
 class HangarViewOfTier : public HangarView, public ::testing::WithParamInterface<int> {};
 
-// At phone sizes held upright and on its side: the whole plane on the screen, between the first
-// row of parts and the plane's name.
+// At phone sizes held upright and on its side: the whole plane on the screen, under its name and,
+// upright, above the first row of parts; on its side, left of the rows and above the back button.
 TEST_P(HangarViewOfTier, TheWholePlaneShowsBetweenTheRowsAndItsNameOnAnyScreen) {
     BuyAndOpen(GetParam());
     const engine::Vec2 screens[] = {{1080.0f, 1920.0f}, {720.0f, 1560.0f}, {1280.0f, 720.0f}, {2400.0f, 1080.0f}};
@@ -291,11 +291,16 @@ TEST_P(HangarViewOfTier, TheWholePlaneShowsBetweenTheRowsAndItsNameOnAnyScreen) 
         app.Step(0.01f);
         const std::string size = std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
         const engine::UiRect plane = ScreenExtent();
-        const float rowsTop = OnScreen(*hangar().wingBuy->GetNode().Parent()).max.y;
+        const engine::UiRect rows = OnScreen(*hangar()._hangarPanel->Find("Sheet"));
         const float nameBottom = OnScreen(hangar().PlaneNameText->GetNode()).min.y;
         EXPECT_GE(plane.min.x, 0.0f) << size;
         EXPECT_LE(plane.max.x, screen.x) << size;
-        EXPECT_GE(plane.min.y, rowsTop) << size << ": the plane runs into the rows";
+        if (screen.y > screen.x) {
+            EXPECT_GE(plane.min.y, OnScreen(*hangar().wingBuy->GetNode().Parent()).max.y) << size << ": the plane runs into the rows";
+        } else {
+            EXPECT_LE(plane.max.x, rows.min.x) << size << ": the plane runs under the rows";
+            EXPECT_GE(plane.min.y, OnScreen(*hangar()._hangarPanel->Find("Close")).max.y) << size << ": the plane runs into BACK";
+        }
         EXPECT_LE(plane.max.y, nameBottom) << size << ": the plane runs into its name";
         EXPECT_GT(plane.Width(), 0.3f * std::min(screen.x, screen.y)) << size << ": too small to read";
     }

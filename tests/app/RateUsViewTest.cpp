@@ -6,6 +6,10 @@
 
 #include "PublisherAppTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/TextScale.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/Text.h"
 #include "publisher/config/PeloraSDK.h"
 #include "publisher/config/PeloraSDKSettings.h"
@@ -80,6 +84,38 @@ TEST_F(RateUs, CancelClosesWithoutOpeningAnything) {
     Step();
     EXPECT_FALSE(screen);
     EXPECT_TRUE(engine::NullOpenUrlBackend::Opened().empty());
+}
+
+// Upright or on its side, at the smallest and the largest text: the panel lies on screen, its
+// icon, name, ask, stars and buttons inside it and clear of each other, at a small phone's size.
+TEST_F(RateUs, ThePanelHoldsItsPartsApartOnAPhoneHeldEitherWayAtEveryTextSize) {
+    struct Restore {
+        ~Restore() {
+            engine::Screen::SetSize(engine::Screen::kDefaultSize);
+            engine::TextScale::Set(engine::TextScale::kDefaultPercent);
+        }
+    } restore;
+    for (const engine::Vec2 size : {engine::Vec2(540.0f, 960.0f), engine::Vec2(1280.0f, 720.0f)}) {
+        for (const int percent : {100, 150}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + " at " +
+                         std::to_string(percent) + " %");
+            engine::Screen::SetSize(size);
+            engine::TextScale::Set(percent);
+            publisher::RateUsView& view = Open();
+            engine::Node& root = view.GetNode();
+            EXPECT_GE(engine::Canvas::RootOf(root)->ScaleFactor(), 0.5f);
+            const engine::UiRect panel = engine::UiLayout::WorldRect(*root.Find("Panel"));
+            EXPECT_EQ(panel.Intersect(engine::UiLayout::WorldRect(root)), panel);
+            std::vector<engine::UiRect> parts;
+            for (const char* name : {"Icon", "Name", "Ask", "Stars", "Submit", "Cancel"}) {
+                parts.push_back(engine::UiLayout::WorldRect(*root.Find(std::string("Panel/") + name)));
+                EXPECT_EQ(parts.back().Intersect(panel), parts.back()) << name;
+            }
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(parts[i].Overlaps(parts[j])) << i << " and " << j;
+            engine::DestroyImmediate(&root);
+        }
+    }
 }
 
 }  // namespace

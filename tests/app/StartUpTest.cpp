@@ -7,6 +7,8 @@
 #include "PublisherAppTest.h"
 #include "app/templates/PublisherPictures.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiLayout.h"
 #include "game/frame/SceneNames.h"
 #include "publisher/consent/GDPRView.h"
 #include "publisher/startup/IntroAnimationController.h"
@@ -43,7 +45,7 @@ TEST_F(StartUp, TheLoadingSceneIsNeverShownBeforeTheIntrosFourSecondsEnd) {
     SecondsUntil([this] { return IntroShown(); });
     ASSERT_TRUE(IntroShown());
     EXPECT_EQ(engine::Time::targetFrameRate, publisher::IntroAnimationController::kFrameRate);
-    const engine::Ref<engine::Node> studioLogo(Find("Intro/StudioLogo"));
+    const engine::Ref<engine::Node> studioLogo(Find("Intro/StudioLogoSlot/StudioLogo"));
     engine::Node* sdk = Find("PeloraSDK");
     ASSERT_NE(sdk, nullptr);
 
@@ -66,6 +68,28 @@ TEST_F(StartUp, TheLoadingSceneIsNeverShownBeforeTheIntrosFourSecondsEnd) {
     EXPECT_NE(app.Scenes().PersistentScene().Find("CMP"), nullptr);
     EXPECT_NE(app.Scenes().PersistentScene().Find("CMPListener"), nullptr);
     EXPECT_EQ(Find("Intro"), nullptr);  // gone with the start scene
+}
+
+// On a screen on its side the studio's logo, sized by its picture as it shows, stands under the
+// game's logo, left of the cards, on screen.
+TEST_F(StartUp, OnALandscapeScreenTheStudioLogoStandsUnderTheGamesLogo) {
+    engine::Screen::SetSize({1280.0f, 720.0f});
+    app.Scenes().LoadScene(scenes::kStart);
+    SecondsUntil([this] { return IntroShown() && Find("Intro/StudioLogoSlot/StudioLogo")->ActiveSelf(); });
+    app.Step(kTick);
+    ASSERT_TRUE(IntroShown());
+    const engine::UiRect studio = engine::UiLayout::WorldRect(*Find("Intro/StudioLogoSlot/StudioLogo"));
+    const engine::UiRect logo = engine::UiLayout::WorldRect(*Find("Intro/LogoSlot"));
+    const engine::UiRect cards = engine::UiLayout::WorldRect(*Find("Intro/Cards"));
+    const engine::UiRect screen = engine::UiLayout::WorldRect(*Find("Intro"));
+    const float middle = (studio.min.x + studio.max.x) / 2.0f;
+    EXPECT_GT(middle, logo.min.x);
+    EXPECT_LT(middle, logo.max.x);
+    EXPECT_LE(studio.max.y, logo.min.y);
+    EXPECT_LT(studio.max.x, cards.min.x);
+    EXPECT_GE(studio.min.y, screen.min.y);
+    EXPECT_GE(studio.min.x, screen.min.x);
+    engine::Screen::SetSize(engine::Screen::kDefaultSize);
 }
 
 TEST_F(StartUp, InTheUnionTheConsentQuestionComesFirstAndAnsweringItStartsTheIntro) {

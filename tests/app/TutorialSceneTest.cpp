@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/economy/GamePanel.h"
@@ -157,7 +158,8 @@ protected:
     // A hand sits beside its control, on a line through the control's middle, its fingertip off
     // the edge it faces: never over it, however far its bob carries it in, and never further off
     // than the bob carries it out.
-    static void ExpectPointsAt(const Node& hand, const Node& control) {
+    // With `window`, the hand lies inside it too.
+    static void ExpectPointsAt(const Node& hand, const Node& control, const Node* window = nullptr) {
         const UiRect h = UiLayout::WorldRect(hand);
         const UiRect c = UiLayout::WorldRect(control);
         const float gap = std::max(std::max(c.min.x - h.max.x, h.min.x - c.max.x), std::max(c.min.y - h.max.y, h.min.y - c.max.y));
@@ -167,6 +169,10 @@ protected:
         EXPECT_LT(std::min(off.x, off.y), 1.0f) << hand.Name() << " points beside its control";
         const UiRect screen = UiLayout::WorldRect(*hand.Parent());
         EXPECT_EQ(h.Intersect(screen), h) << hand.Name() << " is off the screen";
+        if (window) {
+            const UiRect frame = UiLayout::WorldRect(*window);
+            EXPECT_EQ(h.Intersect(frame), h) << hand.Name() << " runs past the edge of " << window->Name();
+        }
     }
 };
 
@@ -259,6 +265,28 @@ TEST_F(TutorialScene, WithNoPlaneTheUpgradeButtonStillOffersTheWayBack) {
     EXPECT_TRUE(group.interactable);
 }
 
+// On a screen on its side the hand over the wings' price shows whole at the text sizes the
+// hangar's rows leave room above them for.
+TEST_F(TutorialScene, OnALandscapeScreenTheHangarsHandPointsAtTheWingsPriceWhole) {
+    for (const int percent : {100, 125}) {
+        SCOPED_TRACE(percent);
+        engine::Store::Main().DeleteAll();
+        keys::tuto.Write(1);
+        keys::money.Write(1000);
+        engine::Screen::SetSize({1280.0f, 720.0f});
+        LoadPastTheSample();
+        engine::TextScale::Set(percent);
+        BuyFirstPlane();
+        Click("HangarManager.OpenHangar");
+        ASSERT_EQ(hangar().HangarActive, 1);
+        tutorial().TutoHand6->SetActive(true);
+        app.Advance(0.05, 0.01f);
+        ExpectPointsAt(*tutorial().TutoHand6, hangar().wingBuy->GetNode());
+    }
+    engine::TextScale::Set(engine::TextScale::kDefaultPercent);
+    engine::Screen::SetSize(engine::Screen::kDefaultSize);
+}
+
 TEST_F(TutorialScene, TapsPassThroughEveryHintButTheDimmingScreens) {
     keys::tuto.Write(1);
     keys::money.Write(1000);
@@ -320,7 +348,7 @@ TEST_F(TutorialScene, AtEverySizeTheFirstTapOnEachHintedControlReachesItAndItsHa
         Tap(*ProgressRunning::instance->addbutton);
         ASSERT_TRUE(hud().buyPanel->ActiveSelf()) << "the tap on + PLANE did not reach it";
         Node& buy = *hud().buyPanel->Find("Market/Tier-1/Buy");
-        ExpectPointsAt(*tutorial().TutoHand2, buy);
+        ExpectPointsAt(*tutorial().TutoHand2, buy, hud().buyPanel.Get());
         Tap(buy);
         ASSERT_EQ(keys::money.Read(), 200) << "the tap on the plane's price did not buy it";
         TapBound("ItemPlane.StartLocations");

@@ -89,6 +89,29 @@ TEST_F(RenderCamera, ARayThroughAPointsScreenPositionPassesThroughThePoint) {
     }
 }
 
+// A shifted lens moves the whole picture by its share of the screen, its own for each orientation,
+// and rays through the screen still meet the points shown there.
+TEST_F(RenderCamera, AShiftedLensMovesThePictureAndItsRaysTogether) {
+    Camera& camera = MakeCamera("Camera", {1, 2, -6}, {15, -20, 0});
+    camera.lensShift = {0.0f, 0.125f};
+    camera.lensShiftLandscape = {-0.25f, 0.0f};
+    const struct {
+        Vec2 screen;
+        Vec2 middle;  // where a point straight ahead shows
+    } cases[] = {{{1000, 2000}, {500, 1250}}, {{2000, 1000}, {500, 500}}};
+    const Node& node = camera.GetNode();
+    for (const auto& c : cases) {
+        world.SetScreenSize(c.screen);
+        const Vec3 ahead = camera.WorldToScreenPoint(node.Position() + node.Forward() * 7.0f);
+        EXPECT_NEAR(ahead.x, c.middle.x, 1e-2f) << c.screen.x;
+        EXPECT_NEAR(ahead.y, c.middle.y, 1e-2f) << c.screen.x;
+        for (const Vec3 point : {Vec3(2, 1, 5), Vec3(4, -1, 3)}) {
+            const Vec3 shown = camera.WorldToScreenPoint(point);
+            EXPECT_LT(DistanceToRay(camera.ScreenPointToRay({shown.x, shown.y}), point), 1e-3f) << c.screen.x;
+        }
+    }
+}
+
 TEST_F(RenderCamera, ProjectionMapsTheNearAndFarPlanesOntoMinusOneAndOne) {
     Camera& camera = MakeCamera("Camera", {0, 0, 0}, {0, 90, 0});
     camera.nearClipPlane = 0.5f;

@@ -95,6 +95,7 @@ TEST(TextureLibrary, TheBuiltInFadesAreOpaqueAtTheEdgeTheyNameAndClearAtTheOther
         bool opaqueTop;
     } fades[] = {{FadeTexture::kOpaqueTop, true}, {FadeTexture::kOpaqueBottom, false}};
     for (const auto& fade : fades) {
+        EXPECT_TRUE(library.Has(fade.name)) << fade.name << " before it is first found";
         const TextureLibrary::Entry* entry = library.Find(fade.name);
         ASSERT_NE(entry, nullptr) << fade.name;
         const PixelImage& image = entry->image;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/render/FadeTexture.h"
 #include "engine/render/FontFamily.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/TextureLibrary.h"
@@ -80,6 +81,17 @@ TEST_F(UiDrawListTest, MaskedItemsCarryTheirMasksIntersectionInViewportPixels) {
     EXPECT_EQ(free[2].pixel, Vec2(100.0f, 1100.0f));
 }
 
+// A mask whose edges fall inside pixels clips to the pixels whose centres it holds, those a rect
+// drawn over it covers, so nothing it hides peeps out beside such a rect.
+TEST_F(UiDrawListTest, AClipHoldsThePixelsWhoseCentresLieInsideItsMask) {
+    Node& mask = Box(canvas, "Mask", {{10.6f, 20.4f}, {30.4f, 40.6f}});
+    mask.AddComponent<RectMask>();
+    Painted(mask, "Row", {{0.0f, 0.0f}, {100.0f, 100.0f}}, 0x000001);
+    Build();
+    ASSERT_EQ(list.Items().size(), 1u);
+    EXPECT_EQ(list.Items()[0].clip, (ScissorRect{11, 20, 19, 21}));
+}
+
 // A rounded rect is nine cells of the disc; a circle one quad of it; a known picture keeps its
 // name and its border is left off; a name no picture has draws plain, border and all.
 TEST_F(UiDrawListTest, SpriteNamesTurnIntoTheShapesTheyStandFor) {
@@ -92,6 +104,7 @@ TEST_F(UiDrawListTest, SpriteNamesTurnIntoTheShapesTheyStandFor) {
         {kRoundedSprite, std::vector<std::string>(18, kCircleSprite)},  // border and fill
         {kCircleSprite, {kCircleSprite, kCircleSprite}},
         {"badge", {"badge"}},
+        {FadeTexture::kOpaqueTop, {FadeTexture::kOpaqueTop}},  // built in, drawn before anything found it
         {"no such picture", {"", ""}},
     };
     for (const Case& c : cases) {

@@ -176,6 +176,51 @@ TEST_F(UiLayoutTree, ARectTurnsWithTheScreenAndKeepsItsTextSizedPortraitPlace) {
     TextScale::Set(TextScale::kDefaultPercent);
 }
 
+// A window fits its height to its list while hidden; shown again on the same screen it keeps that
+// height, and only a turn lays its rect anew.
+TEST_F(UiLayoutTree, ARectFittedSinceItsLastTurnKeepsItsFitWhenShownAgain) {
+    Node& window = canvasNode.CreateChild("window");
+    window.EnsureRect() = MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {960, 1400});
+    TurnsWithScreen::On(window, MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, -60}, {1400, 900}));
+    for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1920, 1080)}) {
+        Screen::SetSize(screen);
+        app.Step(1.0f / 60.0f);
+        window.SetActive(false);
+        window.EnsureRect().sizeDelta.y = 500.0f;
+        window.SetActive(true);
+        app.Step(1.0f / 60.0f);
+        EXPECT_EQ(window.Rect()->sizeDelta.y, 500.0f) << screen.x << "x" << screen.y;
+    }
+    Screen::SetSize({1080, 1920});
+    app.Step(1.0f / 60.0f);
+    EXPECT_EQ(window.Rect()->sizeDelta, Vec2(960, 1400)) << "the turn back lays the portrait rect";
+}
+
+// On its side a box takes the place and size given for the player's text size, between the sizes
+// given, and follows a change of text size in the next frame; upright it is left to its portrait layout.
+TEST_F(UiLayoutTree, ALandscapeRectTakesThePlaceAndSizeGivenForTheTextSize) {
+    Node& row = canvasNode.CreateChild("row");
+    row.EnsureRect() = MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, -300}, {900, 110});
+    TurnsWithScreen::On(row, MakeRect({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {440, 240}, {900, 110}))
+        .LandscapeAt(1.5f, {440, 400}, {900, 200});
+    const struct {
+        Vec2 screen;
+        int percent;
+        Vec2 position, size;
+    } cases[] = {{{1920, 1080}, 100, {440, 240}, {900, 110}},
+                 {{1920, 1080}, 125, {440, 320}, {900, 155}},
+                 {{1920, 1080}, 150, {440, 400}, {900, 200}},
+                 {{1080, 1920}, 150, {0, -300}, {900, 110}}};
+    for (const auto& c : cases) {
+        Screen::SetSize(c.screen);
+        TextScale::Set(c.percent);
+        app.Step(1.0f / 60.0f);
+        EXPECT_EQ(row.Rect()->anchoredPosition, c.position) << c.percent;
+        EXPECT_EQ(row.Rect()->sizeDelta, c.size) << c.percent;
+    }
+    TextScale::Set(TextScale::kDefaultPercent);
+}
+
 TEST_F(UiLayoutTree, ScreenPointsMapIntoTheCanvasOfTheNode) {
     Screen::SetSize({540, 960});
     Node& button = canvasNode.CreateChild("button");
