@@ -54,7 +54,7 @@ GLenum BackdropCache::DepthFormatOf(GLuint target) {
 
 bool BackdropCache::BindTarget(GLuint target, int newWidth, int newHeight) {
     if (refused) return false;
-    if (framebuffer == 0 || pairedWith != target || width != newWidth || height != newHeight) {
+    if (picture.Framebuffer() == 0 || pairedWith != target || width != newWidth || height != newHeight) {
         const GLenum depthFormat = DepthFormatOf(target);
         if (depthFormat == 0 || !Allocate(target, depthFormat, newWidth, newHeight)) {
             Log::Warning("BackdropCache: no framebuffer like the screen's to keep the backdrop in, drawing it every frame");
@@ -65,7 +65,7 @@ bool BackdropCache::BindTarget(GLuint target, int newWidth, int newHeight) {
         }
     }
     valid = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.Framebuffer());
     return true;
 }
 
@@ -75,20 +75,8 @@ bool BackdropCache::Allocate(GLuint target, GLenum depthFormat, int newWidth, in
     width = newWidth;
     height = newHeight;
     format = depthFormat;
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, HasStencil() ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    return picture.Make(width, height, format);
 }
-
-bool BackdropCache::HasStencil() const { return format == GL_DEPTH24_STENCIL8 || format == GL_DEPTH32F_STENCIL8; }
 
 void BackdropCache::Keep() {
     kept = gathered;
@@ -96,12 +84,12 @@ void BackdropCache::Keep() {
 }
 
 bool BackdropCache::CopyTo(GLuint target) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glDepthMask(GL_TRUE);
     // The stencil too, though nothing uses it: a depth buffer copied whole is a plain copy, not a pass
     // that keeps the stencil of every pixel.
-    const GLbitfield stencil = HasStencil() ? GL_STENCIL_BUFFER_BIT : 0;
+    const GLbitfield stencil = GlesRenderTarget::HasStencil(format) ? GL_STENCIL_BUFFER_BIT : 0;
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | stencil, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     if (checked) return true;
@@ -117,10 +105,7 @@ bool BackdropCache::CopyTo(GLuint target) {
 }
 
 void BackdropCache::Release() {
-    if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
-    if (color != 0) glDeleteRenderbuffers(1, &color);
-    if (depth != 0) glDeleteRenderbuffers(1, &depth);
-    framebuffer = color = depth = 0;
+    picture.Release();
     format = 0;
     pairedWith = 0;
     width = height = 0;

@@ -14,6 +14,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/math/Math.h"
+#include "engine/render/gles/GlesRenderTarget.h"
 
 namespace engine {
 
@@ -66,13 +67,12 @@ public:
 private:
     // The depth format of `target`'s depth buffer, or 0 where a copy of it cannot be made.
     static GLenum DepthFormatOf(GLuint target);
-    bool HasStencil() const;
     bool Allocate(GLuint target, GLenum depthFormat, int newWidth, int newHeight);
 
     std::vector<Draw> draws;
     std::vector<unsigned char> gathered;  // the bytes of the view and of each draw
     std::vector<unsigned char> kept;      // those of the kept picture
-    GLuint framebuffer = 0, color = 0, depth = 0;
+    GlesRenderTarget picture;
     GLenum format = 0;
     GLuint pairedWith = 0;  // the framebuffer it copies into, whose depth format it has
     int width = 0, height = 0;

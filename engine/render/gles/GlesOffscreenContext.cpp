@@ -107,32 +107,16 @@ bool GlesOffscreenContext::Open() {
 }
 
 bool GlesOffscreenContext::MakeFramebuffer() {
-    glGenRenderbuffers(1, &colorBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    if (target.Make(width, height, GL_DEPTH24_STENCIL8)) return true;
     Log::Warning("GlesOffscreenContext: a " + std::to_string(width) + "x" + std::to_string(height) +
                  " framebuffer is not complete");
     return false;
 }
 
-void GlesOffscreenContext::ReleaseFramebuffer() {
-    glDeleteFramebuffers(1, &framebuffer);  // deleting name 0 is a no-op
-    glDeleteRenderbuffers(1, &colorBuffer);
-    glDeleteRenderbuffers(1, &depthBuffer);
-}
-
 // The display stays initialised: EGL shares it with every other context of the process.
 GlesOffscreenContext::~GlesOffscreenContext() {
     if (context == EGL_NO_CONTEXT) return;
-    if (eglMakeCurrent(display, pbuffer, pbuffer, context)) ReleaseFramebuffer();
+    if (eglMakeCurrent(display, pbuffer, pbuffer, context)) target.Release();
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context);
     if (pbuffer != EGL_NO_SURFACE) eglDestroySurface(display, pbuffer);

@@ -10,6 +10,8 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include "engine/render/gles/GlesRenderTarget.h"
+
 #include "engine/platform/WindowPlatform.h"
 
 namespace engine {
@@ -26,14 +28,11 @@ private:
     GlesOffscreenContext() = default;
     bool Open();
     bool MakeFramebuffer();
-    void ReleaseFramebuffer();
 
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
     EGLSurface pbuffer = EGL_NO_SURFACE;  // only where surfaceless contexts are not supported
-    GLuint framebuffer = 0;
-    GLuint colorBuffer = 0;
-    GLuint depthBuffer = 0;
+    GlesRenderTarget target;
     int width = 0;
     int height = 0;
 };
